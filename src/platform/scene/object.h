@@ -15,6 +15,8 @@
 namespace hearth {
 
 class World;
+class TweenHandle;
+enum class PathKind;
 
 class Object {
 public:
@@ -118,6 +120,36 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     /// Adds a component made elsewhere (by type name, or as a copy); woken like Add.
     Component& Attach(std::unique_ptr<Component> component);
+
+    // ---- tweens of the transform (motion module); the default easing is out-quad, on game time.
+    TweenHandle Move(Vec3 to, float seconds);
+    TweenHandle MoveX(float to, float seconds);
+    TweenHandle MoveY(float to, float seconds);
+    TweenHandle MoveZ(float to, float seconds);
+    TweenHandle MoveLocal(Vec3 to, float seconds);
+    TweenHandle MoveLocalX(float to, float seconds);
+    TweenHandle MoveLocalY(float to, float seconds);
+    TweenHandle MoveLocalZ(float to, float seconds);
+    /// To Euler degrees by the shortest way; with beyond360 the angles themselves are tweened (whole turns).
+    TweenHandle Rotate(Vec3 degrees, float seconds, bool beyond360 = false);
+    TweenHandle RotateLocal(Vec3 degrees, float seconds, bool beyond360 = false);
+    TweenHandle RotateTo(Quat to, float seconds);
+    TweenHandle RotateLocalTo(Quat to, float seconds);
+    TweenHandle Scale(Vec3 to, float seconds);
+    TweenHandle Scale(float to, float seconds);
+    TweenHandle ScaleX(float to, float seconds);
+    TweenHandle ScaleY(float to, float seconds);
+    TweenHandle ScaleZ(float to, float seconds);
+    TweenHandle PunchScale(Vec3 strength, float seconds, int vibrato = 10, float elasticity = 1.f);
+    TweenHandle PunchPosition(Vec3 strength, float seconds, int vibrato = 10, float elasticity = 1.f);
+    TweenHandle PunchRotation(Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1.f);
+    TweenHandle ShakePosition(Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.f);
+    TweenHandle ShakeRotation(Vec3 degrees, float seconds, int vibrato = 10, float randomness = 90.f);
+    TweenHandle ShakeScale(Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.f);
+    /// Along points (world, or local when local is true) at an even speed.
+    TweenHandle MovePath(std::vector<Vec3> points, float seconds, PathKind kind, bool local = false);
+    /// Kills this object's tweens; with complete they jump to their ends first.
+    int KillTweens(bool complete = false);
 
     /// Marks or bumps a change counter read by systems that cache world poses (physics, drawing).
     std::uint64_t TransformVersion() const { return transformVersion_; }

@@ -47,6 +47,8 @@ World::~World() {
     for (Handle<Object> root : std::vector<Handle<Object>>(roots_))
         if (Object* o = root.Get()) DestroyNow(*o);
     routines_.Clear();
+    // Services go last, newest first: later ones may use earlier ones.
+    while (!services_.empty()) services_.pop_back();
     gCurrentWorld = previous_;
 }
 

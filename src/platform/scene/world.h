@@ -12,11 +12,21 @@
 #include "platform/scene/time.h"
 
 #include <functional>
+#include <typeinfo>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace hearth {
+
+class World;
+
+/// A system that lives as long as its world, made on first use: World::Current().Service<TweenRunner>().
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
 
 struct WorldOptions {
     std::uint64_t seed = 1;
@@ -87,6 +97,12 @@ public:
     /// Runs a callback as the frame loop runs component code: a dead handle or other error is logged and ends it.
     template <class F>
     void Guarded(const char* what, const Component* component, F&& call);
+
+    /// The world's one T (a WorldService constructed from World&), made on first use, destroyed with the world.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
 
     // ---- clocks
     float Delta() const { return gameDelta_; }
@@ -172,6 +188,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Hook> hooks_;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<WorldService>>> services_;
     int nextHookId_ = 1;
     std::uint64_t nextOrder_ = 1;
     std::size_t liveObjects_ = 0;
@@ -195,6 +212,22 @@ inline Handle<Object> CreateObject(std::string name, Handle<Object> parent = {})
 inline void Destroy(Handle<Object> object) { World::Current().Destroy(object); }
 inline Handle<Object> Clone(Handle<Object> original, Handle<Object> parent = {}) {
     return World::Current().Clone(original, parent);
+}
+
+template <class T>
+T& World::Service() {
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.emplace_back(&typeid(T), std::move(made));
+    return ref;
+}
+
+template <class T>
+T* World::FindService() const {
+    for (const auto& [type, service] : services_)
+        if (*type == typeid(T)) return static_cast<T*>(service.get());
+    return nullptr;
 }
 
 template <class F>
