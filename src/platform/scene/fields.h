@@ -33,6 +33,7 @@ namespace hearth {
 
 class Object;
 class Fields;
+class ReadContext;
 
 /// A polymorphic value described by fields and made by type name (stage descriptors, reward rules...).
 class Record {
@@ -51,12 +52,15 @@ class Asset {
 public:
     virtual ~Asset() = default;
     virtual void Describe(Fields& fields) {}
+    /// After its fields were read: build what the fields describe (geometry, sound, pixels). False fails the load.
+    virtual bool OnLoaded(ReadContext& context) { return true; }
     const std::string& AssetPath() const { return assetPath_; }
     void SetAssetPath(std::string path) { assetPath_ = std::move(path); }
     const std::string& TypeName() const { return typeName_; }
 
 private:
     friend struct AssetRegistry;
+    friend class Content;
     std::string assetPath_;
     std::string typeName_;
 };

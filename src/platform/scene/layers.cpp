@@ -1,0 +1,42 @@
+#include "platform/scene/layers.h"
+
+#include <array>
+
+namespace hearth::layers {
+
+namespace {
+std::array<std::string, kCount>& Names() {
+    static std::array<std::string, kCount> names = [] {
+        std::array<std::string, kCount> n;
+        n[0] = "Default";
+        n[2] = "IgnoreRaycast";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int Find(std::string_view name) {
+    for (int i = 0; i < kCount; ++i)
+        if (Names()[i] == name) return i;
+    return -1;
+}
+
+const std::string& Name(int layer) {
+    static const std::string none;
+    return layer >= 0 && layer < kCount ? Names()[layer] : none;
+}
+
+void SetName(int layer, std::string name) {
+    if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
+}
+
+void Reset() {
+    Names() = {};
+    Names()[0] = "Default";
+    Names()[2] = "IgnoreRaycast";
+    Names()[5] = "UI";
+}
+
+}  // namespace hearth::layers
