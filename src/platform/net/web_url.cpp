@@ -45,6 +45,12 @@ std::string WebUrlError(std::string_view url) {
     }
     // The URL parser forgives "http:/host" and "http:host"; we want the plain form only.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return "only http and https URLs";
+    // Browsers read a backslash as a slash and the URL parser does not: the two would see different hosts.
+    if (url.find('\\') != std::string_view::npos) return "URL contains a backslash";
+    // The parser also takes "https:///host" as "https://host".
+    if (std::size_t authority = url.find("://") + 3; authority < url.size() && url[authority] == '/') {
+        return "URL has no host";
+    }
 
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed) return "out of memory";
