@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -100,14 +103,24 @@ std::string ReadWhenWritten(const std::string& path) {
 }  // namespace
 
 TEST(OpenUrl, StartsTheSystemOpenerWithTheUrlAsOneArgumentAndNoShell) {
-    FakeBrowser browser("printf '%s|%s|end' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\nsleep 2\n");
+    FakeBrowser browser(
+        "printf '%s|%s|%s|end' \"$#\" \"$1\" \"$(ls /proc/$$/fd | tr '\\n' ' ')\" > \"$(dirname \"$0\")/args\"\n"
+        "exec >/dev/null 2>&1\n"
+        "sleep 2\n");
     // Shell syntax that must arrive as plain characters.
     std::string url = "https://example.org/?q=$(touch%20x);a=`id`&b='c'|d";
+    // A file the game holds open (without close-on-exec) must not reach the browser.
+    constexpr int gameFile = 57;
+    ASSERT_EQ(dup2(STDIN_FILENO, gameFile), gameFile);
 
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(OpenUrl(url));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "waited for the browser";
-    EXPECT_EQ(ReadWhenWritten(browser.File("args")), "1|" + url + "|end");
+    close(gameFile);
+
+    std::string args = ReadWhenWritten(browser.File("args"));
+    EXPECT_TRUE(args.starts_with("1|" + url + "|")) << args;
+    EXPECT_EQ(args.find(" " + std::to_string(gameFile) + " "), std::string::npos) << args;
 }
 
 TEST(OpenUrl, FailsWhenNoOpenerIsInstalled) {
