@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include "platform/base/log.h"
+#include "platform/net/http_date.h"
 #include "platform/net/web_url.h"
 
 #include <curl/curl.h>
@@ -34,10 +35,27 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The host the transfer last tried, which after a redirect is not the one first asked for.
+std::string HostOf(CURL* easy) {
+    char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    std::string host;
+    if (CURLU* parsed = curl_url(); parsed && url) {
+        char* part = nullptr;
+        if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+            host = part;
+            curl_free(part);
+        }
+        curl_url_cleanup(parsed);
+    }
+    return host;
+}
+
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log::Error("libcurl did not initialise");
         // With a resolver that blocks, a frame would wait for every name lookup.
         if (!(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS)) {
             log::Warning("libcurl resolves names synchronously: host name lookups will stall frames");
@@ -71,6 +89,11 @@ std::string_view HttpErrorName(HttpError error) {
     return "unknown";
 }
 
+std::optional<Instant> HttpResponse::ServerDate() const {
+    auto date = Header("Date");
+    return date ? ParseHttpDate(*date) : std::nullopt;
+}
+
 std::optional<std::string_view> HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
         if (EqualNoCase(key, name)) return std::string_view(value);
@@ -89,7 +112,6 @@ struct HttpClient::Impl {
         std::size_t headerBytes = 0;
         bool bodyTooLarge = false;
         bool headersTooLarge = false;
-        std::string host;
         char errorBuffer[CURL_ERROR_SIZE] = {};
     };
     using RequestPtr = std::unique_ptr<Request>;
@@ -165,14 +187,14 @@ struct HttpClient::Impl {
                 break;
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_RESOLVE_PROXY:
-                Fail(request, HttpError::Dns, fmt::format("could not resolve host '{}'", request.host));
+                Fail(request, HttpError::Dns, fmt::format("could not resolve host '{}'", HostOf(request.easy)));
                 break;
             case CURLE_COULDNT_CONNECT: {
                 long osError = 0;
                 curl_easy_getinfo(request.easy, CURLINFO_OS_ERRNO, &osError);
                 std::string reason = osError ? std::strerror(static_cast<int>(osError)) : detail;
                 Fail(request, HttpError::ConnectFailed,
-                     fmt::format("could not connect to '{}': {}", request.host, reason));
+                     fmt::format("could not connect to '{}': {}", HostOf(request.easy), reason));
                 break;
             }
             case CURLE_PEER_FAILED_VERIFICATION:
@@ -306,16 +328,6 @@ HttpRequestId HttpClient::Get(std::string_view url, double timeoutSeconds, HttpC
     if (!impl.multi) return failNow(HttpError::Network, "HTTP client unavailable");
 
     std::string urlText(url);
-    if (CURLU* parsed = curl_url()) {
-        char* host = nullptr;
-        if (curl_url_set(parsed, CURLUPART_URL, urlText.c_str(), 0) == CURLUE_OK &&
-            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-            request->host = host;
-            curl_free(host);
-        }
-        curl_url_cleanup(parsed);
-    }
-
     request->easy = curl_easy_init();
     if (!request->easy) return failNow(HttpError::Network, "could not create a transfer");
     if (std::string error = impl.Configure(*request, urlText); !error.empty()) {

@@ -5,6 +5,8 @@
 //     http.Get("https://example.org/config.json", 5, [](const HttpResponse& r) { if (r.ok) Use(r.body); });
 //     ... once a frame: http.Poll();
 
+#include "platform/math/types.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,8 +47,10 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
 
-    /// The first header with this name, ignoring case ("date" finds "Date").
+    /// The first header with this name, ignoring case ("date" finds "Date"); the view lives as long as the response.
     std::optional<std::string_view> Header(std::string_view name) const;
+    /// The server's clock from its Date header, when it sent a readable one.
+    std::optional<Instant> ServerDate() const;
 };
 
 using HttpRequestId = std::uint64_t;
@@ -78,7 +82,8 @@ public:
     void Cancel(HttpRequestId id);
 
     /// Advances all transfers without waiting and runs the callbacks of those that finished, on this thread.
-    /// Callbacks may call Get and Cancel; they must not destroy the client. Call once a frame.
+    /// Callbacks may call Get and Cancel, not Poll, and must not destroy the client. Call once a frame. The client
+    /// belongs to one thread: call all of it from there.
     void Poll();
 
     /// Requests whose callback has not run yet (in flight or about to be delivered).

@@ -1,5 +1,4 @@
 #include "platform/net/http_client.h"
-#include "platform/net/http_date.h"
 
 #include "loopback_server.h"
 
@@ -62,7 +61,7 @@ TEST_F(HttpClientTest, DeliversStatusHeadersAndBodyDirectOrThroughRedirect) {
         // Only the final response's headers remain.
         EXPECT_EQ(r.Header("X-Hop"), std::nullopt);
         EXPECT_EQ(r.Header("Location"), std::nullopt);
-        EXPECT_EQ(ParseHttpDate(*r.Header("Date")), 784111777000);
+        EXPECT_EQ(r.ServerDate(), 784111777000);
     }
 }
 
