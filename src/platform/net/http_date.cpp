@@ -64,7 +64,7 @@ struct Fields {
 };
 
 // "Sun, 06 Nov 1994 08:49:37 GMT"
-bool ReadFixdate(std::string_view text, Fields& f) {
+bool ReadPreferredForm(std::string_view text, Fields& f) {
     Reader r(text);
     return r.OneOf(kShortDays) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal(" ") &&
            r.OneOf(kMonths, &f.month) && r.Literal(" ") && r.Digits(4, f.year) && r.Literal(" ") &&
@@ -72,7 +72,7 @@ bool ReadFixdate(std::string_view text, Fields& f) {
 }
 
 // "Sunday, 06-Nov-94 08:49:37 GMT"
-bool ReadRfc850(std::string_view text, Fields& f) {
+bool ReadDashedForm(std::string_view text, Fields& f) {
     Reader r(text);
     if (!(r.OneOf(kLongDays) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal("-") && r.OneOf(kMonths, &f.month) &&
           r.Literal("-") && r.Digits(2, f.year) && r.Literal(" ") && r.Time(f.hour, f.minute, f.second) &&
@@ -84,7 +84,7 @@ bool ReadRfc850(std::string_view text, Fields& f) {
 }
 
 // "Sun Nov  6 08:49:37 1994" (the day is space-padded, or two digits)
-bool ReadAsctime(std::string_view text, Fields& f) {
+bool ReadCLibraryForm(std::string_view text, Fields& f) {
     Reader r(text);
     if (!(r.OneOf(kShortDays) && r.Literal(" ") && r.OneOf(kMonths, &f.month) && r.Literal(" "))) return false;
     if (r.Literal(" ")) {
@@ -100,7 +100,7 @@ bool ReadAsctime(std::string_view text, Fields& f) {
 std::optional<Instant> ParseHttpDate(std::string_view text) {
     text = TrimSpaces(text);
     Fields f;
-    if (!ReadFixdate(text, f) && !ReadRfc850(text, f) && !ReadAsctime(text, f)) return std::nullopt;
+    if (!ReadPreferredForm(text, f) && !ReadDashedForm(text, f) && !ReadCLibraryForm(text, f)) return std::nullopt;
 
     using namespace std::chrono;
     year_month_day date{year{f.year}, month{static_cast<unsigned>(f.month + 1)}, day{static_cast<unsigned>(f.day)}};
