@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace hearth {
 namespace fs = std::filesystem;
@@ -39,10 +42,70 @@ fs::path AsideName(const fs::path& path) {
     return aside;
 }
 
+/// Folds the log into the main file on a thread of its own: that step syncs the disk and can take tens of
+/// milliseconds, which no frame should wait for. It reads and writes through its own connection, which SQLite allows
+/// beside the writer; a kill in the middle is as safe as any other.
+class Checkpointer {
+public:
+    static constexpr int kPages = 500;
+
+    explicit Checkpointer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    /// Called by SQLite after each commit with the length of the log.
+    static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kPages) static_cast<Checkpointer*>(self)->Request();
+        return SQLITE_OK;
+    }
+
+private:
+    void Request() {
+        {
+            std::lock_guard lock(mutex_);
+            requested_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void Run() {
+        sqlite3* db = nullptr;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || requested_; });
+            if (stop_) break;
+            requested_ = false;
+            lock.unlock();
+            if (!db && sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                sqlite3_close(db);
+                db = nullptr;
+            }
+            // Passive: never blocks the writer. A failure (a full disk, say) leaves the log to grow until a later try.
+            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        sqlite3_close(db);
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool requested_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
 struct SettingsStore::Database {
     sqlite3* db = nullptr;
+    std::unique_ptr<Checkpointer> checkpointer;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
@@ -51,6 +114,7 @@ struct SettingsStore::Database {
     sqlite3_stmt* clear = nullptr;
 
     ~Database() {
+        checkpointer.reset();
         for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, erase, clear}) sqlite3_finalize(statement);
         // Closing the last connection checkpoints the log into the main file and removes it.
         sqlite3_close_v2(db);
@@ -177,7 +241,10 @@ SettingsStore::Connection SettingsStore::Connect(const fs::path& path, bool immu
                      "cannot create the table")) {
             return c;
         }
-        c.Check(c.database->Prepare(), "cannot prepare");
+        if (c.Check(c.database->Prepare(), "cannot prepare")) {
+            c.database->checkpointer = std::make_unique<Checkpointer>(path.string());
+            sqlite3_wal_hook(db, &Checkpointer::OnCommit, c.database->checkpointer.get());
+        }
     }
     return c;
 }
