@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,30 +31,41 @@ void Fill(hearth::SettingsStore& store) {
     store.Commit();
 }
 
-// A purchase: money, the item, the counters, a timestamp and a text, as one frame's commit.
-void BM_CommitTypicalFrame(benchmark::State& state) {
+/// One frame's purchase: money, the item, the counters, a timestamp and a text.
+void ChangeAFrame(hearth::SettingsStore& store, std::int64_t frame) {
+    store.SetInt("MONEY", 1000 + frame);
+    store.SetInt(fmt::format("ITEM_{}_OWNED", frame % 300), frame);
+    store.SetInt("PURCHASES", frame);
+    store.SetReal("LAST_PLAYED", 1.7e9 + static_cast<double>(frame));
+    store.SetText("LAST_ITEM", fmt::format("pan-{}", frame % 17));
+    store.SetInt("LEVEL", frame / 100);
+}
+
+// Frames at the game's pace, 60 a second, each changing a handful of values: the cost a frame really pays. The log is
+// folded into the file in the background every few seconds; the worst frame shows whether any frame waits for it.
+void BM_CommitTypicalFrameAt60Hz(benchmark::State& state) {
     Folder folder;
     hearth::SettingsStore store(folder.path);
     Fill(store);
     std::int64_t frame = 0;
-    double worst = 0;
+    std::vector<double> times;
+    auto next = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        state.PauseTiming();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+        state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        ++frame;
-        store.SetInt("MONEY", 1000 + frame);
-        store.SetInt(fmt::format("ITEM_{}_OWNED", frame % 300), frame);
-        store.SetInt("PURCHASES", frame);
-        store.SetReal("LAST_PLAYED", 1.7e9 + static_cast<double>(frame));
-        store.SetText("LAST_ITEM", fmt::format("pan-{}", frame % 17));
-        store.SetInt("LEVEL", frame / 100);
+        ChangeAFrame(store, ++frame);
         if (!store.Commit()) state.SkipWithError(store.LastError().c_str());
-        worst = std::max(worst,
-                         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    // The log is folded into the main file now and then (a checkpoint, with its syncs); that frame is the worst.
-    state.counters["worst_us"] = worst;
+    std::sort(times.begin(), times.end());
+    state.counters["p50_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[times.size() * 99 / 100];
+    state.counters["worst_us"] = times.back();
 }
-BENCHMARK(BM_CommitTypicalFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitTypicalFrameAt60Hz)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Most frames change nothing; that commit must cost nothing.
 void BM_CommitNothingPending(benchmark::State& state) {

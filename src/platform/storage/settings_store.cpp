@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <system_error>
@@ -17,7 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Describe(sqlite3* db, int code) {
-    return fmt::format("{} ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), sqlite3_errstr(code & 0xff));
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    std::string kind = sqlite3_errstr(code & 0xff);
+    return message == kind ? message : fmt::format("{} ({})", message, kind);
 }
 
 bool IsCorruption(int code) {
@@ -43,11 +50,15 @@ fs::path AsideName(const fs::path& path) {
 }
 
 /// Folds the log into the main file on a thread of its own: that step syncs the disk and can take tens of
-/// milliseconds, which no frame should wait for. It reads and writes through its own connection, which SQLite allows
-/// beside the writer; a kill in the middle is as safe as any other.
+/// milliseconds, which no frame should wait for. It works through its own connection, which SQLite allows beside the
+/// writer; a kill in the middle is as safe as any other.
+///
+/// SQLite starts the log afresh only once a fold has caught up with every write, which never happens if frames keep
+/// writing during the fold. So a fold holds the writer off: frames meanwhile stay pending (seen in memory, never
+/// split) and land together just after it, and the log then starts over instead of growing without end.
 class Checkpointer {
 public:
-    static constexpr int kPages = 500;
+    static constexpr int kFoldPages = 500;
 
     explicit Checkpointer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
     ~Checkpointer() {
@@ -61,9 +72,16 @@ public:
 
     /// Called by SQLite after each commit with the length of the log.
     static int OnCommit(void* self, sqlite3*, const char*, int pages) {
-        if (pages >= kPages) static_cast<Checkpointer*>(self)->Request();
+        auto& checkpointer = *static_cast<Checkpointer*>(self);
+        if (pages >= 2 * kFoldPages) checkpointer.overdue_ = true;
+        if (pages >= kFoldPages) checkpointer.Request();
         return SQLITE_OK;
     }
+
+    /// The writer takes this, without waiting, around each write; a fold keeps it.
+    std::mutex writing;
+    /// The fold asked for has not begun while the log kept growing (a busy machine): the writer waits for it too.
+    bool Overdue() const { return overdue_; }
 
 private:
     void Request() {
@@ -82,12 +100,19 @@ private:
             if (stop_) break;
             requested_ = false;
             lock.unlock();
-            if (!db && sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            // A connection learns that the file is in WAL mode only from its first read; until then it cannot fold.
+            if (!db &&
+                (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+                 sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)) {
                 sqlite3_close(db);
                 db = nullptr;
             }
-            // Passive: never blocks the writer. A failure (a full disk, say) leaves the log to grow until a later try.
-            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // A failure (a full disk, say) leaves the log to grow until a later try.
+            if (db) {
+                std::lock_guard held(writing);
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            overdue_ = false;
             lock.lock();
         }
         sqlite3_close(db);
@@ -98,6 +123,7 @@ private:
     std::condition_variable wake_;
     bool requested_ = false;
     bool stop_ = false;
+    std::atomic<bool> overdue_ = false;
     std::thread thread_;
 };
 
@@ -114,10 +140,17 @@ struct SettingsStore::Database {
     sqlite3_stmt* clear = nullptr;
 
     ~Database() {
-        checkpointer.reset();
+        StopCheckpointer();
         for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, erase, clear}) sqlite3_finalize(statement);
         // Closing the last connection checkpoints the log into the main file and removes it.
         sqlite3_close_v2(db);
+    }
+
+    /// Folds go back to the writer, which then never holds a frame back.
+    void StopCheckpointer() {
+        if (!checkpointer) return;
+        sqlite3_wal_hook(db, nullptr, nullptr);
+        checkpointer.reset();
     }
 
     int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -151,6 +184,7 @@ SettingsStore::SettingsStore(const fs::path& folder) : folder_(folder), path_(fo
 SettingsStore::~SettingsStore() {
     if (!Persistent()) return;
     nextReopen_ = {};
+    if (database_) database_->StopCheckpointer();
     Commit();
     if (HasPending()) {
         log::Error("{} setting changes could not be saved to {} before closing: {}", pending_.keys.size(),
@@ -286,7 +320,9 @@ void SettingsStore::OpenFile() {
         if (readOnly.problem.empty()) {
             values_ = std::move(readOnly.values);
             readOnly_ = true;
-            Fail(fmt::format("Cannot write {}: {}. Play goes on; saving is retried.", path_.string(), c.problem));
+            // The system's word for it ("Read-only file system") says more to a player than SQLite's.
+            std::string reason = access(folder_.c_str(), W_OK) != 0 ? std::strerror(errno) : c.problem;
+            Fail(fmt::format("Cannot write {}: {}. Play goes on; saving is retried.", path_.string(), reason));
             return;
         }
     }
@@ -393,6 +429,13 @@ bool SettingsStore::Commit() {
         readOnly_ = false;
     }
     if (!database_) return healthy_;
+    std::unique_lock<std::mutex> writing;
+    if (Checkpointer* checkpointer = database_->checkpointer.get()) {
+        // A fold is catching up: this frame joins the next one, which is just as whole.
+        if (checkpointer->Overdue()) return healthy_;
+        writing = std::unique_lock(checkpointer->writing, std::try_to_lock);
+        if (!writing) return healthy_;
+    }
     if (!Write(pending_)) return false;
     pending_ = {};
     if (!healthy_) log::Info("Settings are saved to {} again.", path_.string());

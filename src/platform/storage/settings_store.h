@@ -56,7 +56,8 @@ public:
     void DeleteAll();
 
     /// Writes every change made since the last successful commit in one transaction. A call with nothing pending
-    /// touches nothing. Returns Healthy().
+    /// touches nothing. While the file catches up after a long stretch of writing frames, a frame may be held back and
+    /// land with the next ones (HasPending() says so). Returns Healthy().
     bool Commit();
 
     /// False while changes cannot be written (or the file could not be opened at all).

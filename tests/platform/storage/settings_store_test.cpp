@@ -121,6 +121,22 @@ TEST_F(SettingsStoreTest, AFrameWithNothingPendingTouchesNothing) {
     EXPECT_EQ(std::pair(stamp(File()), stamp(wal)), before);
 }
 
+// The log is folded into the main file away from the frame; were that to stop, it would grow by every frame.
+TEST_F(SettingsStoreTest, TheLogStaysBoundedOverManyFrames) {
+    SettingsStore store(dir.Path());
+    const std::string text(3000, 't');
+    for (int frame = 0; frame < 6000; ++frame) {
+        store.SetInt("FRAME", frame);
+        store.SetText(fmt::format("T{}", frame % 50), text + std::to_string(frame));
+        ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(store.GetInt("FRAME"), 5999);
+    // Unfolded, 6000 frames of about two pages each would make a log of some 50 MB.
+    EXPECT_LT(fs::file_size(File().string() + "-wal"), 16u << 20);
+    auto rows = ReadFile(File());
+    EXPECT_TRUE(rows["FRAME"].value == "5999" || store.HasPending()) << rows["FRAME"].value;
+}
+
 TEST_F(SettingsStoreTest, RefusesARealThatIsNotANumber) {
     SettingsStore store(dir.Path());
     store.SetReal("SPEED", 2.0);
@@ -149,7 +165,7 @@ TEST_F(SettingsStoreTest, AKillNeverSplitsAFrame) {
                 store.SetText("TEXT", frameText(frame));
                 store.SetInt("FRAME", frame);
                 if (!store.Commit()) _exit(3);
-                if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
+                if (!store.HasPending() && write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
             }
         }
         close(pipeFds[1]);
@@ -331,7 +347,7 @@ TEST_F(SettingsStoreTest, AReadOnlyDiskStillShowsTheSavedProgressAndSavesOnceWri
         EXPECT_EQ(store.GetInt("MONEY"), 300);
         EXPECT_TRUE(store.Persistent());
         EXPECT_FALSE(store.Healthy());
-        EXPECT_FALSE(store.LastError().empty());
+        EXPECT_NE(store.LastError().find("Read-only"), std::string::npos) << store.LastError();
         store.SetInt("MONEY", 250);
         EXPECT_FALSE(store.Commit());
         EXPECT_EQ(store.GetInt("MONEY"), 250);
