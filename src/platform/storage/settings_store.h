@@ -56,8 +56,9 @@ public:
     void DeleteAll();
 
     /// Writes every change made since the last successful commit in one transaction. A call with nothing pending
-    /// touches nothing. While the file catches up after a long stretch of writing frames, a frame may be held back and
-    /// land with the next ones (HasPending() says so). Returns Healthy().
+    /// touches nothing. Every few hundred written pages the file is tidied in the background for a few milliseconds;
+    /// a frame that comes meanwhile is held back and lands with the next one (HasPending() says so), rather than wait.
+    /// Returns Healthy().
     bool Commit();
 
     /// False while changes cannot be written (or the file could not be opened at all).
