@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace hearth {
@@ -233,11 +234,13 @@ struct AudioOutput::Impl {
 
     void ApplySpread(const Voice& v) const {
         if (!Real() || !hasRadius || !v.request.spatial) return;
-        // The mixer widens a source by a radius; a radius that subtends the asked angle at the current distance
-        // keeps the width as the listener moves.
-        float spread = std::clamp(v.request.spatial->spread, 0.0f, 360.0f);
-        float distance = glm::length(v.request.spatial->position - listener);
-        float radius = spread >= 180.0f ? distance : distance * std::sin(glm::radians(spread * 0.5f));
+        // The mixer widens a source by a radius: up to the distance it subtends 2 asin(r / d); past it the width
+        // grows on to all round as 2 pi - pi d / r. Solving for r each frame keeps the asked width as things move.
+        const float spread = glm::radians(std::clamp(v.request.spatial->spread, 0.0f, 360.0f));
+        const float distance = glm::length(v.request.spatial->position - listener);
+        constexpr float pi = glm::pi<float>();
+        float radius = spread <= pi ? distance * std::sin(spread * 0.5f)
+                                    : distance * pi / std::max(2.0f * pi - spread, pi / 1000.0f);
         alSourcef(v.source, AL_SOURCE_RADIUS, std::max(radius, 0.0f));
     }
 

@@ -287,6 +287,9 @@ TEST(AudioOutput, SpaceIsLeftHandedAndDistanceRollsOff) {
     // +x is to the right of a listener looking down +z...
     auto [left, right] = levels({.position = {3, 0, 0}, .dopplerLevel = 0});
     EXPECT_GT(right, 2 * left);
+    // A source spread all round is heard on both ears alike.
+    auto [wideLeft, wideRight] = levels({.position = {3, 0, 0}, .dopplerLevel = 0, .spread = 360});
+    EXPECT_NEAR(wideLeft / wideRight, 1.0f, 0.2f);
     // ...and to the left once the listener turns round.
     out.SetListener({0, 0, 0}, glm::angleAxis(glm::radians(180.0f), kUp));
     std::tie(left, right) = levels({.position = {3, 0, 0}, .dopplerLevel = 0});
