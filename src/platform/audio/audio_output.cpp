@@ -112,16 +112,13 @@ struct AudioOutput::Impl {
                 device = nullptr;
             }
             // Plain stereo with no head model or limiter, so that what is rendered is what the sources asked for.
-            attributes = {ALC_FORMAT_CHANNELS_SOFT,
-                          ALC_STEREO_SOFT,
-                          ALC_FORMAT_TYPE_SOFT,
-                          ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY,
-                          sampleRate,
-                          ALC_HRTF_SOFT,
-                          ALC_FALSE,
-                          ALC_OUTPUT_LIMITER_SOFT,
-                          ALC_FALSE};
+            // clang-format off
+            attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY, sampleRate,
+                          ALC_HRTF_SOFT, ALC_FALSE,
+                          ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
+            // clang-format on
         } else {
             device = alcOpenDevice(options.device.empty() ? nullptr : options.device.c_str());
             if (options.sampleRate > 0) attributes = {ALC_FREQUENCY, options.sampleRate};

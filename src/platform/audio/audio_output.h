@@ -8,6 +8,7 @@
 #include "platform/math/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -133,10 +134,16 @@ public:
     /// Offline outputs: mixes the next frames and returns them as interleaved stereo floats. Empty otherwise.
     std::vector<float> RenderOffline(int frames);
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace hearth
+
+template <>
+struct std::hash<hearth::SourceHandle> {
+    std::size_t operator()(const hearth::SourceHandle& h) const noexcept {
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(h.generation) << 32 | h.slot);
+    }
+};

@@ -48,9 +48,8 @@ public:
     int PulsesSent() const;  ///< Pulses the device (or sink) accepted.
     void ResetCounts();
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
