@@ -95,7 +95,7 @@ constexpr std::string_view kCoinClink = R"({
 constexpr std::string_view kBell = R"({
   "name": "bell", "peak": 0.45, "seed": 79,
   "layers": [
-    {"wave": "sine", "pitch": {"frequency": 523.25}, "fm": {"ratio": 3.5, "index": 2.5, "indexDecay": 0.25},
+    {"wave": "sine", "pitch": {"frequency": 523.25}, "fm": {"ratio": 3.5, "index": 1.6, "indexDecay": 0.2},
      "envelope": {"attack": 0.002, "decay": 0.9, "release": 0.05}},
     {"wave": "sine", "gain": 0.25, "pitch": {"frequency": 1046.5},
      "envelope": {"attack": 0.002, "decay": 0.4, "release": 0.05}}

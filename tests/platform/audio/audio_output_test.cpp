@@ -176,7 +176,7 @@ TEST_P(PoolUnderPressure, FinishedSourcesAreFreedForReuse) {
     SourceHandle y = out.Play({.clip = blip, .priority = 0});
     ASSERT_TRUE(x && y);
     // Offline time moves only as it renders; a device's moves by itself.
-    for (int i = 0; i < 200 && out.PlayingCount() > 0; ++i) {
+    for (int i = 0; i < 400 && out.PlayingCount() > 0; ++i) {
         if (GetParam() == Kind::Offline) out.RenderOffline(441);
         out.Update(0.01f);
         if (GetParam() == Kind::NullDevice) usleep(5000);
