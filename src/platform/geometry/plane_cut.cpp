@@ -41,7 +41,9 @@ std::uint32_t CutEdge(Vertices& v, std::uint32_t i, std::uint32_t j) {
         m.normals.push_back(glm::length(n) > 0.f ? n : m.normals[near]);
     }
     if (!m.tangents.empty()) {
-        Vec3 tan = Normalized(LerpUnclamped(Vec3(m.tangents[i]), Vec3(m.tangents[j]), t));
+        Vec3 tan = LerpUnclamped(Vec3(m.tangents[i]), Vec3(m.tangents[j]), t);
+        if (!m.normals.empty()) tan -= m.normals.back() * glm::dot(m.normals.back(), tan);  // Square to the normal.
+        tan = Normalized(tan);
         m.tangents.push_back(glm::length(tan) > 0.f ? Vec4(tan, m.tangents[near].w) : m.tangents[near]);
     }
     if (!m.uv0.empty()) m.uv0.push_back(m.uv0[i] + (m.uv0[j] - m.uv0[i]) * t);

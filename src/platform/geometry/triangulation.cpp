@@ -122,46 +122,66 @@ std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& outer, const std
 
     triangles.reserve((ring.size() - 2) * 3);
     std::vector<std::uint32_t> v = ring;
+    auto turnAt = [&](std::size_t i) {
+        std::size_t n = v.size();
+        return Cross(pts[v[(i + n - 1) % n]], pts[v[i]], pts[v[(i + 1) % n]]);
+    };
+    // Straight by angle, not area, so that short edges of a finely cut rim are judged like long ones.
+    auto flatAt = [&](std::size_t i) {
+        std::size_t n = v.size();
+        Vec2 a = pts[v[(i + n - 1) % n]], b = pts[v[i]], c = pts[v[(i + 1) % n]];
+        return std::abs(Cross(a, b, c)) <= 1e-5f * glm::length(b - a) * glm::length(c - b) + eps;
+    };
+    float near = size * 1e-6f;
+    auto inside = [&](Vec2 q, Vec2 a, Vec2 b, Vec2 c) {
+        auto side = [&](Vec2 p0, Vec2 p1) { return Cross(p0, p1, q) >= -near * glm::length(p1 - p0); };
+        return side(a, b) && side(b, c) && side(c, a);
+    };
+    auto isEar = [&](std::size_t i) {
+        std::size_t n = v.size();
+        std::uint32_t ia = v[(i + n - 1) % n], ib = v[i], ic = v[(i + 1) % n];
+        Vec2 a = pts[ia], b = pts[ib], c = pts[ic];
+        if (turnAt(i) <= 0.f || flatAt(i)) return false;
+        for (std::size_t j = 0; j < n; ++j) {
+            std::uint32_t iq = v[j];
+            if (iq == ia || iq == ib || iq == ic) continue;
+            Vec2 q = pts[iq];
+            if (q == a || q == b || q == c) continue;  // A bridge's twin vertex.
+            // A vertex on the ear's edge blocks it too: cutting past it would leave a crack against the
+            // neighbouring faces, which meet that vertex.
+            if (inside(q, a, b, c)) return false;
+        }
+        return true;
+    };
+    // Straight vertices stay until an ear takes them in, so that every rim point is a corner of some triangle.
+    std::size_t i = 0, misses = 0;
     while (v.size() >= 3) {
         std::size_t n = v.size();
-        bool clipped = false;
-        for (std::size_t i = 0; i < n && !clipped; ++i) {
-            std::uint32_t ia = v[(i + n - 1) % n], ib = v[i], ic = v[(i + 1) % n];
-            Vec2 a = pts[ia], b = pts[ib], c = pts[ic];
-            float turn = Cross(a, b, c);
-            if (std::abs(turn) <= eps) {
-                // Collinear or repeated: drop the vertex, no triangle. A bridge's spike back onto itself is fine
-                // to drop too, since both of its sides are the same points.
-                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
-                clipped = true;
-                break;
-            }
-            if (turn < 0.f) continue;
-            bool blocked = false;
-            for (std::size_t j = 0; j < n && !blocked; ++j) {
-                std::uint32_t iq = v[j];
-                if (iq == ia || iq == ib || iq == ic) continue;
-                Vec2 q = pts[iq];
-                if (q == a || q == b || q == c) continue;  // A bridge's twin vertex.
-                if (Cross(pts[v[(j + n - 1) % n]], q, pts[v[(j + 1) % n]]) > eps) continue;  // Only reflex can block.
-                blocked = InTriangle(q, a, b, c, 0.f);
-            }
-            if (blocked) continue;
-            triangles.insert(triangles.end(), {ia, ib, ic});
+        i %= n;
+        if (isEar(i)) {
+            triangles.insert(triangles.end(), {v[(i + n - 1) % n], v[i], v[(i + 1) % n]});
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
-            clipped = true;
+            i = i == 0 ? 0 : i - 1;  // The previous vertex may have become an ear.
+            misses = 0;
+            continue;
         }
-        if (!clipped) {
-            // No ear: the outline crosses itself. Clip the most convex vertex so that the loop ends.
-            std::size_t pick = 0;
+        if (++misses < n) {
+            ++i;
+            continue;
+        }
+        // No ear left: what remains is flat (straight or repeated points) or crosses itself. Drop a flat vertex
+        // without a triangle, else clip the most convex one so that the loop ends.
+        std::size_t pick = n;
+        for (std::size_t k = 0; k < n && pick == n; ++k)
+            if (flatAt(k)) pick = k;
+        if (pick == n) {
             float bestTurn = -std::numeric_limits<float>::max();
-            for (std::size_t i = 0; i < n; ++i) {
-                float turn = Cross(pts[v[(i + n - 1) % n]], pts[v[i]], pts[v[(i + 1) % n]]);
-                if (turn > bestTurn) bestTurn = turn, pick = i;
-            }
+            for (std::size_t k = 0; k < n; ++k)
+                if (turnAt(k) > bestTurn) bestTurn = turnAt(k), pick = k;
             if (bestTurn > 0.f) triangles.insert(triangles.end(), {v[(pick + n - 1) % n], v[pick], v[(pick + 1) % n]});
-            v.erase(v.begin() + static_cast<std::ptrdiff_t>(pick));
         }
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(pick));
+        misses = 0;
     }
     return triangles;
 }

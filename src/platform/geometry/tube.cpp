@@ -117,7 +117,8 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
             if (inStartDome || inEndDome)
                 normal = Normalized(sideNormal * r.lift + r.along * std::sqrt(std::max(0.f, 1.f - r.lift * r.lift)));
             mesh.normals.push_back(normal);
-            mesh.uv0.push_back(params.style.uv.Apply({c.distance / perimeter, v[k] / lengthV}, {perimeter, lengthV}));
+            mesh.uv0.push_back(
+                params.style.uv.Apply({c.distance / perimeter, v[k] / lengthV}, {perimeter * params.radius, lengthV}));
         }
     }
     // Rings run along the path and columns round the section: (column step) × (ring step) points outward.

@@ -1,11 +1,13 @@
 #include "mesh_checks.h"
 #include "platform/geometry/capsule.h"
 #include "platform/geometry/cylinder.h"
+#include "platform/geometry/extrusion.h"
 #include "platform/geometry/lathe.h"
 #include "platform/geometry/plane_grid.h"
 #include "platform/geometry/rounded_box.h"
 #include "platform/geometry/sphere.h"
 #include "platform/geometry/torus.h"
+#include "platform/geometry/tube.h"
 #include "platform/math/math.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +90,105 @@ TEST(Shapes, AreClosedOutwardSolidsOfTheirAnalyticVolume) {
             EXPECT_GT(SignedVolume(mesh), 0.f);
         }
     }
+}
+
+TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
+    const float pi = kPi;
+    std::vector<Vec2> lShape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Vec2> square{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    VertexPath straight = VertexPath::FromPolyline({{0, 0, 0}, {0, 0.5f, 1}, {0, 1, 2}});
+    const float straightLength = std::sqrt(5.f);
+    VertexPath ring = VertexPath::BySpacing(BezierPath({{2, 0, 0}, {0, 0, 2}, {-2, 0, 0}, {0, 0, -2}}, true), 0.05f);
+    auto prism = [](int n) { return static_cast<float>(n) * 0.5f * std::sin(2.f * kPi / static_cast<float>(n)); };
+
+    std::vector<SolidCase> cases = {
+        {"concave extrusion", [&] { return MakeExtrusion({.outline = lShape, .depth = 0.5f}); }, 1.5f, 1e-5f},
+        {"clockwise outline with a hole",
+         [&] {
+             std::vector<Vec2> cw(square.rbegin(), square.rend());
+             return MakeExtrusion({.outline = cw, .holes = {{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}},
+                                   .depth = 1.f, .depthSegments = 3});
+         },
+         3.f, 1e-5f},
+        // A 2 by 2 by 1 block whose square shrinks by o = r - sqrt(r² - u²) within r = 0.2 of each face: each end
+        // loses the integral of 4 - (2 - 2o)², which is 8 (1 - pi/4) r² - 4 (5/3 - pi/2) r³.
+        {"bevelled extrusion",
+         [&] { return MakeExtrusion({.outline = square, .depth = 1.f, .bevelRadius = 0.2f, .bevelSegments = 8}); },
+         4.f - 2.f * (8.f * (1.f - pi / 4.f) * 0.04f - 4.f * (5.f / 3.f - pi / 2.f) * 0.008f), 0.002f},
+        {"smoothed extrusion", [&] { return MakeExtrusion({.outline = square, .smoothSteps = 8, .depth = 0.3f,
+                                                           .bevelRadius = 0.05f}); },
+         0.f, 0.f},
+        {"tube with flat caps", [&] { return MakeTube(straight, {.radius = 0.1f, .sides = 16}); },
+         prism(16) * 0.01f * straightLength, 1e-4f},
+        {"tube with round caps", [&] { return MakeTube(straight, {.radius = 0.1f, .sides = 48, .caps = TubeCap::Round,
+                                                                  .capSegments = 12}); },
+         pi * 0.01f * straightLength + 4.f / 3.f * pi * 0.001f, 0.01f},
+        {"tapering tube", [&] { return MakeTube(straight, {.radius = 0.1f, .radii = {1.f, 0.f}, .sides = 48}); },
+         pi * 0.01f * straightLength / 3.f, 0.01f},
+        {"square noodle", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
+         0.04f * straightLength, 1e-4f},
+        {"tube round a loop", [&] { return MakeTube(ring, {.radius = 0.2f, .sides = 32}); },
+         ring.Length() * pi * 0.04f, 0.01f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh = c.make();
+        ASSERT_GT(mesh.TriangleCount(), 0u);
+        if (c.volume > 0.f) ExpectSolid(mesh, c.volume, c.tolerance);
+        else {
+            ExpectSolid(mesh, SignedVolume(mesh), 1.f);
+            EXPECT_GT(SignedVolume(mesh), 0.f);
+        }
+    }
+}
+
+TEST(Shapes, TextureCoordinatesFillTheirRangeAndKeepTexelsSquareInUnits) {
+    VertexPath straight = VertexPath::FromPolyline({{0, 0, 0}, {0, 0.5f, 1}, {0, 1, 2}});
+    std::vector<Vec2> lShape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    UvMapping units{.inUnits = true};
+    struct Case {
+        const char* name;
+        MeshData natural, inUnits;  // The second empty when it is not meant to be free of stretch.
+    };
+    std::vector<Case> cases = {
+        {"sphere", MakeSphere({}), {}},
+        {"capsule", MakeCapsule({}), {}},
+        {"torus", MakeTorus({}), {}},
+        {"lathe", MakeLathe({.profile = {{0, 0}, {1, 0.2f}, {0.5f, 1}, {0, 1.1f}}}), {}},
+        {"rounded box", MakeRoundedBox({}), MakeRoundedBox({.size = {1, 2, 3}, .radius = 0.f, .style = {units}})},
+        {"cylinder", MakeCylinder({}),
+         MakeCylinder({.bottomRadius = 0.5f, .topRadius = 0.5f, .height = 3.f, .segments = 48, .style = {units}})},
+        {"extrusion", MakeExtrusion({.outline = lShape}), MakeExtrusion({.outline = lShape, .style = {units}})},
+        {"tube", MakeTube(straight, {}), MakeTube(straight, {.radius = 0.2f, .sides = 48, .style = {units}})},
+        {"plane", MakePlaneGrid({.segments = {3, 2}}), MakePlaneGrid({.size = {4, 1}, .style = {units}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vec2 lo{1e9f}, hi{-1e9f};
+        for (Vec2 uv : c.natural.uv0) lo = glm::min(lo, uv), hi = glm::max(hi, uv);
+        EXPECT_NEAR(lo.x, 0.f, 1e-5f);
+        EXPECT_NEAR(lo.y, 0.f, 1e-5f);
+        EXPECT_NEAR(hi.x, 1.f, 1e-5f);
+        EXPECT_NEAR(hi.y, 1.f, 1e-5f);
+
+        // In units a texture lies on the surface unstretched: each triangle covers as much texture as surface.
+        const MeshData& m = c.inUnits;
+        for (const auto& tris : m.submeshes)
+            for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+                Vec3 a = m.positions[tris[i]], b = m.positions[tris[i + 1]], d = m.positions[tris[i + 2]];
+                Vec2 ua = m.uv0[tris[i]], ub = m.uv0[tris[i + 1]], ud = m.uv0[tris[i + 2]];
+                float area = glm::length(glm::cross(b - a, d - a));
+                float uvArea = std::abs((ub.x - ua.x) * (ud.y - ua.y) - (ub.y - ua.y) * (ud.x - ua.x));
+                EXPECT_NEAR(uvArea / area, 1.f, 0.02f) << "triangle " << i / 3;
+                EXPECT_NEAR(glm::length(ub - ua) / glm::length(b - a), 1.f, 0.02f) << "triangle " << i / 3;
+            }
+    }
+}
+
+TEST(Shapes, SegmentCountsSetTheTriangleBudget) {
+    // A UV sphere: two pole fans and quads between.
+    EXPECT_EQ(MakeSphere({.segments = 16, .rings = 8}).TriangleCount(), 16u * 2u + 16u * 6u * 2u);
+    EXPECT_EQ(MakeRoundedBox({.radius = 0.f}).TriangleCount(), 12u);
+    EXPECT_EQ(MakePlaneGrid({.segments = {4, 3}}).TriangleCount(), 24u);
+    EXPECT_LT(MakeTorus({.segments = 12, .sides = 6}).TriangleCount(), MakeTorus({}).TriangleCount());
 }
