@@ -15,7 +15,7 @@ namespace {
 struct WallRow {
     float offset;  // Outward from the outline (0 or less).
     float z;
-    Vec2 normal;   // In (outward, z).
+    Vec2 normal;  // In (outward, z).
 };
 
 // From the back face's edge round the bevel, along the wall, round to the front face's edge.
@@ -24,7 +24,8 @@ std::vector<WallRow> WallRows(float halfDepth, float bevel, int bevelSegments, i
     int arc = bevel > 0.f ? std::max(1, bevelSegments) : 0;
     for (int k = 0; k < arc; ++k) {
         float a = (90.f - 90.f * static_cast<float>(k) / static_cast<float>(arc)) * kDegToRad;
-        rows.push_back({-bevel * (1.f - std::cos(a)), halfDepth - bevel + bevel * std::sin(a), {std::cos(a), std::sin(a)}});
+        rows.push_back(
+            {-bevel * (1.f - std::cos(a)), halfDepth - bevel + bevel * std::sin(a), {std::cos(a), std::sin(a)}});
     }
     float straight = halfDepth - bevel;
     int steps = straight > halfDepth * 1e-4f ? std::max(1, depthSegments) : 0;
@@ -69,7 +70,8 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
     auto rows = WallRows(halfDepth, bevel, params.bevelSegments, params.depthSegments);
     std::vector<float> rowDistance(rows.size(), 0.f);
     for (std::size_t k = 1; k < rows.size(); ++k)
-        rowDistance[k] = rowDistance[k - 1] + glm::length(Vec2{rows[k].offset - rows[k - 1].offset, rows[k].z - rows[k - 1].z});
+        rowDistance[k] =
+            rowDistance[k - 1] + glm::length(Vec2{rows[k].offset - rows[k - 1].offset, rows[k].z - rows[k - 1].z});
     float wallLength = rowDistance.back();
 
     auto& tris = mesh.submeshes[0];
@@ -121,8 +123,10 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
         }
         // Counter-clockwise in x-y faces +z: as is for the back, reversed for the front.
         for (std::size_t i = 0; i + 2 < face.size(); i += 3) {
-            if (back) tris.insert(tris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
-            else tris.insert(tris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
+            if (back)
+                tris.insert(tris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
+            else
+                tris.insert(tris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
         }
     }
     FinishShape(mesh, params.style);

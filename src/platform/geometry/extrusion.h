@@ -10,11 +10,11 @@
 namespace hearth {
 
 struct ExtrusionParams {
-    std::vector<Vec2> outline;               ///< A simple polygon, concave allowed, either winding.
-    std::vector<std::vector<Vec2>> holes;    ///< Simple polygons inside the outline.
-    int smoothSteps = 1;       ///< Pieces per outline step of a smooth closed curve through the points; 1 keeps corners.
+    std::vector<Vec2> outline;             ///< A simple polygon, concave allowed, either winding.
+    std::vector<std::vector<Vec2>> holes;  ///< Simple polygons inside the outline.
+    int smoothSteps = 1;  ///< Pieces per outline step of a smooth closed curve through the points; 1 keeps corners.
     float depth = 0.2f;
-    int depthSegments = 1;     ///< Steps along the straight part of the wall.
+    int depthSegments = 1;  ///< Steps along the straight part of the wall.
     /// Rounds the front and back edges, clamped to half the depth. The outline is inset by it along each corner's
     /// miter, so keep it well under the outline's narrowest part.
     float bevelRadius = 0.f;

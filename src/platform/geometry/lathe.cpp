@@ -30,8 +30,10 @@ void AddSweepFace(MeshData& mesh, const std::vector<Vec2>& polygon, const std::v
     // Counter-clockwise in (radius, height) faces along the sweep direction.
     auto& out = mesh.submeshes[0];
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-        if (facesForward) out.insert(out.end(), {first + tris[i], first + tris[i + 1], first + tris[i + 2]});
-        else out.insert(out.end(), {first + tris[i], first + tris[i + 2], first + tris[i + 1]});
+        if (facesForward)
+            out.insert(out.end(), {first + tris[i], first + tris[i + 1], first + tris[i + 2]});
+        else
+            out.insert(out.end(), {first + tris[i], first + tris[i + 2], first + tris[i + 1]});
     }
 }
 

@@ -10,8 +10,8 @@ float SignedVolume(const MeshData& mesh) {
     double volume = 0.0;
     for (const auto& tris : mesh.submeshes)
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
-            volume += glm::dot(mesh.positions[tris[i]],
-                               glm::cross(mesh.positions[tris[i + 1]], mesh.positions[tris[i + 2]]));
+            volume +=
+                glm::dot(mesh.positions[tris[i]], glm::cross(mesh.positions[tris[i + 1]], mesh.positions[tris[i + 2]]));
     return static_cast<float>(volume / 6.0);
 }
 
@@ -37,8 +37,10 @@ std::size_t OpenEdgeCount(const MeshData& mesh) {
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
             for (int e = 0; e < 3; ++e) {
                 std::size_t a = weld[tris[i + e]], b = weld[tris[i + (e + 1) % 3]];
-                if (a < b) ++edges[{a, b}];
-                else --edges[{b, a}];
+                if (a < b)
+                    ++edges[{a, b}];
+                else
+                    --edges[{b, a}];
             }
     std::size_t open = 0;
     for (const auto& [edge, balance] : edges) open += static_cast<std::size_t>(std::abs(balance));

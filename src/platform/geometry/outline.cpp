@@ -37,8 +37,10 @@ std::vector<OutlineColumn> OutlineColumns(const std::vector<Vec2>& loop, float c
         }
         float turn = std::acos(Clamp(glm::dot(nin, nout), -1.f, 1.f)) * kRadToDeg;
         if (turn > creaseAngle) {
-            if (i == 0) closing = {loop[0], nin, miter, 0.f};
-            else columns.push_back({loop[i], nin, miter, distance});
+            if (i == 0)
+                closing = {loop[0], nin, miter, 0.f};
+            else
+                columns.push_back({loop[i], nin, miter, distance});
             columns.push_back({loop[i], nout, miter, distance});
         } else {
             OutlineColumn c{loop[i], glm::normalize(glm::length(sum) > 1e-4f ? sum : nout), miter, distance};

@@ -9,9 +9,9 @@ namespace hearth {
 
 struct OutlineColumn {
     Vec2 point;
-    Vec2 normal;      ///< Unit, outward: (dy, -dx) of the travel direction.
-    Vec2 miter;       ///< Moving the point by miter × d moves both neighbouring edges outward by d.
-    float distance;   ///< Along the outline from the first point.
+    Vec2 normal;     ///< Unit, outward: (dy, -dx) of the travel direction.
+    Vec2 miter;      ///< Moving the point by miter × d moves both neighbouring edges outward by d.
+    float distance;  ///< Along the outline from the first point.
 };
 
 /// One column per point, two at a corner sharper than `creaseAngle` (one per edge normal), and a last column

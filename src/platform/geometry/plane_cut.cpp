@@ -105,7 +105,9 @@ std::size_t Cap(Side& side, const MeshData& from, Vec3 outward, Basis basis, flo
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     if (ends.size() < 3) return 0;
-    auto flat = [&](std::uint32_t i) { return Vec2{glm::dot(from.positions[i], basis.u), glm::dot(from.positions[i], basis.v)}; };
+    auto flat = [&](std::uint32_t i) {
+        return Vec2{glm::dot(from.positions[i], basis.u), glm::dot(from.positions[i], basis.v)};
+    };
     std::vector<std::size_t> order(ends.size()), parent(ends.size());
     std::iota(order.begin(), order.end(), 0);
     std::iota(parent.begin(), parent.end(), 0);
@@ -125,14 +127,18 @@ std::size_t Cap(Side& side, const MeshData& from, Vec3 outward, Basis basis, flo
     for (auto [a, b] : side.planeEdges) {
         std::size_t ia = id(a), ib = id(b);
         if (ia == ib) continue;
-        if (ia < ib) ++balance[{ia, ib}];
-        else --balance[{ib, ia}];
+        if (ia < ib)
+            ++balance[{ia, ib}];
+        else
+            --balance[{ib, ia}];
     }
     std::multimap<std::size_t, std::size_t> next;  // Cap direction: against the wall's winding.
     for (auto [edge, count] : balance) {
         for (int k = 0; k < std::abs(count); ++k) {
-            if (count > 0) next.emplace(edge.second, edge.first);
-            else next.emplace(edge.first, edge.second);
+            if (count > 0)
+                next.emplace(edge.second, edge.first);
+            else
+                next.emplace(edge.first, edge.second);
         }
     }
     std::vector<Vec2> point(ends.size());
@@ -238,7 +244,8 @@ PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneC
 
     Vertices v{mesh, {}, {}};
     // A cap colour on a mesh without colours: the walls go white, so that only the caps show it.
-    if (options.cap && options.capColor && v.mesh.colors.empty()) v.mesh.colors.assign(mesh.positions.size(), Color{1.f});
+    if (options.cap && options.capColor && v.mesh.colors.empty())
+        v.mesh.colors.assign(mesh.positions.size(), Color{1.f});
     Vec3 lo = mesh.positions[0], hi = lo;
     for (Vec3 p : mesh.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
     float scale = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, std::abs(offset), 1e-6f});
@@ -261,8 +268,10 @@ PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneC
             bool anyNeg = sg[0] < 0 || sg[1] < 0 || sg[2] < 0, anyPos = sg[0] > 0 || sg[1] > 0 || sg[2] > 0;
             if (!anyNeg || !anyPos) {
                 int side;
-                if (anyPos) side = 1;
-                else if (anyNeg) side = 0;
+                if (anyPos)
+                    side = 1;
+                else if (anyNeg)
+                    side = 0;
                 else {
                     // In the plane: it is the lid of whichever half lies behind it.
                     Vec3 a = mesh.positions[idx[0]], b = mesh.positions[idx[1]], c = mesh.positions[idx[2]];
@@ -270,7 +279,8 @@ PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneC
                 }
                 sides[side].Add(v.mesh, s, idx[0], idx[1], idx[2]);
                 for (int e = 0; e < 3; ++e)
-                    if (sg[e] == 0 && sg[(e + 1) % 3] == 0) sides[side].planeEdges.push_back({idx[e], idx[(e + 1) % 3]});
+                    if (sg[e] == 0 && sg[(e + 1) % 3] == 0)
+                        sides[side].planeEdges.push_back({idx[e], idx[(e + 1) % 3]});
                 continue;
             }
             // Rotate so that the odd vertex comes first.

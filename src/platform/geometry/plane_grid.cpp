@@ -15,7 +15,8 @@ MeshData MakePlaneGrid(const PlaneGridParams& params) {
     Vec3 normal = turn * kUp;
     for (int j = 0; j <= nz; ++j) {
         for (int i = 0; i <= nx; ++i) {
-            Vec2 fraction{static_cast<float>(i) / static_cast<float>(nx), static_cast<float>(j) / static_cast<float>(nz)};
+            Vec2 fraction{static_cast<float>(i) / static_cast<float>(nx),
+                          static_cast<float>(j) / static_cast<float>(nz)};
             Vec3 local{(fraction.x - 0.5f) * params.size.x, 0.f, (fraction.y - 0.5f) * params.size.y};
             mesh.positions.push_back(turn * local);
             mesh.normals.push_back(normal);

@@ -81,8 +81,8 @@ std::vector<ProfileRun> BuildProfile(const std::vector<Vec2>& input, const Profi
                     Vec2 a = r.vertices[k - 1].point, b = r.vertices[k].point;
                     int pieces = static_cast<int>(std::ceil(glm::length(b - a) / options.maxStep - 1e-4f));
                     for (int i = 1; i < pieces; ++i)
-                        split.push_back({a + (b - a) * (static_cast<float>(i) / static_cast<float>(pieces)),
-                                         r.vertices[k].normal});
+                        split.push_back(
+                            {a + (b - a) * (static_cast<float>(i) / static_cast<float>(pieces)), r.vertices[k].normal});
                 }
                 split.push_back(r.vertices[k]);
             }
@@ -149,7 +149,8 @@ void Revolve(const std::vector<ProfileRun>& runs, const RevolveOptions& options,
 
     std::vector<float> cosA(segments + 1), sinA(segments + 1);
     for (int j = 0; j <= segments; ++j) {
-        float a = (90.f + options.startAngle + sweep * static_cast<float>(j) / static_cast<float>(segments)) * kDegToRad;
+        float a =
+            (90.f + options.startAngle + sweep * static_cast<float>(j) / static_cast<float>(segments)) * kDegToRad;
         cosA[j] = std::cos(a);
         sinA[j] = std::sin(a);
     }
@@ -189,9 +190,12 @@ void Revolve(const std::vector<ProfileRun>& runs, const RevolveOptions& options,
                 std::uint32_t a0 = first + static_cast<std::uint32_t>(k) * columns + j, a1 = a0 + 1;
                 std::uint32_t b0 = a0 + columns, b1 = b0 + 1;
                 // At a pole one triangle of the quad collapses; the other uses the pole vertex of column j.
-                if (poleA) tris.insert(tris.end(), {a0, b0, b1});
-                else if (poleB) tris.insert(tris.end(), {a0, b0, a1});
-                else tris.insert(tris.end(), {a0, b0, a1, a1, b0, b1});
+                if (poleA)
+                    tris.insert(tris.end(), {a0, b0, b1});
+                else if (poleB)
+                    tris.insert(tris.end(), {a0, b0, a1});
+                else
+                    tris.insert(tris.end(), {a0, b0, a1, a1, b0, b1});
             }
         }
     }

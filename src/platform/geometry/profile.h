@@ -37,9 +37,9 @@ std::vector<ProfileRun> BuildProfile(const std::vector<Vec2>& points, const Prof
 std::vector<Vec2> SmoothCurve(const std::vector<Vec2>& points, int steps, bool closed = false);
 
 struct RevolveOptions {
-    int segments = 32;        ///< Steps around the axis.
-    float startAngle = 0.f;   ///< Degrees from +z, turning toward -x; the texture seam sits here.
-    float sweep = 360.f;      ///< Degrees; less leaves the sides open.
+    int segments = 32;       ///< Steps around the axis.
+    float startAngle = 0.f;  ///< Degrees from +z, turning toward -x; the texture seam sits here.
+    float sweep = 360.f;     ///< Degrees; less leaves the sides open.
     UvMapping uv;
 };
 

@@ -68,8 +68,8 @@ MeshData MakeRoundedBox(const RoundedBoxParams& params) {
     };
     // u points right and v up as seen from outside the face.
     const Face faces[] = {
-        {kRight, 2, 1, 1.f, 1.f},    {-kRight, 2, 1, -1.f, 1.f}, {kUp, 0, 2, 1.f, 1.f},
-        {-kUp, 0, 2, -1.f, 1.f},     {kForward, 0, 1, -1.f, 1.f}, {-kForward, 0, 1, 1.f, 1.f},
+        {kRight, 2, 1, 1.f, 1.f}, {-kRight, 2, 1, -1.f, 1.f},  {kUp, 0, 2, 1.f, 1.f},
+        {-kUp, 0, 2, -1.f, 1.f},  {kForward, 0, 1, -1.f, 1.f}, {-kForward, 0, 1, 1.f, 1.f},
     };
     auto& tris = mesh.submeshes[0];
     for (const Face& face : faces) {
@@ -101,8 +101,10 @@ MeshData MakeRoundedBox(const RoundedBoxParams& params) {
         for (std::uint32_t j = 0; j + 1 < vs.size(); ++j) {
             for (std::uint32_t i = 0; i + 1 < cols; ++i) {
                 std::uint32_t a = first + j * cols + i, b = a + 1, c = a + cols, d = c + 1;
-                if (straight) tris.insert(tris.end(), {a, b, c, b, d, c});
-                else tris.insert(tris.end(), {a, c, b, b, c, d});
+                if (straight)
+                    tris.insert(tris.end(), {a, b, c, b, d, c});
+                else
+                    tris.insert(tris.end(), {a, c, b, b, c, d});
             }
         }
     }

@@ -10,7 +10,7 @@ namespace hearth {
 
 /// Each shape has a natural layout: u and v run 0..1 over a surface patch, and that patch is `extent` units long.
 struct UvMapping {
-    Vec2 scale{1.f, 1.f};    ///< Texture repeats across the natural range.
+    Vec2 scale{1.f, 1.f};  ///< Texture repeats across the natural range.
     Vec2 offset{0.f, 0.f};
     /// Natural range is the surface length in units instead of 0..1, so a small tiling texture keeps square texels
     /// whatever the shape's proportions.

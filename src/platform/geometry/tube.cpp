@@ -24,8 +24,8 @@ float RadiusAt(const TubeParams& params, std::size_t vertex, std::size_t vertexC
 struct Ring {
     Vec3 centre, right, up;
     Vec3 along;    // The path's direction; on a dome, the way out of the tube.
-    float radius;                   // Scale of the cross-section.
-    float lift;                     // 1 on the wall; cos of the dome angle on a round cap.
+    float radius;  // Scale of the cross-section.
+    float lift;    // 1 on the wall; cos of the dome angle on a round cap.
 };
 
 }  // namespace
@@ -60,8 +60,8 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
     for (std::size_t k = 0; k < count; ++k) {
         // LookRotation(tangent, normal): x is cross(normal, tangent), y the normal.
         Vec3 t = tangents[k], n = normals[k];
-        rings.push_back({points[k], Normalized(glm::cross(n, t)), n, t,
-                         RadiusAt(params, k, count, path.Times()[k]), 1.f});
+        rings.push_back(
+            {points[k], Normalized(glm::cross(n, t)), n, t, RadiusAt(params, k, count, path.Times()[k]), 1.f});
     }
     if (closed) rings.back().right = rings.front().right, rings.back().up = rings.front().up;
 
@@ -151,8 +151,10 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
             }
             // Counter-clockwise in (right, up) faces along the tangent.
             for (std::size_t i = 0; i + 2 < face.size(); i += 3) {
-                if (side == 1) tris.insert(tris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
-                else tris.insert(tris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
+                if (side == 1)
+                    tris.insert(tris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
+                else
+                    tris.insert(tris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
             }
         }
     }

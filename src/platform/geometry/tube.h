@@ -20,13 +20,13 @@ struct TubeParams {
     /// Radius along the tube, spread evenly from start to end and multiplied by `radius`; with one entry per path
     /// vertex it is the radius at each vertex. Empty keeps the radius constant.
     std::vector<float> radii;
-    int sides = 12;                 ///< Steps round a circular cross-section.
+    int sides = 12;  ///< Steps round a circular cross-section.
     /// Cross-section as a closed outline in units of the radius (x along the path's right, y along its normal), any
     /// winding, concave allowed; empty is a circle.
     std::vector<Vec2> profile;
-    float creaseAngle = 40.f;       ///< Profile corners sharper than this shade hard.
-    TubeCap caps = TubeCap::Flat;   ///< Ignored on a closed path.
-    int capSegments = 4;            ///< Steps of a round cap from the rim to its tip.
+    float creaseAngle = 40.f;      ///< Profile corners sharper than this shade hard.
+    TubeCap caps = TubeCap::Flat;  ///< Ignored on a closed path.
+    int capSegments = 4;           ///< Steps of a round cap from the rim to its tip.
     /// u round the cross-section, v from start to end along the surface; flat caps map over the cross-section.
     ShapeStyle style;
 };

@@ -89,7 +89,8 @@ VertexPath VertexPath::BySpacing(const BezierPath& path, float spacing) {
             previous = p;
         }
     float total = length.back();
-    int count = total > 0.f ? std::max(1, static_cast<int>(std::ceil(total / std::max(spacing, total * 1e-5f) - 1e-4f))) : 1;
+    int count =
+        total > 0.f ? std::max(1, static_cast<int>(std::ceil(total / std::max(spacing, total * 1e-5f) - 1e-4f))) : 1;
     for (int i = 0; i <= count; ++i) {
         float d = total * static_cast<float>(i) / static_cast<float>(count);
         auto it = std::upper_bound(length.begin(), length.end(), d);
@@ -174,9 +175,15 @@ VertexPath::Place VertexPath::Locate(float distance, PathEnd end) const {
     float total = Length();
     if (points_.size() < 2 || total <= 0.f) return {0, 0.f};
     switch (end) {
-        case PathEnd::Stop: distance = Clamp(distance, 0.f, total); break;
-        case PathEnd::Loop: distance = Repeat(distance, total); break;
-        case PathEnd::Reverse: distance = PingPong(distance, total); break;
+        case PathEnd::Stop:
+            distance = Clamp(distance, 0.f, total);
+            break;
+        case PathEnd::Loop:
+            distance = Repeat(distance, total);
+            break;
+        case PathEnd::Reverse:
+            distance = PingPong(distance, total);
+            break;
     }
     auto it = std::upper_bound(distances_.begin(), distances_.end(), distance);
     std::size_t i = static_cast<std::size_t>(it - distances_.begin());

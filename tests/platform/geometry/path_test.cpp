@@ -138,10 +138,10 @@ TEST(VertexPath, ReadsAtDistanceWithEachEndBehaviour) {
         PathEnd end;
         float z;
     };
-    for (auto [distance, end, z] : {Case{1.f, PathEnd::Stop, 1.f}, Case{5.f, PathEnd::Stop, 4.f},
-                                    Case{-1.f, PathEnd::Stop, 0.f}, Case{5.f, PathEnd::Loop, 1.f},
-                                    Case{-1.f, PathEnd::Loop, 3.f}, Case{5.f, PathEnd::Reverse, 3.f},
-                                    Case{9.f, PathEnd::Reverse, 1.f}}) {
+    for (auto [distance, end, z] :
+         {Case{1.f, PathEnd::Stop, 1.f}, Case{5.f, PathEnd::Stop, 4.f}, Case{-1.f, PathEnd::Stop, 0.f},
+          Case{5.f, PathEnd::Loop, 1.f}, Case{-1.f, PathEnd::Loop, 3.f}, Case{5.f, PathEnd::Reverse, 3.f},
+          Case{9.f, PathEnd::Reverse, 1.f}}) {
         ExpectNear(path.PointAtDistance(distance, end), {0, 0, z}, 1e-4f);
     }
     // Along +z with world up: the rotation is the identity.

@@ -1,7 +1,7 @@
+#include "platform/geometry/plane_cut.h"
 #include "mesh_checks.h"
 #include "platform/geometry/extrusion.h"
 #include "platform/geometry/lathe.h"
-#include "platform/geometry/plane_cut.h"
 #include "platform/geometry/plane_grid.h"
 #include "platform/geometry/rounded_box.h"
 #include "platform/geometry/sphere.h"
@@ -71,7 +71,8 @@ TEST(PlaneCut, SplitsASphereIntoClosedCapsOfTheRightSize) {
 
         Vec3 n = Normalized(plane.normal);
         for (std::uint32_t i : cut.negative.submeshes[1]) EXPECT_NEAR(glm::dot(cut.negative.normals[i], n), 1.f, 1e-5f);
-        for (std::uint32_t i : cut.positive.submeshes[1]) EXPECT_NEAR(glm::dot(cut.positive.normals[i], n), -1.f, 1e-5f);
+        for (std::uint32_t i : cut.positive.submeshes[1])
+            EXPECT_NEAR(glm::dot(cut.positive.normals[i], n), -1.f, 1e-5f);
         for (Vec3 p : cut.negative.positions) EXPECT_LE(glm::dot(n, p) + d, 1e-5f);
         for (Vec3 p : cut.positive.positions) EXPECT_GE(glm::dot(n, p) + d, -1e-5f);
     }
@@ -140,8 +141,8 @@ TEST(PlaneCut, InterpolatesEveryAttributeAndMapsCapsFlat) {
         ASSERT_FALSE(cap.empty());
         for (std::uint32_t a : cap)
             for (std::uint32_t b : cap)
-                EXPECT_NEAR(glm::length(half->uv0[a] - half->uv0[b]), glm::length(half->positions[a] - half->positions[b]),
-                            1e-4f);
+                EXPECT_NEAR(glm::length(half->uv0[a] - half->uv0[b]),
+                            glm::length(half->positions[a] - half->positions[b]), 1e-4f);
     }
     // The two faces of the cut show the same picture seen from outside: mirror images in the plane.
     PlaneCutResult fitted = CutByPlane(box, plane, {.capUvFit = true, .capColor = Color{1, 0, 0, 1}});

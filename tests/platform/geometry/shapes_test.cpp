@@ -39,28 +39,38 @@ float RoundedBoxVolume(Vec3 s, float r) {
 TEST(Shapes, AreClosedOutwardSolidsOfTheirAnalyticVolume) {
     const float pi = kPi;
     std::vector<SolidCase> cases = {
-        {"sphere", [] { return MakeSphere({.radius = 0.5f, .segments = 48, .rings = 24}); },
-         4.f / 3.f * pi * 0.125f, 0.01f},
+        {"sphere", [] { return MakeSphere({.radius = 0.5f, .segments = 48, .rings = 24}); }, 4.f / 3.f * pi * 0.125f,
+         0.01f},
         {"ellipsoid", [] { return MakeEllipsoid({.radii = {0.3f, 0.8f, 0.5f}, .segments = 48, .rings = 24}); },
          4.f / 3.f * pi * 0.3f * 0.8f * 0.5f, 0.01f},
         {"capsule", [] { return MakeCapsule({.radius = 0.25f, .height = 1.5f, .segments = 48, .capRings = 12}); },
          pi * 0.0625f * 1.f + 4.f / 3.f * pi * 0.015625f, 0.01f},
-        {"sharp cylinder", [] { return MakeCylinder({.bottomRadius = 1.f, .topRadius = 1.f, .height = 2.f,
-                                                     .segments = 12}); },
+        {"sharp cylinder",
+         [] { return MakeCylinder({.bottomRadius = 1.f, .topRadius = 1.f, .height = 2.f, .segments = 12}); },
          6.f * std::sin(2.f * pi / 12.f) * 2.f, 1e-4f},  // The inscribed 12-gon prism, exactly.
         {"cone", [] { return MakeCylinder({.bottomRadius = 1.f, .topRadius = 0.f, .height = 3.f, .segments = 96}); },
          pi * 1.f, 0.005f},
-        {"rounded cylinder", [] { return MakeCylinder({.bottomRadius = 1.f, .topRadius = 1.f, .height = 1.f,
-                                                       .segments = 96, .heightSegments = 3, .rimRadius = 0.2f,
-                                                       .rimSegments = 8}); },
+        {"rounded cylinder",
+         [] {
+             return MakeCylinder({.bottomRadius = 1.f,
+                                  .topRadius = 1.f,
+                                  .height = 1.f,
+                                  .segments = 96,
+                                  .heightSegments = 3,
+                                  .rimRadius = 0.2f,
+                                  .rimSegments = 8});
+         },
          // Cylinder less the rim's missing ring: per unit of circumference the corner loses (1 - pi/4) r²,
          // at the centroid radius R - r + 4r / (3 pi) (Pappus).
          pi - 2.f * 2.f * pi * (1.f - 0.2f + 4.f * 0.2f / (3.f * pi)) * (1.f - pi / 4.f) * 0.04f, 0.005f},
         {"torus", [] { return MakeTorus({.radius = 0.5f, .thickness = 0.15f, .segments = 64, .sides = 32}); },
          2.f * pi * pi * 0.5f * 0.0225f, 0.01f},
         {"sharp box", [] { return MakeRoundedBox({.size = {1.f, 2.f, 3.f}, .radius = 0.f}); }, 6.f, 1e-5f},
-        {"rounded box", [] { return MakeRoundedBox({.size = {1.f, 2.f, 3.f}, .radius = 0.3f, .segments = 16,
-                                                    .flatSegments = {2, 3, 1}}); },
+        {"rounded box",
+         [] {
+             return MakeRoundedBox(
+                 {.size = {1.f, 2.f, 3.f}, .radius = 0.3f, .segments = 16, .flatSegments = {2, 3, 1}});
+         },
          RoundedBoxVolume({1.f, 2.f, 3.f}, 0.3f), 0.005f},
         {"pill box", [] { return MakeRoundedBox({.size = {1.f, 1.f, 2.f}, .radius = 5.f, .segments = 16}); },
          RoundedBoxVolume({1.f, 1.f, 2.f}, 0.5f), 0.01f},
@@ -69,22 +79,30 @@ TEST(Shapes, AreClosedOutwardSolidsOfTheirAnalyticVolume) {
         {"lathe drawn downward with caps",
          [] { return MakeLathe({.profile = {{1, 1}, {1, 0}}, .segments = 12, .capStart = true, .capEnd = true}); },
          6.f * std::sin(2.f * pi / 12.f), 1e-4f},
-        {"lathe smooth bun", [] { return MakeLathe({.profile = {{0, 0}, {0.8f, 0.05f}, {1, 0.3f}, {0.6f, 0.8f},
-                                                                {0, 0.9f}}, .smoothSteps = 6, .segments = 32}); },
+        {"lathe smooth bun",
+         [] {
+             return MakeLathe({.profile = {{0, 0}, {0.8f, 0.05f}, {1, 0.3f}, {0.6f, 0.8f}, {0, 0.9f}},
+                               .smoothSteps = 6,
+                               .segments = 32});
+         },
          0.f, 0.f},  // No formula: checked closed and outward only.
-        {"lathe hollow bowl", [] {
+        {"lathe hollow bowl",
+         [] {
              return MakeLathe({.profile = {{0, 0}, {1, 0}, {1.2f, 1}, {1.1f, 1}, {0.9f, 0.1f}, {0, 0.1f}},
-                               .cornerRadius = 0.04f, .segments = 32});
-         }, 0.f, 0.f},
-        {"lathe quarter wedge", [] { return MakeLathe({.profile = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .segments = 8,
-                                                       .sweep = 90.f}); },
+                               .cornerRadius = 0.04f,
+                               .segments = 32});
+         },
+         0.f, 0.f},
+        {"lathe quarter wedge",
+         [] { return MakeLathe({.profile = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .segments = 8, .sweep = 90.f}); },
          8.f * 0.5f * std::sin(2.f * pi / 32.f), 1e-4f},  // 8 slices of a 90 degree turn.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MeshData mesh = c.make();
         ASSERT_GT(mesh.TriangleCount(), 0u);
-        if (c.volume > 0.f) ExpectSolid(mesh, c.volume, c.tolerance);
+        if (c.volume > 0.f)
+            ExpectSolid(mesh, c.volume, c.tolerance);
         else {
             ExpectSolid(mesh, SignedVolume(mesh), 1.f);
             EXPECT_GT(SignedVolume(mesh), 0.f);
@@ -106,8 +124,10 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         {"clockwise outline with a hole",
          [&] {
              std::vector<Vec2> cw(square.rbegin(), square.rend());
-             return MakeExtrusion({.outline = cw, .holes = {{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}},
-                                   .depth = 1.f, .depthSegments = 3});
+             return MakeExtrusion({.outline = cw,
+                                   .holes = {{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}},
+                                   .depth = 1.f,
+                                   .depthSegments = 3});
          },
          3.f, 1e-5f},
         // A 2 by 2 by 1 block whose square shrinks by o = r - sqrt(r² - u²) within r = 0.2 of each face: each end
@@ -115,26 +135,27 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         {"bevelled extrusion",
          [&] { return MakeExtrusion({.outline = square, .depth = 1.f, .bevelRadius = 0.2f, .bevelSegments = 8}); },
          4.f - 2.f * (8.f * (1.f - pi / 4.f) * 0.04f - 4.f * (5.f / 3.f - pi / 2.f) * 0.008f), 0.002f},
-        {"smoothed extrusion", [&] { return MakeExtrusion({.outline = square, .smoothSteps = 8, .depth = 0.3f,
-                                                           .bevelRadius = 0.05f}); },
-         0.f, 0.f},
+        {"smoothed extrusion",
+         [&] { return MakeExtrusion({.outline = square, .smoothSteps = 8, .depth = 0.3f, .bevelRadius = 0.05f}); }, 0.f,
+         0.f},
         {"tube with flat caps", [&] { return MakeTube(straight, {.radius = 0.1f, .sides = 16}); },
          prism(16) * 0.01f * straightLength, 1e-4f},
-        {"tube with round caps", [&] { return MakeTube(straight, {.radius = 0.1f, .sides = 48, .caps = TubeCap::Round,
-                                                                  .capSegments = 12}); },
+        {"tube with round caps",
+         [&] { return MakeTube(straight, {.radius = 0.1f, .sides = 48, .caps = TubeCap::Round, .capSegments = 12}); },
          pi * 0.01f * straightLength + 4.f / 3.f * pi * 0.001f, 0.01f},
         {"tapering tube", [&] { return MakeTube(straight, {.radius = 0.1f, .radii = {1.f, 0.f}, .sides = 48}); },
          pi * 0.01f * straightLength / 3.f, 0.01f},
         {"square noodle", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
          0.04f * straightLength, 1e-4f},
-        {"tube round a loop", [&] { return MakeTube(ring, {.radius = 0.2f, .sides = 32}); },
-         ring.Length() * pi * 0.04f, 0.01f},
+        {"tube round a loop", [&] { return MakeTube(ring, {.radius = 0.2f, .sides = 32}); }, ring.Length() * pi * 0.04f,
+         0.01f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MeshData mesh = c.make();
         ASSERT_GT(mesh.TriangleCount(), 0u);
-        if (c.volume > 0.f) ExpectSolid(mesh, c.volume, c.tolerance);
+        if (c.volume > 0.f)
+            ExpectSolid(mesh, c.volume, c.tolerance);
         else {
             ExpectSolid(mesh, SignedVolume(mesh), 1.f);
             EXPECT_GT(SignedVolume(mesh), 0.f);

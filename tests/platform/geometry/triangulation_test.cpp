@@ -27,7 +27,8 @@ std::vector<Vec2> Square(Vec2 centre, float half, bool clockwise = false) {
 // Triangles must tile the region exactly: all counter-clockwise, no overlap (areas add up to the region's) and
 // none outside it (no triangle's centre falls in a hole or outside the outline).
 TEST(Triangulate, TilesConcaveOutlinesAndHolesExactly) {
-    std::vector<Vec2> comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    std::vector<Vec2> comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                           {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     std::vector<Polygon> cases = {
         {"square", Square({0, 0}, 1), {}, 4.f},
         {"clockwise square", Square({0, 0}, 1, true), {}, 4.f},
@@ -35,7 +36,9 @@ TEST(Triangulate, TilesConcaveOutlinesAndHolesExactly) {
         {"comb", comb, {}, 15.f - 2.f * 2.f},
         {"collinear and repeated points", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}, {}, 4.f},
         {"two holes", Square({0, 0}, 3), {Square({-1.5f, 0}, 1), Square({1.5f, 0.5f}, 1, true)}, 36.f - 8.f},
-        {"hole in a concave outline", {{0, 0}, {6, 0}, {6, 6}, {3, 3}, {0, 6}}, {Square({3, 1.5f}, 0.5f)},
+        {"hole in a concave outline",
+         {{0, 0}, {6, 0}, {6, 6}, {3, 3}, {0, 6}},
+         {Square({3, 1.5f}, 0.5f)},
          36.f - 9.f - 1.f},
     };
     for (const auto& c : cases) {
@@ -52,7 +55,8 @@ TEST(Triangulate, TilesConcaveOutlinesAndHolesExactly) {
             area += 0.5f * twice;
             Vec2 centre = (a + b + d) / 3.f;
             EXPECT_TRUE(PointInPolygon(c.outer, centre)) << "triangle " << i / 3 << " outside";
-            for (const auto& h : c.holes) EXPECT_FALSE(PointInPolygon(h, centre)) << "triangle " << i / 3 << " in a hole";
+            for (const auto& h : c.holes)
+                EXPECT_FALSE(PointInPolygon(h, centre)) << "triangle " << i / 3 << " in a hole";
         }
         EXPECT_NEAR(area, c.area, 1e-4f);
     }
