@@ -36,8 +36,12 @@ std::vector<ProfileRun> BuildProfile(const std::vector<Vec2>& input, const Profi
     float scale = 0.f;
     for (Vec2 q : p) scale = std::max({scale, std::abs(q.x), std::abs(q.y)});
     float axisEps = std::max(scale, 1e-3f) * 1e-5f;
+    // A pole reached nearly square to the axis is rounded off with a straight up or down normal; a steep one (a
+    // cone's tip) keeps its slope, so that it stays sharp.
+    float creaseCos = std::cos(options.creaseAngle * kDegToRad);
     auto endNormal = [&](Vec2 point, Vec2 normal) {
-        return point.x <= axisEps ? Vec2{0.f, normal.y < 0.f ? -1.f : 1.f} : normal;
+        if (point.x > axisEps || std::abs(normal.y) < creaseCos) return normal;
+        return Vec2{0.f, normal.y < 0.f ? -1.f : 1.f};
     };
 
     ProfileRun run;

@@ -28,8 +28,8 @@ struct ProfileOptions {
 };
 
 /// Normals, rounded corners and creases for a polyline. Normals are taken as (dy, -dx) of the travel direction, so
-/// a profile drawn from bottom to top faces away from the axis. An end on the axis gets a straight up or down
-/// normal, so that its pole shades smoothly.
+/// a profile drawn from bottom to top faces away from the axis. An end meeting the axis within the crease angle of
+/// square gets a straight up or down normal, so that its pole shades smoothly; a steeper one stays a sharp tip.
 std::vector<ProfileRun> BuildProfile(const std::vector<Vec2>& points, const ProfileOptions& options = {});
 
 /// Centripetal Catmull-Rom curve through the points, `steps` pieces between each pair; passes through every point

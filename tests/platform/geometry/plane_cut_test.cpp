@@ -200,3 +200,29 @@ TEST(PlaneCut, HandlesPlanesOnFacesMissesAndOpenMeshes) {
         ExpectWellFormed(cut.negative);
     }
 }
+
+// Many planes through several closed shapes, including ones that graze vertices, edges and seams.
+TEST(PlaneCut, KeepsHalvesClosedForAnyPlane) {
+    std::vector<std::pair<const char*, MeshData>> shapes = {
+        {"sphere", MakeSphere({.segments = 20, .rings = 10})},
+        {"rounded box", MakeRoundedBox({.size = {1, 0.6f, 0.8f}, .radius = 0.2f, .segments = 4})},
+        {"torus", MakeTorus({.segments = 24, .sides = 12})},
+        {"bowl", MakeLathe({.profile = {{0, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.55f, 0.5f}, {0.45f, 0.05f}, {0, 0.05f}},
+                            .segments = 20})},
+    };
+    std::uint32_t seed = 12345;
+    auto random = [&] {  // Small LCG: the same planes on every run.
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.f - 1.f;
+    };
+    for (const auto& [name, shape] : shapes) {
+        for (int i = 0; i < 25; ++i) {
+            Vec3 normal = Normalized({random(), random(), random()});
+            if (i % 5 == 0) normal = i % 10 == 0 ? kUp : kRight;  // Axis planes meet rows of vertices.
+            Vec3 through = shape.bounds.center + shape.bounds.extents * Vec3(random(), random(), random()) * 0.8f;
+            if (i % 5 == 0) through = shape.positions[static_cast<std::size_t>(i * 7) % shape.positions.size()];
+            SCOPED_TRACE(::testing::Message() << name << " plane " << i);
+            ExpectClosedHalves(shape, CutByPlane(shape, Plane::FromPointNormal(through, normal)));
+        }
+    }
+}
