@@ -228,15 +228,16 @@ std::size_t Cap(Side& side, const MeshData& from, Vec3 outward, Basis basis, flo
 
 PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneCutOptions& options) {
     PlaneCutResult result;
-    result.capSubmesh = mesh.submeshes.size();
+    result.capSubmesh = options.capSubmesh.value_or(mesh.submeshes.size());
+    std::size_t submeshCount = std::max(mesh.submeshes.size(), result.capSubmesh + 1);
     for (MeshData* half : {&result.negative, &result.positive}) {
         half->name = mesh.name;
-        half->submeshes.assign(mesh.submeshes.size() + 1, {});
+        half->submeshes.assign(submeshCount, {});
     }
     float length = glm::length(plane.normal);
     if (mesh.positions.empty() || !(length > 0.f)) {
         result.positive = mesh;
-        result.positive.submeshes.resize(mesh.submeshes.size() + 1);
+        result.positive.submeshes.resize(submeshCount);
         return result;
     }
     Vec3 n = plane.normal / length;
@@ -257,8 +258,8 @@ PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneC
     }
 
     Side sides[2];  // 0 negative, 1 positive.
-    sides[0].mesh.submeshes.assign(mesh.submeshes.size() + 1, {});
-    sides[1].mesh.submeshes.assign(mesh.submeshes.size() + 1, {});
+    sides[0].mesh.submeshes.assign(submeshCount, {});
+    sides[1].mesh.submeshes.assign(submeshCount, {});
     auto sign = [&](std::uint32_t i) { return v.distance[i] < 0.f ? -1 : v.distance[i] > 0.f ? 1 : 0; };
     for (std::size_t s = 0; s < mesh.submeshes.size(); ++s) {
         const auto& tris = mesh.submeshes[s];

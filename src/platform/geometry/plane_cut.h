@@ -17,12 +17,15 @@ struct PlaneCutOptions {
     bool capUvFit = false;
     /// Colour of the cap's vertices; unset keeps the colour interpolated at the cut.
     std::optional<Color> capColor;
+    /// Submesh the caps go into; unset appends one after the source's. Cutting a piece again with its old cap
+    /// submesh keeps all cut faces on one material.
+    std::optional<std::size_t> capSubmesh;
 };
 
 struct PlaneCutResult {
     MeshData negative;  ///< Where the plane's signed distance is below 0.
     MeshData positive;
-    /// Both halves have one submesh per source submesh, then one for the cap (submesh index = the source's count).
+    /// Both halves have the source's submeshes, and the caps' one (by default appended after them).
     std::size_t capSubmesh = 0;
     std::size_t capLoops = 0;  ///< Closed loops capped on the negative side.
 };

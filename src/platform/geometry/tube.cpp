@@ -33,8 +33,15 @@ struct Ring {
 MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
     MeshData mesh;
     mesh.name = "tube";
+    BuildTube(path, params, mesh);
+    return mesh;
+}
+
+void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh) {
+    mesh.Clear();
+    mesh.submeshes.resize(1);
     std::size_t count = path.Count();
-    if (count < 2 || path.Length() <= 0.f) return mesh;
+    if (count < 2 || path.Length() <= 0.f) return;
 
     std::vector<Vec2> section = CleanLoop(params.profile);
     if (section.size() < 3) {
@@ -159,7 +166,6 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
         }
     }
     FinishShape(mesh, params.style);
-    return mesh;
 }
 
 }  // namespace hearth

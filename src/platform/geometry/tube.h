@@ -33,5 +33,7 @@ struct TubeParams {
 
 /// Empty when the path has fewer than two vertices.
 MeshData MakeTube(const VertexPath& path, const TubeParams& params);
+/// The same into an existing mesh, cleared first: a tube rebuilt every frame keeps its buffers.
+void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh);
 
 }  // namespace hearth

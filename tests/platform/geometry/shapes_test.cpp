@@ -161,6 +161,12 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
             EXPECT_GT(SignedVolume(mesh), 0.f);
         }
     }
+
+    // A tube rebuilt in place, as a noodle is each frame, leaves nothing of its last shape behind.
+    MeshData reused = MakeTube(ring, {.radius = 0.3f, .sides = 40, .style = {.color = Color{1, 0, 0, 1}}});
+    BuildTube(straight, {.radius = 0.1f, .sides = 16}, reused);
+    ExpectSolid(reused, prism(16) * 0.01f * straightLength, 1e-4f);
+    EXPECT_TRUE(reused.colors.empty());
 }
 
 TEST(Shapes, TextureCoordinatesFillTheirRangeAndKeepTexelsSquareInUnits) {
