@@ -11,26 +11,41 @@ constexpr float kFar = 1e20f;
 
 // Exact squared distance transform of one row or column (lower envelope of parabolas), in place through `line`.
 struct Envelope {
-    std::vector<float> input, z;
+    std::vector<float> input, z, halfInverse;
     std::vector<int> v;
 
     void Resize(int n) {
         input.resize(n);
         v.resize(n);
         z.resize(n + 1);
+        // 1 / (2 d) for each distance d, so that the inner loop multiplies instead of dividing.
+        halfInverse.resize(n);
+        for (int d = 1; d < n; ++d) halfInverse[d] = 0.5f / float(d);
     }
 
     void Transform(float* line, int n, int stride) {
-        for (int i = 0; i < n; ++i) input[i] = line[i * stride];
+        bool anyNear = false, anyInside = false;
+        for (int i = 0; i < n; ++i) {
+            input[i] = line[i * stride];
+            anyNear |= input[i] < kFar;
+            anyInside |= input[i] > 0;
+        }
+        // Most lines of a glyph's margin are all far or all zero, and stay as they are.
+        if (!anyNear || !anyInside) return;
+        // Far samples never lie under the envelope of a near one, so only near samples become parabolas.
+        int first = 0;
+        while (input[first] >= kFar) ++first;
         int k = 0;
-        v[0] = 0;
+        v[0] = first;
         z[0] = -kFar;
         z[1] = kFar;
-        for (int q = 1; q < n; ++q) {
+        for (int q = first + 1; q < n; ++q) {
+            if (input[q] >= kFar) continue;
+            const float fq = input[q] + float(q) * float(q);
             float s = 0;
             for (;;) {
                 const int r = v[k];
-                s = ((input[q] + float(q) * float(q)) - (input[r] + float(r) * float(r))) / float(2 * (q - r));
+                s = (fq - (input[r] + float(r) * float(r))) * halfInverse[q - r];
                 if (s > z[k] || k == 0) break;
                 --k;
             }

@@ -38,32 +38,36 @@ float Distance(Color a, Color b) { return glm::length(Vec3(a) - Vec3(b)); }
 TEST_F(TextTest, OutlinedLabelIsWhiteInsideInkAroundAndBackgroundAway) {
     struct Case {
         const char* text;
-        float size;  // UI units, drawn at one pixel per unit.
+        float size;   // UI units.
+        float scale;  // Canvas pixels per UI unit: 0.5 is the default 540 x 960 window, 1 the full 1080 x 1920.
         const char* file;
     };
-    for (const Case& c :
-         {Case{"Cook!", 120, "cook-120.png"}, Case{"Cook!", 40, "cook-40.png"}, Case{"开始烹饪", 120, "kaishi-120.png"},
-          Case{"开始烹饪", 40, "kaishi-40.png"}, Case{"Level 7  1,250  +300 🍣", 64, "labels-64.png"},
-          Case{"Perfect! 完美！", 200, "perfect-200.png"}}) {
+    for (const Case& c : {Case{"Cook!", 120, 1, "cook-120.png"}, Case{"Cook!", 40, 1, "cook-40.png"},
+                          Case{"Cook!", 80, 0.5f, "cook-80-half.png"}, Case{"开始烹饪", 120, 1, "kaishi-120.png"},
+                          Case{"开始烹饪", 40, 1, "kaishi-40.png"}, Case{"开始烹饪", 80, 0.5f, "kaishi-80-half.png"},
+                          Case{"Level 7  1,250  +300 🍣", 64, 1, "labels-64.png"},
+                          Case{"Perfect! 完美！", 200, 1, "perfect-200.png"}}) {
         SCOPED_TRACE(c.file);
         const TextStyle style{.size = c.size,
-                              .box = {c.size * 9, c.size * 1.6f},
+                              .box = {c.size * 14, c.size * 1.6f},
                               .align = HorizontalAlign::Centre,
                               .verticalAlign = VerticalAlign::Middle,
                               .color = kWhite};
         const TextLayout layout = layouter.Layout(c.text, style);
-        Canvas canvas(int(style.box.x), int(style.box.y), kGo);
-        DrawText(canvas, layout, atlas, glyphs.Settings(), kLabel, {0, 0}, 1);
+        ASSERT_EQ(layout.LineCount(), 1);
+        Canvas canvas(int(style.box.x * c.scale), int(style.box.y * c.scale), kGo);
+        DrawText(canvas, layout, atlas, glyphs.Settings(), kLabel, {0, 0}, c.scale);
         Save(canvas, c.file);
 
         // Walk the middle of the first glyph's x-height band from the left: background, then ink, then white.
-        const Vec2 start{layout.bounds.x - 4, layout.lines[0].baseline + 0.25f * c.size};
+        const float y = (layout.lines[0].baseline + 0.25f * c.size) * c.scale;
         int phase = 0;
-        for (float x = start.x; x < layout.bounds.x + 0.5f * c.size && phase < 3; x += 0.5f) {
-            const Color pixel = canvas.Under({x, start.y});
-            if (phase == 0 && Distance(pixel, kInk) < 0.1f) phase = 1;
-            if (phase == 1 && Distance(pixel, kWhite) < 0.1f) phase = 2;
-            if (phase == 2) phase = 3;
+        for (float x = (layout.bounds.x - 0.3f * c.size) * c.scale; x < (layout.bounds.x + 0.5f * c.size) * c.scale;
+             x += 0.5f) {
+            const Color pixel = canvas.Under({x, y});
+            if (phase == 0 && Distance(pixel, kGo) < 0.05f) phase = 1;
+            if (phase == 1 && Distance(pixel, kInk) < 0.1f) phase = 2;
+            if (phase == 2 && Distance(pixel, kWhite) < 0.1f) phase = 3;
         }
         EXPECT_EQ(phase, 3) << "background, ink outline, white fill";
         EXPECT_LT(Distance(canvas.Under({1, 1}), kGo), 1e-3f) << "the corner stays untouched";
