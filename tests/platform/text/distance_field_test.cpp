@@ -38,7 +38,7 @@ TEST(DistanceField, MeasuresTheDistanceToAnAntialiasedDisc) {
             worst = std::max(worst, std::abs(measured - truth));
         }
     }
-    EXPECT_LT(worst, 0.6f);
+    EXPECT_LT(worst, 0.25f);
     EXPECT_EQ(field[0], 0) << "a corner, far outside";
     const int middle = (spread + 20) * fieldSize + spread + 20;
     EXPECT_EQ(field[middle], 255) << "the centre, deep inside";
