@@ -1,7 +1,8 @@
 #pragma once
 // How the renderer turns the distance field into filled, outlined, shadowed text. The thresholds follow from the
 // atlas's scale and the size on screen, so the shader takes them as uniforms; ShadeTexel is the same arithmetic on
-// the CPU, for tools and tests.
+// the CPU, for tools and tests. Pages are sampled with linear filtering and clamped edges; blending is premultiplied
+// (one, one minus source alpha).
 
 #include "platform/math/types.h"
 #include "platform/text/font_set.h"
@@ -33,7 +34,8 @@ struct FieldShading {
 };
 
 /// Layers of field text. Glyphs sit close enough for one glyph's outline to cover its neighbour's fill, so a string
-/// is drawn once per layer, back to front: every shadow, then every outline, then every fill.
+/// is drawn once per layer, back to front: every shadow, then every outline, then every fill. Colour glyphs draw in
+/// the fill layer only.
 enum class TextPass : std::uint8_t { Shadow, Outline, Fill };
 
 /// How far, in em, an outline, a shadow's offset and its blur may reach outside a glyph together: the field and

@@ -22,6 +22,7 @@ struct FontSet::Impl {
         FT_Face face = nullptr;
         bool colour = false;
         float strikePixelsPerEm = 0;  // Colour bitmap fonts: the em size of the loaded strike.
+        long charSize = 0;            // 26.6 pixels last set on the face; setting it again is not free.
         KerningTable kerning;
     };
 
@@ -176,7 +177,7 @@ float FontSet::Kerning(GlyphId left, GlyphId right) const {
 bool FontSet::Rasterise(GlyphId glyph, const FieldSettings& settings, RasterGlyph& out) {
     out = {};
     if (!glyph.Valid() || glyph.font >= FontCount()) return false;
-    const Impl::Font& font = impl_->fonts[glyph.font];
+    Impl::Font& font = impl_->fonts[glyph.font];
     FT_Face face = font.face;
     const float scale = font.options.scale;
 
@@ -197,8 +198,11 @@ bool FontSet::Rasterise(GlyphId glyph, const FieldSettings& settings, RasterGlyp
         return true;
     }
 
-    const float pixelsPerEm = float(settings.pixelsPerEm) * scale;
-    if (FT_Set_Char_Size(face, 0, FT_F26Dot6(std::lround(pixelsPerEm * 64)), 72, 72)) return false;
+    const long charSize = std::lround(float(settings.pixelsPerEm) * scale * 64);
+    if (charSize != font.charSize) {
+        if (FT_Set_Char_Size(face, 0, FT_F26Dot6(charSize), 72, 72)) return false;
+        font.charSize = charSize;
+    }
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return false;
     const FT_GlyphSlot slot = face->glyph;
     out.format = AtlasFormat::Field;

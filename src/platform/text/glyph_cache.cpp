@@ -1,6 +1,7 @@
 #include "platform/text/glyph_cache.h"
 
 #include "platform/base/log.h"
+#include "platform/text/utf8.h"
 
 namespace hearth {
 namespace {
@@ -23,6 +24,10 @@ const Glyph& GlyphCache::Get(char32_t codePoint) {
         if (codePoint < 128) ascii_[codePoint] = &found->second;
     }
     return found->second;
+}
+
+void GlyphCache::Prepare(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) Get(utf8::Next(utf8, at));
 }
 
 Glyph GlyphCache::Make(char32_t codePoint) {

@@ -7,6 +7,7 @@
 #include "platform/text/glyph_atlas.h"
 
 #include <array>
+#include <string_view>
 #include <unordered_map>
 
 namespace hearth {
@@ -33,6 +34,8 @@ public:
     /// the replacement glyph; zero-width formatting characters get an empty glyph. The reference stays valid for
     /// the cache's life.
     const Glyph& Get(char32_t codePoint);
+    /// Rasterises every character of a UTF-8 string now, so that a screen about to show it pays during loading.
+    void Prepare(std::string_view utf8);
     /// Em; 0 across fonts.
     float Kerning(const Glyph& left, const Glyph& right) const { return fonts_.Kerning(left.id, right.id); }
 

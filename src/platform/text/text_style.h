@@ -33,6 +33,9 @@ struct TextStyle {
     float minSize = 0;
     TextOverflow overflow = TextOverflow::Overflow;
     Color color{1.f};  ///< Fill, given to every quad; colour glyphs take only its alpha.
+
+    /// For callers that keep a layout until its text or style changes.
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace hearth

@@ -225,6 +225,9 @@ TEST(TextAtlas, GrowsByPagesAndKeepsEarlierGlyphsWhereTheyWere) {
     const TextLayout before = layouter.Layout("开始烹饪 Cook!", {.size = 40});
     std::string many;
     for (char32_t c = 0x4E00; c < 0x4E00 + 600; ++c) utf8::Append(many, c);
+    const int known = glyphs.RasterisedCount();
+    glyphs.Prepare(many);
+    EXPECT_EQ(glyphs.RasterisedCount(), known + 600);
     const TextLayout big = layouter.Layout(many, {.size = 40, .box = {2000, 0}});
     EXPECT_GT(atlas.PageCount(), 10);
     EXPECT_EQ(big.quads.size(), 600u);
