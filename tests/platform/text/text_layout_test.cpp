@@ -26,18 +26,22 @@ std::vector<char32_t> LineStarts(const TextLayout& layout, std::string_view text
 
 }  // namespace
 
-TEST_F(TextTest, OneStringMixesQuicksandAndWenQuanYiGlyphs) {
-    const std::string text = "Go开始!";
-    const TextLayout layout = layouter.Layout(text, {.size = 50});
+TEST_F(TextTest, OneStringMixesQuicksandWenQuanYiAndColourEmoji) {
+    const std::string text = "Go开始!🍣";
+    const Color fill{1, 0.5f, 0.25f, 0.8f};
+    const TextLayout layout = layouter.Layout(text, {.size = 50, .color = fill});
     const auto points = CodePoints(text);
     ASSERT_EQ(layout.quads.size(), points.size());
-    const std::vector<int> fonts = {0, 0, 1, 1, 0};
+    const std::vector<int> fonts = {0, 0, 1, 1, 0, 2};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Glyph& glyph = glyphs.Get(points[i]);
         EXPECT_EQ(glyph.id.font, fonts[i]);
         EXPECT_EQ(layout.quads[i].uvMin, glyph.uvMin);
         EXPECT_EQ(layout.quads[i].page, glyph.page);
+        EXPECT_EQ(layout.quads[i].format, glyph.format);
     }
+    EXPECT_EQ(layout.quads[0].color, fill);
+    EXPECT_EQ(layout.quads[5].color, (Color{1, 1, 1, 0.8f})) << "colour glyphs keep their colours and take the alpha";
     // In order along the baseline.
     for (std::size_t i = 1; i < layout.carets.size(); ++i)
         EXPECT_GT(layout.carets[i].position.x, layout.carets[i - 1].position.x);
