@@ -1,0 +1,95 @@
+#pragma once
+// Draws submitted draw calls through cameras, and 2D batches, into the window (4x multisampled offscreen, resolved at
+// the end of the frame) or into render textures. Knows nothing of scenes: callers submit what is to be seen.
+//
+// A frame:  BeginFrame; { Submit...; Render(camera) | Render2D(batch, camera) }...; EndFrame; window.Present().
+// Each Render draws the draws submitted since the previous Render, so passes can interleave 3D and UI.
+
+#include "platform/math/shapes.h"
+#include "platform/math/types.h"
+#include "platform/render/camera.h"
+#include "platform/render/lighting.h"
+#include "platform/render/material.h"
+#include "platform/render/property_block.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace hearth {
+
+class Window;
+class Mesh;
+class Texture;
+class Batch2D;
+
+struct DrawCall {
+    Mesh* mesh = nullptr;
+    int submesh = 0;
+    Material* material = nullptr;
+    Mat4 world{1.f};
+    const PropertyBlock* properties = nullptr;  ///< Overrides the material's values by name for this draw.
+    int layer = 0;                              ///< 0..31; drawn by cameras whose mask has this bit.
+    bool castShadows = false;
+    bool receiveShadows = true;
+    std::span<const Mat4> bones;  ///< Object-space bone matrices for skinned meshes.
+    int sortingOrder = 0;         ///< Within a queue: lower first, before distance.
+    std::optional<Box> worldBounds;  ///< For culling; by default the mesh's bounds moved by `world`.
+};
+
+struct FrameStats {
+    int drawCalls = 0;      ///< GL draw calls of every pass, shadow passes included.
+    int triangles = 0;
+    int shadowCasters = 0;  ///< Draws rendered into shadow maps.
+    int passes = 0;         ///< Camera and 2D passes (shadow passes not counted).
+    int shadowPasses = 0;
+    int culled = 0;         ///< Submitted draws outside their camera's view.
+    int instanced = 0;      ///< Draws that rode along in another draw's instanced call.
+};
+
+struct RendererOptions {
+    int samples = 4;  ///< Multisampling of the window's frame; 1 for none.
+};
+
+class Renderer {
+public:
+    explicit Renderer(Window& window, const RendererOptions& options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The house shaders: lit, unlit, and (for reference) the one the 2D batch uses internally.
+    const std::shared_ptr<Shader>& LitShader() const;
+    const std::shared_ptr<Shader>& UnlitShader() const;
+    const std::shared_ptr<Texture>& WhiteTexture() const;
+
+    Lighting lighting;
+    /// Values every draw sees unless its material or block sets them.
+    PropertyBlock& Globals();
+
+    void BeginFrame();
+    void Submit(const DrawCall& draw);
+    /// Draws the submitted draws that the camera's layer mask takes, then forgets all submitted draws.
+    void Render(const Camera& camera);
+    /// Draws a batch through the camera (usually orthographic), after clearing as the camera says.
+    void Render2D(const Batch2D& batch, const Camera& camera);
+    /// Resolves the multisampled frame into the window. Read pixels or present after this.
+    void EndFrame();
+    /// Waits for the GPU, for timing.
+    void Finish();
+
+    const FrameStats& Stats() const;
+    /// The camera's target size in pixels (the window's drawable size, or the render texture's).
+    Vec2 TargetSize(const Camera& camera) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// An orthographic camera whose view spans (0, 0) to `size` (the UI's 1080x1920 units) and clears depth only.
+/// The height always fits; on a target of another aspect the width follows it, centred on size.x / 2.
+Camera UiCamera(Vec2 size = {1080.f, 1920.f});
+
+}  // namespace hearth

@@ -1,0 +1,61 @@
+#pragma once
+// The game's three fonts, loaded once per test program, and a log recorder.
+
+#include "platform/base/log.h"
+#include "platform/text/font_set.h"
+#include "platform/text/glyph_cache.h"
+#include "platform/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hearth::test {
+
+inline constexpr const char* kQuicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+inline constexpr const char* kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+inline constexpr const char* kColourEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+/// Quicksand, then WenQuanYi, then the colour emoji.
+inline FontSet& GameFonts() {
+    static FontSet* fonts = [] {
+        auto* set = new FontSet;
+        set->Add(kQuicksand);
+        set->Add(kMicroHei);
+        set->Add(kColourEmoji, {.scale = 0.85f});
+        return set;
+    }();
+    return *fonts;
+}
+
+/// Records what is logged while it lives.
+struct LogRecorder {
+    std::vector<std::pair<log::Level, std::string>> lines;
+
+    LogRecorder() {
+        log::SetListener(
+            [](log::Level level, std::string_view message, void* self) {
+                static_cast<LogRecorder*>(self)->lines.emplace_back(level, std::string(message));
+            },
+            this);
+    }
+    ~LogRecorder() { log::SetListener(nullptr, nullptr); }
+
+    int Count(log::Level level, std::string_view containing = {}) const {
+        int n = 0;
+        for (const auto& [l, text] : lines) n += l == level && text.find(containing) != std::string::npos;
+        return n;
+    }
+};
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(GameFonts().FontCount(), 3) << "the game's fonts are not installed"; }
+
+    GlyphAtlas atlas{1024};
+    GlyphCache glyphs{GameFonts(), atlas};
+    TextLayouter layouter{glyphs};
+};
+
+}  // namespace hearth::test
