@@ -360,6 +360,16 @@ struct FieldTraits<Vec3> : PlainFieldTraits<Vec3> {
         else detail::ReadFloats(node, c, &v.x, 3, "[x, y, z]");
     }
 };
+/// Whole-number vectors: [x, y] or [x, y, z].
+template <int N>
+struct FieldTraits<glm::vec<N, int>> : PlainFieldTraits<glm::vec<N, int>> {
+    static void Read(const DataNode& node, glm::vec<N, int>& v, ReadContext& c) {
+        float values[4] = {0, 0, 0, 0};
+        if (!detail::ReadFloats(node, c, values, N, N == 2 ? "[x, y] whole numbers" : "[x, y, z] whole numbers")) return;
+        for (int i = 0; i < N; ++i) v[i] = static_cast<int>(values[i]);
+    }
+};
+
 template <>
 struct FieldTraits<Vec4> : PlainFieldTraits<Vec4> {
     static void Read(const DataNode& node, Vec4& v, ReadContext& c);
@@ -609,3 +619,6 @@ bool RegisterAsset(const char* name) {
     [[maybe_unused]] static const bool hearthRecord_##T = ::hearth::detail::RegisterRecord<T>(#T)
 #define HEARTH_ASSET(T) \
     [[maybe_unused]] static const bool hearthAsset_##T = ::hearth::detail::RegisterAsset<T>(#T)
+/// The same under a name of its own ("Mesh" for MeshAsset).
+#define HEARTH_ASSET_NAMED(T, name) \
+    [[maybe_unused]] static const bool hearthAsset_##T = ::hearth::detail::RegisterAsset<T>(name)

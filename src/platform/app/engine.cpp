@@ -1,0 +1,139 @@
+#include "platform/app/engine.h"
+
+#include "platform/base/log.h"
+#include "platform/graphics/graphics_system.h"
+#include "platform/graphics/materials.h"
+#include "platform/input/sdl_events.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace hearth {
+
+std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string* error) {
+    std::unique_ptr<Engine> engine(new Engine());
+    engine->options_ = options;
+    auto fail = [&](std::string why) -> std::unique_ptr<Engine> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+
+    // Saves first: a second copy on the same data must be refused before it opens a window.
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        engine->lock_ = std::make_unique<InstanceLock>(options.dataDir);
+        if (!engine->lock_->Held()) return fail(engine->lock_->Error());
+        log::OpenFile((options.dataDir / "kelbrindo.log").string());
+        engine->settings_ = std::make_unique<SettingsStore>(options.dataDir);
+    }
+
+    WindowOptions windowOptions;
+    windowOptions.title = options.title;
+    windowOptions.width = options.size.x;
+    windowOptions.height = options.size.y;
+    windowOptions.hidden = !options.visible;
+    windowOptions.vsync = false;  // The frame loop paces itself.
+    std::string why;
+    engine->window_ = Window::Create(windowOptions, &why);
+    if (!engine->window_) return fail(why);
+    engine->renderer_ = std::make_unique<Renderer>(*engine->window_);
+    HouseShaders::Set(engine->renderer_->LitShader(), engine->renderer_->UnlitShader());
+
+    WorldOptions worldOptions;
+    worldOptions.seed = options.seed;
+    if (options.clockStart) worldOptions.deviceClock = std::make_shared<TickClock>(*options.clockStart * 1000);
+    engine->world_ = std::make_unique<World>(worldOptions);
+    engine->content_ = std::make_unique<Content>(options.contentRoot, options.generatedRoot);
+    GraphicsSystem& graphics = engine->world_->Service<GraphicsSystem>();
+    graphics.SetRenderer(engine->renderer_.get());
+    graphics.drawEveryFrame = false;
+    if (engine->settings_) {
+        SettingsStore* settings = engine->settings_.get();
+        engine->world_->AddHook(Stage::Commit, [settings] { settings->Commit(); });
+    }
+
+    OutputOptions sound;
+    sound.silent = !options.sound;
+    sound.offline = options.offlineSound;
+    engine->audio_ = std::make_unique<AudioOutput>(sound);
+    engine->haptics_ = std::make_unique<Haptics>(options.visible);
+    engine->http_ = std::make_unique<HttpClient>();
+    engine->UpdateViewport();
+    return engine;
+}
+
+Engine::~Engine() {
+    // The world goes first: its components release their sounds, meshes and requests.
+    world_.reset();
+    content_.reset();
+}
+
+void Engine::UpdateViewport() {
+    IVec2 drawable = window_->DrawableSize();
+    IVec2 points = window_->WindowSize();
+    float pixelsPerPoint = points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.f;
+    viewport_ = Viewport::Fit(drawable, pixelsPerPoint);
+    GraphicsSystem& graphics = world_->Service<GraphicsSystem>();
+    float w = static_cast<float>(std::max(1, drawable.x)), h = static_cast<float>(std::max(1, drawable.y));
+    graphics.picture = {viewport_.pixels.x / w, viewport_.pixels.y / h, viewport_.pixels.width / w,
+                        viewport_.pixels.height / h};
+}
+
+bool Engine::Tick(bool draw, bool pumpEvents) {
+    if (pumpEvents) {
+        WindowChanges changes = PumpEvents(input_, viewport_, minimized_);
+        if (changes.resized || changes.restored) UpdateViewport();
+        if (changes.quit) quit_ = true;
+    }
+    GraphicsSystem& graphics = world_->Service<GraphicsSystem>();
+    graphics.drawEveryFrame = draw && !minimized_;
+    world_->Tick();
+    http_->Poll();
+    audio_->Update(world_->RealDelta());
+    haptics_->Update(world_->RealDelta());
+    if (draw && !minimized_) window_->Present();
+    return !quit_;
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(world_->RealDelta()));
+    auto next = Clock::now();
+    while (!quit_) {
+        if (minimized_) {
+            // Nearly stopped: look at the window now and then, tick nothing.
+            WindowChanges changes = PumpEvents(input_, viewport_, minimized_);
+            if (changes.quit) quit_ = true;
+            if (changes.restored || changes.resized) UpdateViewport();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            next = Clock::now();
+            continue;
+        }
+        auto now = Clock::now();
+        if (now < next) {
+            std::this_thread::sleep_until(next);
+            continue;
+        }
+        // Catch up a few ticks after a hitch and drop the rest.
+        int due = static_cast<int>((now - next) / tick) + 1;
+        if (due > 4) {
+            next = now - tick * 3;
+            due = 4;
+        }
+        for (int i = 0; i < due && !quit_; ++i) {
+            bool last = i == due - 1;
+            Tick(last, i == 0);
+            next += tick;
+        }
+    }
+}
+
+Image Engine::Capture() {
+    world_->Service<GraphicsSystem>().DrawFrame();
+    return window_->ReadPixels();
+}
+
+}  // namespace hearth

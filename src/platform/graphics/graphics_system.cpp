@@ -1,0 +1,129 @@
+#include "platform/graphics/graphics_system.h"
+
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/scene_camera.h"
+#include "platform/graphics/scene_light.h"
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+
+namespace hearth {
+
+GraphicsSystem::GraphicsSystem(World& world) : world_(world) {
+    hook_ = world.AddHook(Stage::Draw, [this] {
+        if (drawEveryFrame) DrawFrame();
+    });
+}
+
+GraphicsSystem::~GraphicsSystem() { world_.RemoveHook(hook_); }
+
+namespace {
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+void GraphicsSystem::Add(MeshRenderer& r) { renderers_.push_back(&r); }
+void GraphicsSystem::Remove(MeshRenderer& r) { Erase(renderers_, &r); }
+void GraphicsSystem::Add(SceneCamera& c) { cameras_.push_back(&c); }
+void GraphicsSystem::Remove(SceneCamera& c) { Erase(cameras_, &c); }
+void GraphicsSystem::Add(SceneLight& l) { lights_.push_back(&l); }
+void GraphicsSystem::Remove(SceneLight& l) { Erase(lights_, &l); }
+
+SceneCamera* GraphicsSystem::MainCamera() const {
+    SceneCamera* best = nullptr;
+    for (SceneCamera* c : cameras_)
+        if (!c->target && (!best || c->depth < best->depth)) best = c;
+    return best;
+}
+
+const SceneLight* GraphicsSystem::ActiveLight() const {
+    const SceneLight* best = nullptr;
+    for (const SceneLight* l : lights_)
+        if (!best || l->priority > best->priority) best = l;
+    return best;
+}
+
+int GraphicsSystem::AddPass(float order, std::function<void(Renderer&)> draw) {
+    int id = nextPass_++;
+    passes_.push_back({id, order, std::move(draw)});
+    return id;
+}
+
+void GraphicsSystem::RemovePass(int id) {
+    passes_.erase(std::remove_if(passes_.begin(), passes_.end(), [id](const Pass& p) { return p.id == id; }),
+                  passes_.end());
+}
+
+void GraphicsSystem::DrawCamera(SceneCamera& camera) {
+    if (!renderer_) return;
+    Camera view = camera.View();
+    if (!view.target) {
+        Rect v = view.viewport;
+        view.viewport = {picture.x + v.x * picture.width, picture.y + v.y * picture.height, v.width * picture.width,
+                         v.height * picture.height};
+    }
+    if (const SceneLight* light = ActiveLight()) renderer_->lighting = light->For(view);
+    else renderer_->lighting.toSun = SunBehindCamera(view);
+    for (MeshRenderer* r : renderers_) {
+        if ((view.layerMask & (1u << r->Owner().Layer())) == 0) continue;
+        auto* filter = r->Get<MeshFilter>();
+        if (!filter) continue;
+        Mesh* mesh = filter->Gpu();
+        if (!mesh) continue;
+        DrawCall draw;
+        draw.mesh = mesh;
+        draw.world = r->Owner().LocalToWorld();
+        draw.properties = r->Properties().Empty() ? nullptr : &r->Properties();
+        draw.layer = r->Owner().Layer();
+        draw.castShadows = r->castShadows;
+        draw.receiveShadows = r->receiveShadows;
+        draw.sortingOrder = r->sortingOrder;
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) draw.bones = skinned->BoneMatrices();
+        for (std::size_t s = 0; s < mesh->SubmeshCount(); ++s) {
+            Material* material = r->MaterialFor(s);
+            if (!material) continue;
+            draw.submesh = static_cast<int>(s);
+            draw.material = material;
+            renderer_->Submit(draw);
+        }
+    }
+    renderer_->Render(view);
+}
+
+bool GraphicsSystem::DrawFrame() {
+    if (!renderer_) return false;
+    struct Step {
+        float order;
+        std::size_t index;  ///< Keeps equal orders in the order they were added.
+        SceneCamera* camera;
+        const Pass* pass;
+    };
+    std::vector<Step> steps;
+    for (SceneCamera* c : cameras_) steps.push_back({static_cast<float>(c->depth), steps.size(), c, nullptr});
+    for (const Pass& p : passes_) steps.push_back({p.order, steps.size(), nullptr, &p});
+    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        // Cameras drawing into textures go first: what they draw may be shown by later passes.
+        bool aTexture = a.camera && a.camera->target, bTexture = b.camera && b.camera->target;
+        if (aTexture != bTexture) return aTexture;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    renderer_->BeginFrame();
+    if (picture != Rect{0, 0, 1, 1}) {
+        Camera bars;
+        bars.clear = ClearFlags::ColorAndDepth;
+        bars.clearColor = barColor;
+        bars.shadows = false;
+        renderer_->Render(bars);
+    }
+    for (const Step& step : steps) {
+        if (step.camera) DrawCamera(*step.camera);
+        else world_.Guarded("a drawing pass", nullptr, [&] { step.pass->draw(*renderer_); });
+    }
+    renderer_->EndFrame();
+    return true;
+}
+
+}  // namespace hearth
