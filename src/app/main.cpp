@@ -1,1 +1,65 @@
-int main() { return 0; }
+// Kelbrindo: reads the options, starts the engine and shows the game.
+
+#include "platform/app/engine.h"
+#include "platform/base/log.h"
+#include "platform/storage/data_folder.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+using namespace hearth;
+
+namespace {
+constexpr const char* kVersion = "0.1.0";
+}
+
+int main(int argc, char** argv) {
+    CLI::App app("Kelbrindo: a one-finger cooking game.");
+    std::string dataDir, language = "zh-Hans", size = "540x960", channel, remoteConfig;
+    bool version = false;
+    app.add_option("--data-dir", dataDir, "Folder of saves and logs (default: the XDG data folder)");
+    app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));
+    app.add_option("--size", size, "Window size WxH in points (default 540x960)");
+    app.add_option("--channel", channel, "Store channel name");
+    app.add_option("--remote-config", remoteConfig, "A JSON file standing in for the remote configuration")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--version", version, "Print the version and quit");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return 2;
+    }
+    if (version) {
+        std::printf("kelbrindo %s\n", kVersion);
+        return 0;
+    }
+    int width = 0, height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 90 || height < 160 || width > 8192 ||
+        height > 8192) {
+        std::fprintf(stderr, "kelbrindo: --size must be WxH, at least 90x160, not '%s'\n", size.c_str());
+        return 2;
+    }
+
+    EngineOptions options;
+    options.size = {width, height};
+    options.contentRoot = KEL_CONTENT_DIR;
+    options.generatedRoot = KEL_GENERATED_DIR;
+    options.dataDir = dataDir.empty() ? DefaultDataFolder("kelbrindo") : std::filesystem::path(dataDir);
+    std::string error;
+    auto engine = Engine::Create(options, &error);
+    if (!engine) {
+        std::fprintf(stderr, "kelbrindo: %s\n", error.c_str());
+        return 1;
+    }
+    log::Info("Kelbrindo {} starting (language {}, data in {})", kVersion, language, options.dataDir.string());
+    if (!engine->GetContent().Instantiate("world/order_counter")) {
+        std::fprintf(stderr, "kelbrindo: the first scene could not be loaded (see the log)\n");
+        return 1;
+    }
+    engine->Run();
+    return 0;
+}
