@@ -18,8 +18,9 @@ struct ExtrusionParams {
     /// Rounds the front and back edges, clamped to half the depth. The outline is inset by it along each corner's
     /// miter, so keep it well under the outline's narrowest part.
     float bevelRadius = 0.f;
-    int bevelSegments = 3;     ///< Steps per quarter turn of the bevel.
-    float creaseAngle = 40.f;  ///< Outline corners sharper than this shade hard.
+    int bevelSegments = 3;         ///< Steps per quarter turn of the bevel.
+    float creaseAngle = 40.f;      ///< Outline corners sharper than this shade hard.
+    bool facesOwnSubmesh = false;  ///< Front and back in submesh 1 (their own material), the wall in 0.
     /// Front and back map flat over the outline's bounding square (not mirrored from either side); the wall maps u
     /// along the outline and v from back to front.
     ShapeStyle style;

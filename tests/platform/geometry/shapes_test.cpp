@@ -120,7 +120,8 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
     auto prism = [](int n) { return static_cast<float>(n) * 0.5f * std::sin(2.f * kPi / static_cast<float>(n)); };
 
     std::vector<SolidCase> cases = {
-        {"concave extrusion", [&] { return MakeExtrusion({.outline = lShape, .depth = 0.5f}); }, 1.5f, 1e-5f},
+        {"concave extrusion",
+         [&] { return MakeExtrusion({.outline = lShape, .depth = 0.5f, .facesOwnSubmesh = true}); }, 1.5f, 1e-5f},
         {"clockwise outline with a hole",
          [&] {
              std::vector<Vec2> cw(square.rbegin(), square.rend());
