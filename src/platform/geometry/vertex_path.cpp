@@ -238,4 +238,23 @@ float VertexPath::ClosestDistance(Vec3 point) const {
     return best;
 }
 
+VertexPath VertexPath::Transformed(const Mat4& matrix) const {
+    VertexPath out = *this;
+    Mat3 linear(matrix);
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        out.points_[i] = Vec3(matrix * Vec4(points_[i], 1.f));
+        out.tangents_[i] = Normalized(linear * tangents_[i]);
+        Vec3 n = linear * normals_[i];
+        n = Normalized(n - out.tangents_[i] * glm::dot(n, out.tangents_[i]));  // Square again under shear.
+        out.normals_[i] = glm::length(n) > 0.f ? n : normals_[i];
+    }
+    float total = 0.f;
+    for (std::size_t i = 1; i < out.points_.size(); ++i) {
+        total += glm::length(out.points_[i] - out.points_[i - 1]);
+        out.distances_[i] = total;
+    }
+    for (std::size_t i = 0; i < out.points_.size(); ++i) out.times_[i] = total > 0.f ? out.distances_[i] / total : 0.f;
+    return out;
+}
+
 }  // namespace hearth

@@ -149,6 +149,13 @@ TEST(VertexPath, ReadsAtDistanceWithEachEndBehaviour) {
     ExpectNear(r * kForward, kForward);
     ExpectNear(r * kUp, kUp);
     EXPECT_NEAR(path.ClosestDistance({3, 1, 2.5f}), 2.5f, 1e-4f);
+
+    // Into a space twice as large, moved and turned a quarter about y: +z becomes +x.
+    VertexPath moved = path.Transformed(Compose({1, 2, 3}, Euler(0, 90, 0), Vec3(2.f)));
+    EXPECT_NEAR(moved.Length(), 8.f, 1e-4f);
+    ExpectNear(moved.PointAtDistance(2.f), {3, 2, 3});
+    ExpectNear(moved.DirectionAtDistance(2.f), kRight);
+    ExpectNear(moved.NormalAtDistance(2.f), kUp);
 }
 
 TEST(VertexPath, RotationFollowsTheCurve) {
