@@ -13,6 +13,15 @@ namespace {
 // Dense enough that chords follow the curve to a small share of a degree for any sane control net.
 constexpr int kSamplesPerSegment = 128;
 
+// Enough samples that consecutive ones turn by well under the allowed error: a segment turns at most as much as
+// its control polygon does.
+int SamplesFor(const BezierPath& path, std::size_t segment, float maxAngle) {
+    auto [p0, p1, p2, p3] = path.Segment(segment);
+    float turn = Angle(p1 - p0, p2 - p1) + Angle(p2 - p1, p3 - p2) + Angle(p1 - p0, p3 - p2);
+    int wanted = static_cast<int>(std::ceil(4.f * turn / maxAngle));
+    return std::clamp(wanted, kSamplesPerSegment, 8192);
+}
+
 Vec3 CurveTangent(const BezierPath& path, std::size_t segment, float t) {
     Vec3 d = Normalized(path.Derivative(segment, t));
     if (glm::length(d) > 0.f) return d;
@@ -39,9 +48,10 @@ VertexPath VertexPath::ByAngleError(const BezierPath& path, float maxAngleError,
     for (std::size_t s = 0; s < segments; ++s) {
         Vec3 previous = path.Evaluate(s, 0.f);
         float previousT = 0.f;
-        for (int k = 1; k <= kSamplesPerSegment; ++k) {
-            float t = static_cast<float>(k) / static_cast<float>(kSamplesPerSegment);
-            Vec3 p = k == kSamplesPerSegment ? path.Segment(s)[3] : path.Evaluate(s, t);
+        int samples = SamplesFor(path, s, maxAngle);
+        for (int k = 1; k <= samples; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(samples);
+            Vec3 p = k == samples ? path.Segment(s)[3] : path.Evaluate(s, t);
             Vec3 last = out.points_.back();
             // Keep the previous sample once the chord to this one strays too far from the last vertex's tangent.
             if (previousT > 0.f && previous != last && glm::length(previous - last) >= minVertexDistance &&
