@@ -1,5 +1,5 @@
 #pragma once
-// A flat 2D outline given depth: cookies, crackers, fish cut-outs, letters. The outline lies in x-y (y up) and is
+// A flat 2D outline given depth: tokens, tiles, cut-out shapes, letters. The outline lies in x-y (y up) and is
 // pushed along z, centred on the origin, so that it faces a camera looking down +z.
 
 #include "platform/geometry/mesh_data.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Splitting a mesh in two along a plane, closing each half where it was cut: slicing food.
+// Splitting a mesh in two along a plane, closing each half where it was cut.
 
 #include "platform/geometry/mesh_data.h"
 #include "platform/math/shapes.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A tube swept along a vertex path: noodles, ropes, sauce lines, piping.
+// A tube swept along a vertex path: ropes, strands, cables, piping.
 
 #include "platform/geometry/mesh_data.h"
 #include "platform/geometry/shape_style.h"

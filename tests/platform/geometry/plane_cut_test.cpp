@@ -227,13 +227,13 @@ TEST(PlaneCut, KeepsHalvesClosedForAnyPlane) {
     }
 }
 
-TEST(PlaneCut, SlicingAPieceAgainKeepsOneCapSubmesh) {
-    MeshData loaf = MakeRoundedBox({.size = {3, 1, 1}, .radius = 0.2f});
-    PlaneCutResult first = CutByPlane(loaf, {{1, 0, 0}, -0.5f});
+TEST(PlaneCut, CuttingAPieceAgainKeepsOneCapSubmesh) {
+    MeshData bar = MakeRoundedBox({.size = {3, 1, 1}, .radius = 0.2f});
+    PlaneCutResult first = CutByPlane(bar, {{1, 0, 0}, -0.5f});
     PlaneCutResult second = CutByPlane(first.negative, {{1, 0, 0}, 0.5f}, {.capSubmesh = first.capSubmesh});
     EXPECT_EQ(second.capSubmesh, 1u);
     ASSERT_EQ(second.positive.submeshes.size(), 2u);
     ExpectClosedHalves(first.negative, second);
-    // The slice between the cuts has both of its cut faces in the cap submesh.
+    // The piece between the cuts has both of its cut faces in the cap submesh.
     EXPECT_NEAR(CapArea(second.positive, 1), 2.f * CapArea(first.negative, 1), 1e-4f);
 }

@@ -79,7 +79,7 @@ TEST(Shapes, AreClosedOutwardSolidsOfTheirAnalyticVolume) {
         {"lathe drawn downward with caps",
          [] { return MakeLathe({.profile = {{1, 1}, {1, 0}}, .segments = 12, .capStart = true, .capEnd = true}); },
          6.f * std::sin(2.f * pi / 12.f), 1e-4f},
-        {"lathe smooth bun",
+        {"lathe smooth dome",
          [] {
              return MakeLathe({.profile = {{0, 0}, {0.8f, 0.05f}, {1, 0.3f}, {0.6f, 0.8f}, {0, 0.9f}},
                                .smoothSteps = 6,
@@ -146,7 +146,7 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
          pi * 0.01f * straightLength + 4.f / 3.f * pi * 0.001f, 0.01f},
         {"tapering tube", [&] { return MakeTube(straight, {.radius = 0.1f, .radii = {1.f, 0.f}, .sides = 48}); },
          pi * 0.01f * straightLength / 3.f, 0.01f},
-        {"square noodle", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
+        {"square strand", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
          0.04f * straightLength, 1e-4f},
         {"tube round a loop", [&] { return MakeTube(ring, {.radius = 0.2f, .sides = 32}); }, ring.Length() * pi * 0.04f,
          0.01f},
@@ -163,7 +163,7 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         }
     }
 
-    // A tube rebuilt in place, as a noodle is each frame, leaves nothing of its last shape behind.
+    // A tube rebuilt in place, as a strand may be each frame, leaves nothing of its last shape behind.
     MeshData reused = MakeTube(ring, {.radius = 0.3f, .sides = 40, .style = {.color = Color{1, 0, 0, 1}}});
     BuildTube(straight, {.radius = 0.1f, .sides = 16}, reused);
     ExpectSolid(reused, prism(16) * 0.01f * straightLength, 1e-4f);
