@@ -37,6 +37,12 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
     return mesh;
 }
 
+MeshData MakeTube(const PathTubeParams& params) {
+    BezierPath curve(params.points, params.closed);
+    curve.normalsAngle = params.normalsAngle;
+    return MakeTube(VertexPath::BySpacing(curve, params.spacing), params.tube);
+}
+
 void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh) {
     mesh.Clear();
     mesh.submeshes.resize(1);

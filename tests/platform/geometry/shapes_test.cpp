@@ -5,6 +5,7 @@
 #include "platform/geometry/lathe.h"
 #include "platform/geometry/plane_grid.h"
 #include "platform/geometry/rounded_box.h"
+#include "platform/geometry/shape.h"
 #include "platform/geometry/sphere.h"
 #include "platform/geometry/torus.h"
 #include "platform/geometry/tube.h"
@@ -219,4 +220,31 @@ TEST(Shapes, SegmentCountsSetTheTriangleBudget) {
     EXPECT_EQ(MakeRoundedBox({.radius = 0.f}).TriangleCount(), 12u);
     EXPECT_EQ(MakePlaneGrid({.segments = {4, 3}}).TriangleCount(), 24u);
     EXPECT_LT(MakeTorus({.segments = 12, .sides = 6}).TriangleCount(), MakeTorus({}).TriangleCount());
+}
+
+// Every kind content can name builds a sound mesh through the one entry point; the defaults alone make a usable one.
+TEST(Shapes, EveryKindBuildsThroughOneEntryPoint) {
+    std::vector<ShapeParams> kinds = {
+        RoundedBoxParams{},
+        SphereParams{},
+        EllipsoidParams{},
+        CapsuleParams{},
+        CylinderParams{},
+        TorusParams{},
+        LatheParams{.profile = {{0, 0}, {0.5f, 0.1f}, {0.3f, 0.6f}, {0, 0.7f}}},
+        ExtrusionParams{.outline = {{0, 0}, {1, 0}, {0.5f, 1}}},
+        PathTubeParams{.points = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}}},
+        PlaneGridParams{},
+    };
+    ASSERT_EQ(kinds.size(), std::variant_size_v<ShapeParams>);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind.index());
+        MeshData mesh = MakeShape(kind);
+        ASSERT_GT(mesh.TriangleCount(), 0u);
+        ExpectWellFormed(mesh);
+        if (std::holds_alternative<PlaneGridParams>(kind)) continue;
+        EXPECT_EQ(OpenEdgeCount(mesh), 0u);
+        EXPECT_GT(SignedVolume(mesh), 0.f);
+    }
+    EXPECT_EQ(MakeShape(LatheParams{}).TriangleCount(), 0u);  // Nothing described, nothing built.
 }
