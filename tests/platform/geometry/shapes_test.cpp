@@ -137,6 +137,17 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         {"bevelled extrusion",
          [&] { return MakeExtrusion({.outline = square, .depth = 1.f, .bevelRadius = 0.2f, .bevelSegments = 8}); },
          4.f - 2.f * (8.f * (1.f - pi / 4.f) * 0.04f - 4.f * (5.f / 3.f - pi / 2.f) * 0.008f), 0.002f},
+        {"bevelled star with a hole",
+         [&] {
+             std::vector<Vec2> star, hole;
+             for (int k = 0; k < 10; ++k) {
+                 float a = static_cast<float>(k) * 36.f * kDegToRad;
+                 star.push_back(Vec2{std::sin(a), std::cos(a)} * (k % 2 == 0 ? 1.f : 0.5f));
+                 hole.push_back(Vec2{std::sin(a), std::cos(a)} * 0.2f);
+             }
+             return MakeExtrusion({.outline = star, .holes = {hole}, .depth = 0.2f, .bevelRadius = 0.03f});
+         },
+         0.f, 0.f},
         {"smoothed extrusion",
          [&] { return MakeExtrusion({.outline = square, .smoothSteps = 8, .depth = 0.3f, .bevelRadius = 0.05f}); }, 0.f,
          0.f},
