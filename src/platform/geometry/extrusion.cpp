@@ -87,7 +87,7 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
                 Vec2 p = c.point + c.miter * rows[k].offset;
                 mesh.positions.push_back({p, rows[k].z});
                 mesh.normals.push_back(Normalized(Vec3(c.normal * rows[k].normal.x, rows[k].normal.y)));
-                Vec2 fraction{c.distance / perimeter, 1.f - rowDistance[k] / wallLength};
+                Vec2 fraction{c.distance / perimeter, rowDistance[k] / wallLength};
                 mesh.uv0.push_back(params.style.uv.Apply(fraction, {perimeter, wallLength}));
             }
         }

@@ -177,7 +177,9 @@ void Revolve(const std::vector<ProfileRun>& runs, const RevolveOptions& options,
                 mesh.normals.push_back(Normalized({pv.normal.x * cosA[j], pv.normal.y, pv.normal.x * sinA[j]}));
                 Vec2 fraction;
                 if (run.planarUv) {
-                    fraction = {pos.x / (2.f * maxRadius) + 0.5f, pos.z / (2.f * maxRadius) + 0.5f};
+                    // Read from outside: from above +z is up, from below the picture turns over.
+                    float across = pv.normal.y < 0.f ? -pos.x : pos.x;
+                    fraction = {across / (2.f * maxRadius) + 0.5f, pos.z / (2.f * maxRadius) + 0.5f};
                     mesh.uv0.push_back(options.uv.Apply(fraction, Vec2{2.f * maxRadius}));
                 } else {
                     // A pole vertex sits mid-column so that its fan of triangles shows no twist.

@@ -253,6 +253,7 @@ TEST(Shapes, EveryKindBuildsThroughOneEntryPoint) {
         MeshData mesh = MakeShape(kind);
         ASSERT_GT(mesh.TriangleCount(), 0u);
         ExpectWellFormed(mesh);
+        hearth::testing::ExpectUnmirrored(mesh);
         if (std::holds_alternative<PlaneGridParams>(kind)) continue;
         EXPECT_EQ(OpenEdgeCount(mesh), 0u);
         EXPECT_GT(SignedVolume(mesh), 0.f);
