@@ -43,6 +43,7 @@ VertexPath VertexPath::ByAngleError(const BezierPath& path, float maxAngleError,
         return out;
     }
     float maxAngle = std::max(maxAngleError, 1e-3f);
+    float cosMax = std::cos(maxAngle * kDegToRad);  // Compared as cosines: this runs for every sample.
     out.points_.push_back(path.Evaluate(0, 0.f));
     out.tangents_.push_back(CurveTangent(path, 0, 0.f));
     for (std::size_t s = 0; s < segments; ++s) {
@@ -54,8 +55,10 @@ VertexPath VertexPath::ByAngleError(const BezierPath& path, float maxAngleError,
             Vec3 p = k == samples ? path.Segment(s)[3] : path.Evaluate(s, t);
             Vec3 last = out.points_.back();
             // Keep the previous sample once the chord to this one strays too far from the last vertex's tangent.
-            if (previousT > 0.f && previous != last && glm::length(previous - last) >= minVertexDistance &&
-                Angle(p - last, out.tangents_.back()) > maxAngle) {
+            Vec3 chord = p - last;
+            if (previousT > 0.f && previous != last &&
+                glm::dot(chord, out.tangents_.back()) < cosMax * glm::length(chord) &&
+                glm::length(previous - last) >= minVertexDistance) {
                 out.points_.push_back(previous);
                 out.tangents_.push_back(CurveTangent(path, s, previousT));
             }

@@ -144,15 +144,26 @@ TEST(PlaneCut, InterpolatesEveryAttributeAndMapsCapsFlat) {
                 EXPECT_NEAR(glm::length(half->uv0[a] - half->uv0[b]),
                             glm::length(half->positions[a] - half->positions[b]), 1e-4f);
     }
-    // The two faces of the cut show the same picture seen from outside: mirror images in the plane.
+    // Fitted, a picture fills each cap; the two faces of the cut show it as mirror images of each other, as the
+    // two faces of a real cut are (each reads the right way round from its own side).
     PlaneCutResult fitted = CutByPlane(box, plane, {.capUvFit = true, .capColor = Color{1, 0, 0, 1}});
-    for (const MeshData* half : {&fitted.negative, &fitted.positive}) {
-        for (std::uint32_t i : half->submeshes[fitted.capSubmesh]) {
-            EXPECT_GE(half->uv0[i].x, -1e-5f);
-            EXPECT_LE(half->uv0[i].x, 1.f + 1e-5f);
-            EXPECT_EQ(half->colors[i], (Color{1, 0, 0, 1}));
+    const MeshData &neg = fitted.negative, &pos = fitted.positive;
+    std::size_t matched = 0;
+    float uSum = -1.f;
+    for (std::uint32_t i : neg.submeshes[fitted.capSubmesh]) {
+        EXPECT_EQ(neg.colors[i], (Color{1, 0, 0, 1}));
+        EXPECT_TRUE(neg.uv0[i].x >= -1e-5f && neg.uv0[i].x <= 1.f + 1e-5f && neg.uv0[i].y >= -1e-5f &&
+                    neg.uv0[i].y <= 1.f + 1e-5f);
+        for (std::uint32_t j : pos.submeshes[fitted.capSubmesh]) {
+            if (pos.positions[j] != neg.positions[i]) continue;
+            ++matched;
+            EXPECT_NEAR(pos.uv0[j].y, neg.uv0[i].y, 1e-5f);
+            if (uSum < 0.f) uSum = pos.uv0[j].x + neg.uv0[i].x;
+            EXPECT_NEAR(pos.uv0[j].x + neg.uv0[i].x, uSum, 1e-5f);
+            break;
         }
     }
+    EXPECT_GT(matched, 3u);
 }
 
 TEST(PlaneCut, HandlesPlanesOnFacesMissesAndOpenMeshes) {
