@@ -74,6 +74,7 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
             rowDistance[k - 1] + glm::length(Vec2{rows[k].offset - rows[k - 1].offset, rows[k].z - rows[k - 1].z});
     float wallLength = rowDistance.back();
 
+    mesh.submeshes.resize(params.facesOwnSubmesh ? 2 : 1);
     auto& tris = mesh.submeshes[0];
     float perimeter = 0.f;
     std::vector<std::vector<Vec2>> insetLoops;
@@ -86,7 +87,7 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
                 Vec2 p = c.point + c.miter * rows[k].offset;
                 mesh.positions.push_back({p, rows[k].z});
                 mesh.normals.push_back(Normalized(Vec3(c.normal * rows[k].normal.x, rows[k].normal.y)));
-                Vec2 fraction{c.distance / perimeter, 1.f - rowDistance[k] / wallLength};
+                Vec2 fraction{c.distance / perimeter, rowDistance[k] / wallLength};
                 mesh.uv0.push_back(params.style.uv.Apply(fraction, {perimeter, wallLength}));
             }
         }
@@ -122,11 +123,12 @@ MeshData MakeExtrusion(const ExtrusionParams& params) {
             mesh.uv0.push_back(params.style.uv.Apply(fraction, Vec2{extent}));
         }
         // Counter-clockwise in x-y faces +z: as is for the back, reversed for the front.
+        auto& faceTris = mesh.submeshes[params.facesOwnSubmesh ? 1 : 0];
         for (std::size_t i = 0; i + 2 < face.size(); i += 3) {
             if (back)
-                tris.insert(tris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
+                faceTris.insert(faceTris.end(), {first + face[i], first + face[i + 1], first + face[i + 2]});
             else
-                tris.insert(tris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
+                faceTris.insert(faceTris.end(), {first + face[i], first + face[i + 2], first + face[i + 1]});
         }
     }
     FinishShape(mesh, params.style);

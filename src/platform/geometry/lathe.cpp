@@ -24,7 +24,7 @@ void AddSweepFace(MeshData& mesh, const std::vector<Vec2>& polygon, const std::v
         mesh.positions.push_back(radial * p.x + kUp * p.y);
         mesh.normals.push_back(facesForward ? around : -around);
         // Read from outside the face, so that neither face shows a mirrored texture.
-        Vec2 fraction{(facesForward ? p.x : -p.x) / extent, (p.y - lo.y) / extent};
+        Vec2 fraction{(facesForward ? -p.x : p.x) / extent, (p.y - lo.y) / extent};
         mesh.uv0.push_back(uv.Apply(fraction, Vec2{extent}));
     }
     // Counter-clockwise in (radius, height) faces along the sweep direction.

@@ -178,13 +178,15 @@ std::size_t Cap(Side& side, const MeshData& from, Vec3 outward, Basis basis, flo
         areas.push_back(SignedArea2(polygon));
         polygons.push_back(std::move(polygon));
     }
+    // Texture space is the plane seen from outside: u along -basis.u, since (u, v) winds the other way round.
+    auto picture = [](Vec2 p) { return Vec2{-p.x, p.y}; };
     Vec2 lo{std::numeric_limits<float>::max()}, hi{-std::numeric_limits<float>::max()};
     for (const auto& polygon : polygons)
-        for (Vec2 p : polygon) lo = glm::min(lo, p), hi = glm::max(hi, p);
+        for (Vec2 p : polygon) lo = glm::min(lo, picture(p)), hi = glm::max(hi, picture(p));
     float fit = std::max({hi.x - lo.x, hi.y - lo.y, 1e-12f});
 
     auto& tris = side.mesh.submeshes[submesh];
-    Vec4 tangent(basis.u, 1.f);  // With cross(u, v) = outward, v is cross(outward, u): bitangent sign +1.
+    Vec4 tangent(-basis.u, -1.f);
     std::size_t capped = 0;
     for (std::size_t o = 0; o < loops.size(); ++o) {
         if (areas[o] <= 0.f) continue;
@@ -210,7 +212,7 @@ std::size_t Cap(Side& side, const MeshData& from, Vec3 outward, Basis basis, flo
                 if (!from.normals.empty()) m.normals.push_back(outward);
                 if (!from.tangents.empty()) m.tangents.push_back(tangent);
                 Vec2 p = point[k];
-                Vec2 uv = options.capUvFit ? (p - lo) / fit : p;
+                Vec2 uv = options.capUvFit ? (picture(p) - lo) / fit : picture(p);
                 if (!from.uv0.empty()) m.uv0.push_back(uv * options.capUvScale + options.capUvOffset);
                 if (!from.uv0w.empty()) m.uv0w.push_back(from.uv0w[s]);
                 if (!from.colors.empty()) m.colors.push_back(options.capColor ? *options.capColor : from.colors[s]);

@@ -1,5 +1,5 @@
 #pragma once
-// Splitting a mesh in two along a plane, closing each half where it was cut: slicing food.
+// Splitting a mesh in two along a plane, closing each half where it was cut.
 
 #include "platform/geometry/mesh_data.h"
 #include "platform/math/shapes.h"
@@ -33,8 +33,8 @@ struct PlaneCutResult {
 /// Every triangle goes to the side it lies on, or is split along the plane with all attributes interpolated at the
 /// new vertices (normals and tangents renormalised; bones from the nearer end). Vertices within a hair of the plane
 /// count as on it; a triangle lying in the plane goes to the side its back faces. Caps are triangulated from the
-/// loops (several, concave, with holes), face out of their half, and have planar texture coordinates that look
-/// the same from outside either half. An open mesh gets caps only for the loops that close.
+/// loops (several, concave, with holes), face out of their half, and have planar texture coordinates that read
+/// the right way round from outside either half. An open mesh gets caps only for the loops that close.
 PlaneCutResult CutByPlane(const MeshData& mesh, const Plane& plane, const PlaneCutOptions& options = {});
 
 }  // namespace hearth

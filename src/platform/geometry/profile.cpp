@@ -118,7 +118,8 @@ std::vector<Vec2> SmoothCurve(const std::vector<Vec2>& input, int steps, bool cl
         auto i = static_cast<std::ptrdiff_t>(s);
         Vec2 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
         float t0 = 0.f, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
-        for (int k = 0; k < steps; ++k) {
+        out.push_back(p1);  // Exactly, so that a point on the axis stays there.
+        for (int k = 1; k < steps; ++k) {
             float t = t1 + (t2 - t1) * static_cast<float>(k) / static_cast<float>(steps);
             Vec2 a1 = (t1 - t) / (t1 - t0) * p0 + (t - t0) / (t1 - t0) * p1;
             Vec2 a2 = (t2 - t) / (t2 - t1) * p1 + (t - t1) / (t2 - t1) * p2;
@@ -176,7 +177,9 @@ void Revolve(const std::vector<ProfileRun>& runs, const RevolveOptions& options,
                 mesh.normals.push_back(Normalized({pv.normal.x * cosA[j], pv.normal.y, pv.normal.x * sinA[j]}));
                 Vec2 fraction;
                 if (run.planarUv) {
-                    fraction = {pos.x / (2.f * maxRadius) + 0.5f, pos.z / (2.f * maxRadius) + 0.5f};
+                    // Read from outside: from above +z is up, from below the picture turns over.
+                    float across = pv.normal.y < 0.f ? -pos.x : pos.x;
+                    fraction = {across / (2.f * maxRadius) + 0.5f, pos.z / (2.f * maxRadius) + 0.5f};
                     mesh.uv0.push_back(options.uv.Apply(fraction, Vec2{2.f * maxRadius}));
                 } else {
                     // A pole vertex sits mid-column so that its fan of triangles shows no twist.

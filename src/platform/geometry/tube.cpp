@@ -37,6 +37,12 @@ MeshData MakeTube(const VertexPath& path, const TubeParams& params) {
     return mesh;
 }
 
+MeshData MakeTube(const PathTubeParams& params) {
+    BezierPath curve(params.points, params.closed);
+    curve.normalsAngle = params.normalsAngle;
+    return MakeTube(VertexPath::BySpacing(curve, params.spacing), params.tube);
+}
+
 void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh) {
     mesh.Clear();
     mesh.submeshes.resize(1);
@@ -125,7 +131,9 @@ void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh)
                 normal = Normalized(sideNormal * r.lift + r.along * std::sqrt(std::max(0.f, 1.f - r.lift * r.lift)));
             mesh.normals.push_back(normal);
             mesh.uv0.push_back(
-                params.style.uv.Apply({c.distance / perimeter, v[k] / lengthV}, {perimeter * params.radius, lengthV}));
+                // u runs against the section's winding, so that the texture reads unmirrored from outside.
+                params.style.uv.Apply({1.f - c.distance / perimeter, v[k] / lengthV},
+                                      {perimeter * params.radius, lengthV}));
         }
     }
     // Rings run along the path and columns round the section: (column step) × (ring step) points outward.
@@ -152,8 +160,8 @@ void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh)
             for (Vec2 p : section) {
                 mesh.positions.push_back(r.centre + (r.right * p.x + r.up * p.y) * r.radius);
                 mesh.normals.push_back(outward);
-                // Read from outside: the start cap sees the section mirrored.
-                Vec2 fraction{(side == 0 ? hi.x - p.x : p.x - lo.x) / extent, (p.y - lo.y) / extent};
+                // Read from outside: the end cap sees the section mirrored.
+                Vec2 fraction{(side == 0 ? p.x - lo.x : hi.x - p.x) / extent, (p.y - lo.y) / extent};
                 mesh.uv0.push_back(params.style.uv.Apply(fraction, Vec2{extent * r.radius}));
             }
             // Counter-clockwise in (right, up) faces along the tangent.

@@ -1,5 +1,5 @@
 #pragma once
-// A tube swept along a vertex path: noodles, ropes, sauce lines, piping.
+// A tube swept along a vertex path: ropes, strands, cables, piping.
 
 #include "platform/geometry/mesh_data.h"
 #include "platform/geometry/shape_style.h"
@@ -31,8 +31,18 @@ struct TubeParams {
     ShapeStyle style;
 };
 
+/// A tube along a smooth curve through points, as content describes one.
+struct PathTubeParams {
+    std::vector<Vec3> points;
+    bool closed = false;
+    float spacing = 0.05f;  ///< Between rings, along the curve.
+    float normalsAngle = 0.f;
+    TubeParams tube;
+};
+
 /// Empty when the path has fewer than two vertices.
 MeshData MakeTube(const VertexPath& path, const TubeParams& params);
+MeshData MakeTube(const PathTubeParams& params);
 /// The same into an existing mesh, cleared first: a tube rebuilt every frame keeps its buffers.
 void BuildTube(const VertexPath& path, const TubeParams& params, MeshData& mesh);
 

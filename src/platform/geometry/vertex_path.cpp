@@ -13,6 +13,15 @@ namespace {
 // Dense enough that chords follow the curve to a small share of a degree for any sane control net.
 constexpr int kSamplesPerSegment = 128;
 
+// Enough samples that consecutive ones turn by well under the allowed error: a segment turns at most as much as
+// its control polygon does.
+int SamplesFor(const BezierPath& path, std::size_t segment, float maxAngle) {
+    auto [p0, p1, p2, p3] = path.Segment(segment);
+    float turn = Angle(p1 - p0, p2 - p1) + Angle(p2 - p1, p3 - p2) + Angle(p1 - p0, p3 - p2);
+    int wanted = static_cast<int>(std::ceil(4.f * turn / maxAngle));
+    return std::clamp(wanted, kSamplesPerSegment, 8192);
+}
+
 Vec3 CurveTangent(const BezierPath& path, std::size_t segment, float t) {
     Vec3 d = Normalized(path.Derivative(segment, t));
     if (glm::length(d) > 0.f) return d;
@@ -34,18 +43,22 @@ VertexPath VertexPath::ByAngleError(const BezierPath& path, float maxAngleError,
         return out;
     }
     float maxAngle = std::max(maxAngleError, 1e-3f);
+    float cosMax = std::cos(maxAngle * kDegToRad);  // Compared as cosines: this runs for every sample.
     out.points_.push_back(path.Evaluate(0, 0.f));
     out.tangents_.push_back(CurveTangent(path, 0, 0.f));
     for (std::size_t s = 0; s < segments; ++s) {
         Vec3 previous = path.Evaluate(s, 0.f);
         float previousT = 0.f;
-        for (int k = 1; k <= kSamplesPerSegment; ++k) {
-            float t = static_cast<float>(k) / static_cast<float>(kSamplesPerSegment);
-            Vec3 p = k == kSamplesPerSegment ? path.Segment(s)[3] : path.Evaluate(s, t);
+        int samples = SamplesFor(path, s, maxAngle);
+        for (int k = 1; k <= samples; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(samples);
+            Vec3 p = k == samples ? path.Segment(s)[3] : path.Evaluate(s, t);
             Vec3 last = out.points_.back();
             // Keep the previous sample once the chord to this one strays too far from the last vertex's tangent.
-            if (previousT > 0.f && previous != last && glm::length(previous - last) >= minVertexDistance &&
-                Angle(p - last, out.tangents_.back()) > maxAngle) {
+            Vec3 chord = p - last;
+            if (previousT > 0.f && previous != last &&
+                glm::dot(chord, out.tangents_.back()) < cosMax * glm::length(chord) &&
+                glm::length(previous - last) >= minVertexDistance) {
                 out.points_.push_back(previous);
                 out.tangents_.push_back(CurveTangent(path, s, previousT));
             }
@@ -236,6 +249,25 @@ float VertexPath::ClosestDistance(Vec3 point) const {
         if (d2 < bestSq) bestSq = d2, best = distances_[i] + (distances_[i + 1] - distances_[i]) * f;
     }
     return best;
+}
+
+VertexPath VertexPath::Transformed(const Mat4& matrix) const {
+    VertexPath out = *this;
+    Mat3 linear(matrix);
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        out.points_[i] = Vec3(matrix * Vec4(points_[i], 1.f));
+        out.tangents_[i] = Normalized(linear * tangents_[i]);
+        Vec3 n = linear * normals_[i];
+        n = Normalized(n - out.tangents_[i] * glm::dot(n, out.tangents_[i]));  // Square again under shear.
+        out.normals_[i] = glm::length(n) > 0.f ? n : normals_[i];
+    }
+    float total = 0.f;
+    for (std::size_t i = 1; i < out.points_.size(); ++i) {
+        total += glm::length(out.points_[i] - out.points_[i - 1]);
+        out.distances_[i] = total;
+    }
+    for (std::size_t i = 0; i < out.points_.size(); ++i) out.times_[i] = total > 0.f ? out.distances_[i] / total : 0.f;
+    return out;
 }
 
 }  // namespace hearth

@@ -34,7 +34,8 @@ public:
     float Length() const { return distances_.empty() ? 0.f : distances_.back(); }
     const std::vector<Vec3>& Points() const { return points_; }
     const std::vector<Vec3>& Tangents() const { return tangents_; }  ///< Unit.
-    /// Unit, at right angles to the tangents, turning no more than the curve makes them (then by the normals angle).
+    /// Unit, at right angles to the tangents: world up laid flat against the first tangent (forward if the path
+    /// starts straight up), carried along turning no more than the curve makes it, then turned by the normals angle.
     const std::vector<Vec3>& Normals() const { return normals_; }
     const std::vector<float>& Distances() const { return distances_; }  ///< From the start, along the polyline.
     const std::vector<float>& Times() const { return times_; }          ///< Distances over the length, 0..1.
@@ -53,6 +54,9 @@ public:
 
     /// Distance along the path of the point on it nearest to `point`.
     float ClosestDistance(Vec3 point) const;
+
+    /// The same path moved by a matrix (into an object's local space, say); distances are measured anew.
+    VertexPath Transformed(const Mat4& matrix) const;
 
 private:
     struct Place {

@@ -40,9 +40,20 @@ inline void ExpectWellFormed(const MeshData& mesh) {
     EXPECT_EQ(inward, 0u) << "corners whose normal disagrees with the winding";
 }
 
+/// Every drawn vertex has its texture the right way round seen from outside (u right, v up). In this left-handed
+/// space that makes the bitangent sign -1; +1 marks a mirrored patch, where writing or a pattern reads backwards.
+inline void ExpectUnmirrored(const MeshData& mesh) {
+    std::size_t mirrored = 0;
+    for (const auto& tris : mesh.submeshes)
+        for (std::uint32_t i : tris)
+            if (mesh.tangents[i].w > 0.f) ++mirrored;
+    EXPECT_EQ(mirrored, 0u) << "triangle corners with a mirrored texture";
+}
+
 /// Well formed, closed, and holding the expected volume within a relative tolerance.
 inline void ExpectSolid(const MeshData& mesh, float volume, float tolerance) {
     ExpectWellFormed(mesh);
+    ExpectUnmirrored(mesh);
     EXPECT_EQ(OpenEdgeCount(mesh), 0u);
     EXPECT_NEAR(SignedVolume(mesh), volume, std::abs(volume) * tolerance);
 }

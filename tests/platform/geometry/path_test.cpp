@@ -95,6 +95,24 @@ TEST(VertexPath, ClosedCircleIsRoundFlatAndUntwisted) {
     for (std::size_t i = 0; i < side.Count(); ++i) EXPECT_NEAR(glm::dot(side.Normals()[i], kUp), 0.f, 1e-3f);
 }
 
+TEST(VertexPath, ClosedLoopInSpaceHasNoTwistAtItsSeam) {
+    // A saddle-shaped loop: carried round, a frame comes back turned; the path must spread that turn out.
+    std::vector<Vec3> saddle;
+    for (int i = 0; i < 10; ++i) {
+        float a = 2.f * kPi * static_cast<float>(i) / 10.f;
+        saddle.push_back({std::cos(a), 0.6f * std::sin(2.f * a), std::sin(a) * 1.5f});
+    }
+    VertexPath path = VertexPath::BySpacing(BezierPath(saddle, true), 0.05f);
+    ExpectSoundFrames(path);
+    ExpectNear(path.Normals().back(), path.Normals().front(), 1e-4f);
+    float steepest = 0.f;
+    for (std::size_t i = 1; i < path.Count(); ++i)
+        steepest = std::max(steepest, Angle(path.Normals()[i - 1], path.Normals()[i]));
+    EXPECT_LT(steepest, 8.f);
+    // Just past the seam reads like just before it.
+    ExpectNear(path.NormalAtDistance(path.Length() - 1e-3f), path.NormalAtDistance(1e-3f), 0.01f);
+}
+
 TEST(VertexPath, EvenSpacingHoldsOnACurveInSpace) {
     std::vector<Vec3> helix;
     for (int i = 0; i < 9; ++i) {
@@ -149,6 +167,13 @@ TEST(VertexPath, ReadsAtDistanceWithEachEndBehaviour) {
     ExpectNear(r * kForward, kForward);
     ExpectNear(r * kUp, kUp);
     EXPECT_NEAR(path.ClosestDistance({3, 1, 2.5f}), 2.5f, 1e-4f);
+
+    // Into a space twice as large, moved and turned a quarter about y: +z becomes +x.
+    VertexPath moved = path.Transformed(Compose({1, 2, 3}, Euler(0, 90, 0), Vec3(2.f)));
+    EXPECT_NEAR(moved.Length(), 8.f, 1e-4f);
+    ExpectNear(moved.PointAtDistance(2.f), {3, 2, 3});
+    ExpectNear(moved.DirectionAtDistance(2.f), kRight);
+    ExpectNear(moved.NormalAtDistance(2.f), kUp);
 }
 
 TEST(VertexPath, RotationFollowsTheCurve) {

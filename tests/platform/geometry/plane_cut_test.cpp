@@ -144,15 +144,26 @@ TEST(PlaneCut, InterpolatesEveryAttributeAndMapsCapsFlat) {
                 EXPECT_NEAR(glm::length(half->uv0[a] - half->uv0[b]),
                             glm::length(half->positions[a] - half->positions[b]), 1e-4f);
     }
-    // The two faces of the cut show the same picture seen from outside: mirror images in the plane.
+    // Fitted, a picture fills each cap; the two faces of the cut show it as mirror images of each other, as the
+    // two faces of a real cut are (each reads the right way round from its own side).
     PlaneCutResult fitted = CutByPlane(box, plane, {.capUvFit = true, .capColor = Color{1, 0, 0, 1}});
-    for (const MeshData* half : {&fitted.negative, &fitted.positive}) {
-        for (std::uint32_t i : half->submeshes[fitted.capSubmesh]) {
-            EXPECT_GE(half->uv0[i].x, -1e-5f);
-            EXPECT_LE(half->uv0[i].x, 1.f + 1e-5f);
-            EXPECT_EQ(half->colors[i], (Color{1, 0, 0, 1}));
+    const MeshData &neg = fitted.negative, &pos = fitted.positive;
+    std::size_t matched = 0;
+    float uSum = -1.f;
+    for (std::uint32_t i : neg.submeshes[fitted.capSubmesh]) {
+        EXPECT_EQ(neg.colors[i], (Color{1, 0, 0, 1}));
+        EXPECT_TRUE(neg.uv0[i].x >= -1e-5f && neg.uv0[i].x <= 1.f + 1e-5f && neg.uv0[i].y >= -1e-5f &&
+                    neg.uv0[i].y <= 1.f + 1e-5f);
+        for (std::uint32_t j : pos.submeshes[fitted.capSubmesh]) {
+            if (pos.positions[j] != neg.positions[i]) continue;
+            ++matched;
+            EXPECT_NEAR(pos.uv0[j].y, neg.uv0[i].y, 1e-5f);
+            if (uSum < 0.f) uSum = pos.uv0[j].x + neg.uv0[i].x;
+            EXPECT_NEAR(pos.uv0[j].x + neg.uv0[i].x, uSum, 1e-5f);
+            break;
         }
     }
+    EXPECT_GT(matched, 3u);
 }
 
 TEST(PlaneCut, HandlesPlanesOnFacesMissesAndOpenMeshes) {
@@ -227,13 +238,13 @@ TEST(PlaneCut, KeepsHalvesClosedForAnyPlane) {
     }
 }
 
-TEST(PlaneCut, SlicingAPieceAgainKeepsOneCapSubmesh) {
-    MeshData loaf = MakeRoundedBox({.size = {3, 1, 1}, .radius = 0.2f});
-    PlaneCutResult first = CutByPlane(loaf, {{1, 0, 0}, -0.5f});
+TEST(PlaneCut, CuttingAPieceAgainKeepsOneCapSubmesh) {
+    MeshData bar = MakeRoundedBox({.size = {3, 1, 1}, .radius = 0.2f});
+    PlaneCutResult first = CutByPlane(bar, {{1, 0, 0}, -0.5f});
     PlaneCutResult second = CutByPlane(first.negative, {{1, 0, 0}, 0.5f}, {.capSubmesh = first.capSubmesh});
     EXPECT_EQ(second.capSubmesh, 1u);
     ASSERT_EQ(second.positive.submeshes.size(), 2u);
     ExpectClosedHalves(first.negative, second);
-    // The slice between the cuts has both of its cut faces in the cap submesh.
+    // The piece between the cuts has both of its cut faces in the cap submesh.
     EXPECT_NEAR(CapArea(second.positive, 1), 2.f * CapArea(first.negative, 1), 1e-4f);
 }

@@ -5,6 +5,7 @@
 #include "platform/geometry/lathe.h"
 #include "platform/geometry/plane_grid.h"
 #include "platform/geometry/rounded_box.h"
+#include "platform/geometry/shape.h"
 #include "platform/geometry/sphere.h"
 #include "platform/geometry/torus.h"
 #include "platform/geometry/tube.h"
@@ -79,7 +80,7 @@ TEST(Shapes, AreClosedOutwardSolidsOfTheirAnalyticVolume) {
         {"lathe drawn downward with caps",
          [] { return MakeLathe({.profile = {{1, 1}, {1, 0}}, .segments = 12, .capStart = true, .capEnd = true}); },
          6.f * std::sin(2.f * pi / 12.f), 1e-4f},
-        {"lathe smooth bun",
+        {"lathe smooth dome",
          [] {
              return MakeLathe({.profile = {{0, 0}, {0.8f, 0.05f}, {1, 0.3f}, {0.6f, 0.8f}, {0, 0.9f}},
                                .smoothSteps = 6,
@@ -120,7 +121,8 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
     auto prism = [](int n) { return static_cast<float>(n) * 0.5f * std::sin(2.f * kPi / static_cast<float>(n)); };
 
     std::vector<SolidCase> cases = {
-        {"concave extrusion", [&] { return MakeExtrusion({.outline = lShape, .depth = 0.5f}); }, 1.5f, 1e-5f},
+        {"concave extrusion",
+         [&] { return MakeExtrusion({.outline = lShape, .depth = 0.5f, .facesOwnSubmesh = true}); }, 1.5f, 1e-5f},
         {"clockwise outline with a hole",
          [&] {
              std::vector<Vec2> cw(square.rbegin(), square.rend());
@@ -135,6 +137,17 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         {"bevelled extrusion",
          [&] { return MakeExtrusion({.outline = square, .depth = 1.f, .bevelRadius = 0.2f, .bevelSegments = 8}); },
          4.f - 2.f * (8.f * (1.f - pi / 4.f) * 0.04f - 4.f * (5.f / 3.f - pi / 2.f) * 0.008f), 0.002f},
+        {"bevelled star with a hole",
+         [&] {
+             std::vector<Vec2> star, hole;
+             for (int k = 0; k < 10; ++k) {
+                 float a = static_cast<float>(k) * 36.f * kDegToRad;
+                 star.push_back(Vec2{std::sin(a), std::cos(a)} * (k % 2 == 0 ? 1.f : 0.5f));
+                 hole.push_back(Vec2{std::sin(a), std::cos(a)} * 0.2f);
+             }
+             return MakeExtrusion({.outline = star, .holes = {hole}, .depth = 0.2f, .bevelRadius = 0.03f});
+         },
+         0.f, 0.f},
         {"smoothed extrusion",
          [&] { return MakeExtrusion({.outline = square, .smoothSteps = 8, .depth = 0.3f, .bevelRadius = 0.05f}); }, 0.f,
          0.f},
@@ -145,7 +158,7 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
          pi * 0.01f * straightLength + 4.f / 3.f * pi * 0.001f, 0.01f},
         {"tapering tube", [&] { return MakeTube(straight, {.radius = 0.1f, .radii = {1.f, 0.f}, .sides = 48}); },
          pi * 0.01f * straightLength / 3.f, 0.01f},
-        {"square noodle", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
+        {"square strand", [&] { return MakeTube(straight, {.radius = 0.1f, .profile = square}); },
          0.04f * straightLength, 1e-4f},
         {"tube round a loop", [&] { return MakeTube(ring, {.radius = 0.2f, .sides = 32}); }, ring.Length() * pi * 0.04f,
          0.01f},
@@ -162,7 +175,7 @@ TEST(Shapes, ExtrusionsAndTubesAreClosedSolids) {
         }
     }
 
-    // A tube rebuilt in place, as a noodle is each frame, leaves nothing of its last shape behind.
+    // A tube rebuilt in place, as a strand may be each frame, leaves nothing of its last shape behind.
     MeshData reused = MakeTube(ring, {.radius = 0.3f, .sides = 40, .style = {.color = Color{1, 0, 0, 1}}});
     BuildTube(straight, {.radius = 0.1f, .sides = 16}, reused);
     ExpectSolid(reused, prism(16) * 0.01f * straightLength, 1e-4f);
@@ -218,4 +231,32 @@ TEST(Shapes, SegmentCountsSetTheTriangleBudget) {
     EXPECT_EQ(MakeRoundedBox({.radius = 0.f}).TriangleCount(), 12u);
     EXPECT_EQ(MakePlaneGrid({.segments = {4, 3}}).TriangleCount(), 24u);
     EXPECT_LT(MakeTorus({.segments = 12, .sides = 6}).TriangleCount(), MakeTorus({}).TriangleCount());
+}
+
+// Every kind content can name builds a sound mesh through the one entry point; the defaults alone make a usable one.
+TEST(Shapes, EveryKindBuildsThroughOneEntryPoint) {
+    std::vector<ShapeParams> kinds = {
+        RoundedBoxParams{},
+        SphereParams{},
+        EllipsoidParams{},
+        CapsuleParams{},
+        CylinderParams{},
+        TorusParams{},
+        LatheParams{.profile = {{0, 0}, {0.5f, 0.1f}, {0.3f, 0.6f}, {0, 0.7f}}},
+        ExtrusionParams{.outline = {{0, 0}, {1, 0}, {0.5f, 1}}},
+        PathTubeParams{.points = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}}},
+        PlaneGridParams{},
+    };
+    ASSERT_EQ(kinds.size(), std::variant_size_v<ShapeParams>);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind.index());
+        MeshData mesh = MakeShape(kind);
+        ASSERT_GT(mesh.TriangleCount(), 0u);
+        ExpectWellFormed(mesh);
+        hearth::testing::ExpectUnmirrored(mesh);
+        if (std::holds_alternative<PlaneGridParams>(kind)) continue;
+        EXPECT_EQ(OpenEdgeCount(mesh), 0u);
+        EXPECT_GT(SignedVolume(mesh), 0.f);
+    }
+    EXPECT_EQ(MakeShape(LatheParams{}).TriangleCount(), 0u);  // Nothing described, nothing built.
 }
