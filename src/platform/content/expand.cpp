@@ -84,7 +84,17 @@ private:
     }
     Json Unary() {
         if (Eat('-')) return Apply(Json(0.0), Unary(), '-');
-        return Atom();
+        Json value = Atom();
+        // Indexing a list: $p[0].
+        while (Eat('[')) {
+            Json index = Sum();
+            if (!Eat(']')) throw std::runtime_error("missing ']'");
+            double i = Num(index);
+            if (!value.is_array() || i < 0 || i >= static_cast<double>(value.size()) || i != std::floor(i))
+                throw std::runtime_error(fmt::format("no element {} in {}", index.dump(), value.dump()));
+            value = Json(value[static_cast<std::size_t>(i)]);
+        }
+        return value;
     }
     std::string Name() {
         std::size_t start = pos_;
@@ -192,13 +202,18 @@ Json Expander::Expand(const Json& value, const Scope& scope, const std::string& 
             }
             return out;
         }
-        if (text.size() > 1 && text[0] == '$' && text.find_first_of(" {") == std::string::npos) {
+        if (text.size() > 1 && text[0] == '$' && text.find("${") == std::string::npos) {
+            // "$name" is the parameter itself, of any type; "$p[0]" and the like are expressions.
             auto it = scope.find(std::string_view(text).substr(1));
-            if (it == scope.end()) {
-                Fail(pointer, fmt::format("unknown parameter '{}'", text));
+            if (it != scope.end()) return it->second;
+            Json out;
+            std::string why;
+            if (!Evaluate(text, scope, out, why)) {
+                Fail(pointer, why.rfind("unknown parameter", 0) == 0 ? fmt::format("unknown parameter '{}'", text)
+                                                                        : fmt::format("cannot work out '{}': {}", text, why));
                 return nullptr;
             }
-            return it->second;
+            return out;
         }
         if (text.find("${") != std::string::npos) {
             std::string out;
