@@ -51,6 +51,7 @@ struct RasterGlyph {
     Vec2 topLeft{0.f};                 ///< Em, the bitmap's top-left corner from the pen on the baseline, y up.
 };
 
+/// One thread at a time. A moved-from set may only be assigned to or destroyed.
 class FontSet {
 public:
     FontSet();

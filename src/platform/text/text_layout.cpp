@@ -244,7 +244,7 @@ void TextLayouter::Layout(std::string_view utf8, const TextStyle& style, TextLay
     if (!fits && style.minSize > 0 && style.minSize < size) {
         float low = style.minSize, high = size;
         if (fitsAt(low)) {
-            // Shrinking never lengthens a line in em, so fitting is monotonic in size.
+            // Smaller text never needs more room, so bisection finds the largest size that fits.
             while (high - low > 0.05f) {
                 const float middle = 0.5f * (low + high);
                 (fitsAt(middle) ? low : high) = middle;
