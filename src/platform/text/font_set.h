@@ -23,8 +23,9 @@ struct GlyphId {
 };
 
 struct FontOptions {
-    int faceIndex = 0;  ///< Face within a collection file.
-    float scale = 1;    ///< Em size relative to the layout size, to match a fallback's look to the first font's.
+    int faceIndex = 0;   ///< Face within a collection file.
+    float scale = 1;     ///< Em size relative to the layout size, to match a fallback's look to the first font's.
+    float embolden = 0;  ///< Em of extra stroke width, to match a lighter fallback to a bold first font.
 };
 
 /// Vertical metrics in em, from the first font of the set.
