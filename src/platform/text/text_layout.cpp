@@ -189,10 +189,13 @@ void TextLayouter::Clip(const TextStyle& style, float size, std::vector<Span>& s
     }
     if (style.box.x <= 0) return;
     const float limit = style.box.x / size;
-    const float dotsWidth = ellipsis ? EllipsisWidth(style) : 0.f;
+    // An ellipsis wider than the box is left out: the text is then truncated.
+    const float dotsWidth = ellipsis ? EllipsisWidth(style) + style.letterSpacing : 0.f;
+    const bool dots = ellipsis && dotsWidth <= limit + kSlack;
     for (Span& span : spans) {
+        if (!dots) span.ellipsis = false;
         if (span.width <= limit + kSlack && !span.ellipsis) continue;
-        const float room = limit - (ellipsis ? dotsWidth + style.letterSpacing : 0.f);
+        const float room = limit - (dots ? dotsWidth : 0.f);
         float pen = 0, right = 0;
         bool placed = false;
         int end = span.first;
@@ -211,7 +214,7 @@ void TextLayouter::Clip(const TextStyle& style, float size, std::vector<Span>& s
             clipped = true;
             span.end = end;
             span.width = right;
-            if (ellipsis) span.ellipsis = true;
+            span.ellipsis = dots;
         }
     }
 }
