@@ -273,11 +273,11 @@ void TextLayouter::Emit(const TextStyle& style, float size, const std::vector<Sp
     const Color glyphColour = style.color;
     const Color emojiColour{1, 1, 1, style.color.a};
 
-    const auto emitGlyph = [&](const Glyph& glyph, Vec2 pen) {
+    const auto emitGlyph = [&](const Glyph& glyph, Vec2 pen, int charIndex) {
         if (!glyph.Drawn() || size <= 0) return;
         out.quads.push_back({pen + glyph.quadMin * size, pen + glyph.quadMax * size, glyph.uvMin, glyph.uvMax,
-                             glyph.format == AtlasFormat::Colour ? emojiColour : glyphColour, glyph.page,
-                             glyph.format});
+                             glyph.format == AtlasFormat::Colour ? emojiColour : glyphColour, glyph.page, glyph.format,
+                             charIndex});
     };
     // Only looked up when needed, so that a font set without them logs nothing.
     const bool anyEllipsis = std::any_of(spans.begin(), spans.end(), [](const Span& s) { return s.ellipsis; });
@@ -318,14 +318,14 @@ void TextLayouter::Emit(const TextStyle& style, float size, const std::vector<Sp
                 pen = x + item.advance;
             }
             out.carets[i] = {{left + x * size, baseline}, k, item.byteOffset};
-            if (item.kind == Kind::Glyph && i < span.end) emitGlyph(*item.glyph, {left + x * size, baseline});
+            if (item.kind == Kind::Glyph && i < span.end) emitGlyph(*item.glyph, {left + x * size, baseline}, i);
         }
         if (span.ellipsis) {
             Vec2 at{left + (span.width + style.letterSpacing) * size, baseline};
             if (dots.missing) {
-                for (int d = 0; d < 3; ++d, at.x += (dot.advance + style.letterSpacing) * size) emitGlyph(dot, at);
+                for (int d = 0; d < 3; ++d, at.x += (dot.advance + style.letterSpacing) * size) emitGlyph(dot, at, -1);
             } else {
-                emitGlyph(dots, at);
+                emitGlyph(dots, at, -1);
             }
         }
         endCaret = {left + (span.next == int(items_.size()) ? pen : span.width) * size, baseline};

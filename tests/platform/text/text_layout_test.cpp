@@ -39,6 +39,7 @@ TEST_F(TextTest, OneStringMixesQuicksandWenQuanYiAndColourEmoji) {
         EXPECT_EQ(layout.quads[i].uvMin, glyph.uvMin);
         EXPECT_EQ(layout.quads[i].page, glyph.page);
         EXPECT_EQ(layout.quads[i].format, glyph.format);
+        EXPECT_EQ(layout.quads[i].charIndex, int(i));
     }
     EXPECT_EQ(layout.quads[0].color, fill);
     EXPECT_EQ(layout.quads[5].color, (Color{1, 1, 1, 0.8f})) << "colour glyphs keep their colours and take the alpha";
@@ -176,6 +177,7 @@ TEST_F(TextTest, OverflowModesDropWhatDoesNotFitAndEllipsisMarksIt) {
         for (const TextLine& line : layout.lines) EXPECT_LE(line.width, base.box.x + 1e-3f);
         const bool endsInDots = layout.quads.back().uvMin == dots.uvMin && layout.quads.back().page == dots.page;
         EXPECT_EQ(endsInDots, mode == TextOverflow::Ellipsis);
+        EXPECT_EQ(layout.quads.back().charIndex == -1, mode == TextOverflow::Ellipsis);
     }
 }
 
