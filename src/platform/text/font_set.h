@@ -39,7 +39,7 @@ struct LineMetrics {
 struct FieldSettings {
     int pixelsPerEm = 48;        ///< Em size of a field glyph in atlas pixels.
     int spread = 8;              ///< Distance in atlas pixels that the field covers on each side of an edge.
-    int colourPixelsPerEm = 64;  ///< Em size of a colour glyph in atlas pixels.
+    int colourPixelsPerEm = 96;  ///< Em size of a colour glyph in atlas pixels: sharp up to 96 px on screen.
 };
 
 /// A glyph's pixels before they go into the atlas.
