@@ -18,7 +18,7 @@ FontSet& Fonts() {
     static FontSet* fonts = [] {
         auto* set = new FontSet;
         set->Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
-        set->Add("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+        set->Add("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", {.embolden = 0.03f});
         set->Add("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", {.scale = 0.85f});
         return set;
     }();

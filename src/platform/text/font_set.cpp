@@ -6,6 +6,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
@@ -209,6 +210,12 @@ bool FontSet::Rasterise(GlyphId glyph, const FieldSettings& settings, RasterGlyp
     out.pixelsPerEm = float(settings.pixelsPerEm);
     out.advance = slot->linearHoriAdvance / 65536.f / float(settings.pixelsPerEm);
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0) return true;
+    if (font.options.embolden > 0) {
+        // Grows every stroke by the strength in all, half on each side; the advance makes room for it.
+        const float strength = font.options.embolden * float(settings.pixelsPerEm);
+        FT_Outline_Embolden(&slot->outline, FT_Pos(std::lround(strength * 64)));
+        out.advance += font.options.embolden;
+    }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pitch < 0) return true;

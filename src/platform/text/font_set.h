@@ -23,8 +23,9 @@ struct GlyphId {
 };
 
 struct FontOptions {
-    int faceIndex = 0;  ///< Face within a collection file.
-    float scale = 1;    ///< Em size relative to the layout size, to match a fallback's look to the first font's.
+    int faceIndex = 0;   ///< Face within a collection file.
+    float scale = 1;     ///< Em size relative to the layout size, to match a fallback's look to the first font's.
+    float embolden = 0;  ///< Em of extra stroke width, to match a lighter fallback to a bold first font.
 };
 
 /// Vertical metrics in em, from the first font of the set.
@@ -38,7 +39,7 @@ struct LineMetrics {
 struct FieldSettings {
     int pixelsPerEm = 48;        ///< Em size of a field glyph in atlas pixels.
     int spread = 8;              ///< Distance in atlas pixels that the field covers on each side of an edge.
-    int colourPixelsPerEm = 64;  ///< Em size of a colour glyph in atlas pixels.
+    int colourPixelsPerEm = 96;  ///< Em size of a colour glyph in atlas pixels: sharp up to 96 px on screen.
 };
 
 /// A glyph's pixels before they go into the atlas.
@@ -51,6 +52,7 @@ struct RasterGlyph {
     Vec2 topLeft{0.f};                 ///< Em, the bitmap's top-left corner from the pen on the baseline, y up.
 };
 
+/// One thread at a time. A moved-from set may only be assigned to or destroyed.
 class FontSet {
 public:
     FontSet();

@@ -27,7 +27,8 @@ struct Glyph {
 
 class GlyphCache {
 public:
-    /// Both outlive the cache.
+    /// Both outlive the cache. Add every font to the set first: the cache reads line metrics once, and remembers
+    /// characters that no font had.
     GlyphCache(FontSet& fonts, GlyphAtlas& atlas, FieldSettings settings = {});
 
     /// The glyph for a code point, rasterised on first use. A character that no font has is logged once and gets

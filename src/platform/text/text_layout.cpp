@@ -189,10 +189,13 @@ void TextLayouter::Clip(const TextStyle& style, float size, std::vector<Span>& s
     }
     if (style.box.x <= 0) return;
     const float limit = style.box.x / size;
-    const float dotsWidth = ellipsis ? EllipsisWidth(style) : 0.f;
+    // An ellipsis wider than the box is left out: the text is then truncated.
+    const float dotsWidth = ellipsis ? EllipsisWidth(style) + style.letterSpacing : 0.f;
+    const bool dots = ellipsis && dotsWidth <= limit + kSlack;
     for (Span& span : spans) {
+        if (!dots) span.ellipsis = false;
         if (span.width <= limit + kSlack && !span.ellipsis) continue;
-        const float room = limit - (ellipsis ? dotsWidth + style.letterSpacing : 0.f);
+        const float room = limit - (dots ? dotsWidth : 0.f);
         float pen = 0, right = 0;
         bool placed = false;
         int end = span.first;
@@ -211,7 +214,7 @@ void TextLayouter::Clip(const TextStyle& style, float size, std::vector<Span>& s
             clipped = true;
             span.end = end;
             span.width = right;
-            if (ellipsis) span.ellipsis = true;
+            span.ellipsis = dots;
         }
     }
 }
@@ -244,7 +247,7 @@ void TextLayouter::Layout(std::string_view utf8, const TextStyle& style, TextLay
     if (!fits && style.minSize > 0 && style.minSize < size) {
         float low = style.minSize, high = size;
         if (fitsAt(low)) {
-            // Shrinking never lengthens a line in em, so fitting is monotonic in size.
+            // Smaller text never needs more room, so bisection finds the largest size that fits.
             while (high - low > 0.05f) {
                 const float middle = 0.5f * (low + high);
                 (fitsAt(middle) ? low : high) = middle;
@@ -270,11 +273,11 @@ void TextLayouter::Emit(const TextStyle& style, float size, const std::vector<Sp
     const Color glyphColour = style.color;
     const Color emojiColour{1, 1, 1, style.color.a};
 
-    const auto emitGlyph = [&](const Glyph& glyph, Vec2 pen) {
+    const auto emitGlyph = [&](const Glyph& glyph, Vec2 pen, int charIndex) {
         if (!glyph.Drawn() || size <= 0) return;
         out.quads.push_back({pen + glyph.quadMin * size, pen + glyph.quadMax * size, glyph.uvMin, glyph.uvMax,
-                             glyph.format == AtlasFormat::Colour ? emojiColour : glyphColour, glyph.page,
-                             glyph.format});
+                             glyph.format == AtlasFormat::Colour ? emojiColour : glyphColour, glyph.page, glyph.format,
+                             charIndex});
     };
     // Only looked up when needed, so that a font set without them logs nothing.
     const bool anyEllipsis = std::any_of(spans.begin(), spans.end(), [](const Span& s) { return s.ellipsis; });
@@ -315,14 +318,14 @@ void TextLayouter::Emit(const TextStyle& style, float size, const std::vector<Sp
                 pen = x + item.advance;
             }
             out.carets[i] = {{left + x * size, baseline}, k, item.byteOffset};
-            if (item.kind == Kind::Glyph && i < span.end) emitGlyph(*item.glyph, {left + x * size, baseline});
+            if (item.kind == Kind::Glyph && i < span.end) emitGlyph(*item.glyph, {left + x * size, baseline}, i);
         }
         if (span.ellipsis) {
             Vec2 at{left + (span.width + style.letterSpacing) * size, baseline};
             if (dots.missing) {
-                for (int d = 0; d < 3; ++d, at.x += (dot.advance + style.letterSpacing) * size) emitGlyph(dot, at);
+                for (int d = 0; d < 3; ++d, at.x += (dot.advance + style.letterSpacing) * size) emitGlyph(dot, at, -1);
             } else {
-                emitGlyph(dots, at);
+                emitGlyph(dots, at, -1);
             }
         }
         endCaret = {left + (span.next == int(items_.size()) ? pen : span.width) * size, baseline};

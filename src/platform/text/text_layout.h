@@ -20,6 +20,7 @@ struct TextQuad {
     Color color{1.f};
     int page = 0;  ///< GlyphAtlas page.
     AtlasFormat format = AtlasFormat::Field;
+    int charIndex = -1;  ///< Code point index of the character drawn, for per-letter effects; -1 for an ellipsis.
 };
 
 struct TextLine {

@@ -5,6 +5,16 @@
 using namespace hearth;
 using namespace hearth::test;
 
+// Reads the field of a glyph through its uvs, at a point given in em from the pen on the baseline.
+static float FieldAt(const GlyphAtlas& atlas, const Glyph& glyph, Vec2 em) {
+    const Vec2 t = (em - glyph.quadMin) / (glyph.quadMax - glyph.quadMin);
+    const Vec2 uv = glyph.uvMin + t * (glyph.uvMax - glyph.uvMin);
+    const AtlasPage& page = atlas.Page(glyph.page);
+    const int x = std::clamp(int(uv.x * page.Size()), 0, page.Size() - 1);
+    const int y = std::clamp(int(uv.y * page.Size()), 0, page.Size() - 1);
+    return page.Pixels()[y * page.Size() + x] / 255.f;
+}
+
 TEST_F(TextTest, EachCharacterTakesTheFirstFontThatHasIt) {
     struct Case {
         char32_t codePoint;
@@ -71,16 +81,6 @@ TEST_F(TextTest, KerningPullsPairsTogetherInTheFirstFontOnly) {
     EXPECT_NEAR(plain.lines[0].width - kerned.lines[0].width, -av * 100, 1e-3f);
 }
 
-// Reads the field of a glyph through its uvs, at a point given in em from the pen on the baseline.
-static float FieldAt(const GlyphAtlas& atlas, const Glyph& glyph, Vec2 em) {
-    const Vec2 t = (em - glyph.quadMin) / (glyph.quadMax - glyph.quadMin);
-    const Vec2 uv = glyph.uvMin + t * (glyph.uvMax - glyph.uvMin);
-    const AtlasPage& page = atlas.Page(glyph.page);
-    const int x = std::clamp(int(uv.x * page.Size()), 0, page.Size() - 1);
-    const int y = std::clamp(int(uv.y * page.Size()), 0, page.Size() - 1);
-    return page.Pixels()[y * page.Size() + x] / 255.f;
-}
-
 TEST_F(TextTest, FieldIsInsideOnStrokesAndOutsideInCountersAndMargins) {
     // "l" is one upright stroke from the baseline up; "o" is a ring around an empty middle; "口" a square frame.
     const Glyph& l = glyphs.Get('l');
@@ -101,4 +101,22 @@ TEST_F(TextTest, FieldIsInsideOnStrokesAndOutsideInCountersAndMargins) {
     float peak = 0;
     for (float x = 0; x < 0.4f; x += 0.01f) peak = std::max(peak, FieldAt(atlas, mouth, {x, 0.35f}));
     EXPECT_GT(peak, 0.6f);
+}
+
+TEST(FontSet, EmboldenThickensStrokesAndWidensTheAdvance) {
+    FontSet plain, bold;
+    plain.Add(kMicroHei);
+    bold.Add(kMicroHei, {.embolden = 0.04f});
+    GlyphAtlas plainAtlas(256), boldAtlas(256);
+    GlyphCache plainGlyphs(plain, plainAtlas), boldGlyphs(bold, boldAtlas);
+    // "一" is one horizontal bar: measure its thickness down the middle.
+    const auto thickness = [](const GlyphAtlas& atlas, const Glyph& glyph) {
+        float inside = 0;
+        for (float y = 0; y < 0.8f; y += 0.002f) inside += FieldAt(atlas, glyph, {0.5f, y}) > 0.5f ? 0.002f : 0;
+        return inside;
+    };
+    const Glyph& thin = plainGlyphs.Get(0x4E00);
+    const Glyph& thick = boldGlyphs.Get(0x4E00);
+    EXPECT_NEAR(thick.advance - thin.advance, 0.04f, 1e-4f);
+    EXPECT_NEAR(thickness(boldAtlas, thick) - thickness(plainAtlas, thin), 0.04f, 0.01f);
 }

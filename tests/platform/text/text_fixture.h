@@ -17,13 +17,17 @@ inline constexpr const char* kQuicksand = "/usr/share/fonts/truetype/quicksand/Q
 inline constexpr const char* kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 inline constexpr const char* kColourEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+/// Weight and size that match the fallbacks to Quicksand Bold.
+inline constexpr FontOptions kMicroHeiOptions{.embolden = 0.03f};
+inline constexpr FontOptions kColourEmojiOptions{.scale = 0.85f};
+
 /// Quicksand, then WenQuanYi, then the colour emoji.
 inline FontSet& GameFonts() {
     static FontSet* fonts = [] {
         auto* set = new FontSet;
         set->Add(kQuicksand);
-        set->Add(kMicroHei);
-        set->Add(kColourEmoji, {.scale = 0.85f});
+        set->Add(kMicroHei, kMicroHeiOptions);
+        set->Add(kColourEmoji, kColourEmojiOptions);
         return set;
     }();
     return *fonts;

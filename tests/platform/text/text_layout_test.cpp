@@ -39,6 +39,7 @@ TEST_F(TextTest, OneStringMixesQuicksandWenQuanYiAndColourEmoji) {
         EXPECT_EQ(layout.quads[i].uvMin, glyph.uvMin);
         EXPECT_EQ(layout.quads[i].page, glyph.page);
         EXPECT_EQ(layout.quads[i].format, glyph.format);
+        EXPECT_EQ(layout.quads[i].charIndex, int(i));
     }
     EXPECT_EQ(layout.quads[0].color, fill);
     EXPECT_EQ(layout.quads[5].color, (Color{1, 1, 1, 0.8f})) << "colour glyphs keep their colours and take the alpha";
@@ -176,6 +177,7 @@ TEST_F(TextTest, OverflowModesDropWhatDoesNotFitAndEllipsisMarksIt) {
         for (const TextLine& line : layout.lines) EXPECT_LE(line.width, base.box.x + 1e-3f);
         const bool endsInDots = layout.quads.back().uvMin == dots.uvMin && layout.quads.back().page == dots.page;
         EXPECT_EQ(endsInDots, mode == TextOverflow::Ellipsis);
+        EXPECT_EQ(layout.quads.back().charIndex == -1, mode == TextOverflow::Ellipsis);
     }
 }
 
@@ -241,5 +243,55 @@ TEST(TextAtlas, GrowsByPagesAndKeepsEarlierGlyphsWhereTheyWere) {
     for (std::size_t i = 0; i < before.quads.size(); ++i) {
         EXPECT_EQ(after.quads[i].uvMin, before.quads[i].uvMin);
         EXPECT_EQ(after.quads[i].page, before.quads[i].page);
+    }
+}
+
+// Random strings from pieces that stress the rules, in random boxes and styles: the layout's invariants must hold.
+TEST_F(TextTest, RandomTextKeepsTheLayoutsPromises) {
+    const std::vector<std::string_view> pieces = {"Cook",     " ",
+                                                  "  ",       "roll",
+                                                  "!",        "1,250",
+                                                  "+300",     "开始",
+                                                  "烹饪",     "，",
+                                                  "。",       "（",
+                                                  "）",       "🍣",
+                                                  "\n",       "<br>",
+                                                  "<BR />",   "\r\n",
+                                                  "\t",       "\xFF",
+                                                  "\xE7\x83", "Supercalifragilistic",
+                                                  "\u200B",   "\uFE0F",
+                                                  "…",        "\xF4\x8F\xBF\xBD"};
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (int round = 0; round < 1500; ++round) {
+        std::string text;
+        for (std::uint32_t n = next(16); n > 0; --n) text += pieces[next(std::uint32_t(pieces.size()))];
+        TextStyle style{.size = float(20 + next(100)),
+                        .box = {float(next(3) ? next(800) : 0), float(next(3) ? next(300) : 0)},
+                        .align = HorizontalAlign(next(3)),
+                        .verticalAlign = VerticalAlign(next(3)),
+                        .wrap = next(4) != 0,
+                        .letterSpacing = float(next(5)) * 0.02f,
+                        .minSize = next(2) ? float(10 + next(40)) : 0.f,
+                        .overflow = TextOverflow(next(3))};
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << testing::PrintToString(text));
+        const TextLayout layout = layouter.Layout(text, style);
+        ASSERT_EQ(layout.carets.size(), CodePoints(text).size() + 1);
+        ASSERT_GE(layout.LineCount(), 1);
+        for (const TextQuad& quad : layout.quads) ASSERT_LT(quad.page, atlas.PageCount());
+        for (const TextCaret& caret : layout.carets) ASSERT_LT(caret.line, layout.LineCount());
+        for (std::size_t i = 1; i < layout.carets.size(); ++i) {
+            ASSERT_GE(layout.carets[i].byteOffset, layout.carets[i - 1].byteOffset);
+            ASSERT_GE(layout.carets[i].line, layout.carets[i - 1].line);
+        }
+        ASSERT_EQ(layout.carets.back().byteOffset, text.size());
+        const bool clips = style.overflow != TextOverflow::Overflow;
+        if (clips && style.box.x > 0) {
+            for (const TextLine& line : layout.lines) ASSERT_LE(line.width, style.box.x + 1e-2f);
+        }
+        if (layout.fits && style.box.y > 0) ASSERT_LE(layout.bounds.height, style.box.y + 1e-2f);
     }
 }

@@ -46,6 +46,7 @@ TEST_F(TextTest, OutlinedLabelIsWhiteInsideInkAroundAndBackgroundAway) {
                           Case{"Cook!", 80, 0.5f, "cook-80-half.png"}, Case{"开始烹饪", 120, 1, "kaishi-120.png"},
                           Case{"开始烹饪", 40, 1, "kaishi-40.png"}, Case{"开始烹饪", 80, 0.5f, "kaishi-80-half.png"},
                           Case{"Level 7  1,250  +300 🍣", 64, 1, "labels-64.png"},
+                          Case{"开始烹饪 Level 7 完美", 40, 0.5f, "smallest-40-half.png"},
                           Case{"Perfect! 完美！", 200, 1, "perfect-200.png"}, Case{"Pe完", 500, 1, "pe-500.png"}}) {
         SCOPED_TRACE(c.file);
         const float width = layouter.Layout(c.text, {.size = c.size}).bounds.width + c.size;
