@@ -91,7 +91,7 @@ const PhysicsWorld::Impl::ColliderRecord* PhysicsWorld::Impl::Collider(ColliderI
 void PhysicsWorld::Impl::StepOnce() {
     float step = settings.fixedStep;
     if (fixedStepHook) fixedStepHook(step);
-    StepMovers();
+    AimMovers();
     for (BodyRecord& body : bodies.items) {
         if (body.alive && body.desc.kind == BodyKind::Dynamic) {
             body.velocityBeforeStep = ToVec(body.rigid->getLinearVelocity());
@@ -99,6 +99,7 @@ void PhysicsWorld::Impl::StepOnce() {
         }
     }
     world->stepSimulation(step, 0, step);
+    LandMovers();
     SweepContinuous();
     ProjectJoints();
     for (BodyRecord& body : bodies.items) {

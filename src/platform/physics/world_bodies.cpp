@@ -176,22 +176,51 @@ void PhysicsWorld::Impl::WakeWithJoined(BodyRecord& body) {
     }
 }
 
-void PhysicsWorld::Impl::StepMovers() {
+namespace {
+
+// The solver reads a kinematic body's velocity from its previous pose to its present one, and would have the body
+// already at the end of the step, a step ahead of what it drags. A previous pose mirrored one step behind lets it
+// see the coming motion while the body still stands where the step begins.
+void AimAt(btCollisionObject& object, const btTransform& now, const btTransform& next) {
+    btQuaternion delta = next.getRotation() * now.getRotation().inverse();
+    btTransform behind(delta.inverse() * now.getRotation(), now.getOrigin() * 2.f - next.getOrigin());
+    object.setWorldTransform(now);
+    object.setInterpolationWorldTransform(behind);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::AimMovers() {
     // Each fixed step of the call covers an even share of the way, so the solver sees a steady velocity.
     float share = 1.f / static_cast<float>(std::max(1, stepsLeftInCall));
     for (std::uint32_t slot : movers) {
         BodyRecord& body = bodies.items[slot];
         if (!body.alive || !body.hasTarget) continue;
         Pose now = ToPose(body.rigid->getWorldTransform());
-        Pose next{Lerp(now.position, body.target.position, share), Slerp(now.rotation, body.target.rotation, share)};
-        if (share >= 1.f) {
-            next = body.target;
-            body.hasTarget = false;
+        body.stepPose = share >= 1.f ? body.target
+                                     : Pose{Lerp(now.position, body.target.position, share),
+                                            Slerp(now.rotation, body.target.rotation, share)};
+        AimAt(*body.rigid, ToBt(now), ToBt(body.stepPose));
+        for (std::uint32_t collider : body.colliders) {
+            const ColliderRecord& record = colliders.items[collider];
+            if (!btRigidBody::upcast(record.attached)) continue;
+            Pose child = ChildPose(record);
+            AimAt(*record.attached, ToBt(Combine(now, child)), ToBt(Combine(body.stepPose, child)));
         }
-        body.rigid->setWorldTransform(ToBt(next));
-        world->updateSingleAabb(body.rigid);
-        SyncAttached(body, false);
         WakeWithJoined(body);
+    }
+}
+
+void PhysicsWorld::Impl::LandMovers() {
+    for (std::uint32_t slot : movers) {
+        BodyRecord& body = bodies.items[slot];
+        if (!body.alive || !body.hasTarget) continue;
+        btTransform landed = ToBt(body.stepPose);
+        body.rigid->setWorldTransform(landed);
+        body.rigid->setInterpolationWorldTransform(landed);
+        world->updateSingleAabb(body.rigid);
+        SyncAttached(body, true);
+        if (stepsLeftInCall <= 1) body.hasTarget = false;
     }
     std::erase_if(movers,
                   [&](std::uint32_t slot) { return !bodies.items[slot].alive || !bodies.items[slot].hasTarget; });

@@ -100,6 +100,7 @@ struct BodyRecord {
     std::vector<std::uint32_t> noCollide;  ///< Bodies joined to this one with collision off, once per joint.
     bool hasTarget = false;
     Pose target;
+    Pose stepPose;  ///< Where a kinematic body stands at the end of the running fixed step.
     Vec3 velocityBeforeStep{0.f};
     Vec3 positionBeforeStep{0.f};
     float sweepRadius = 0;  ///< Radius of the probe that continuous detection sweeps; 0 when off.
@@ -188,7 +189,10 @@ struct hearth::PhysicsWorld::Impl {
     void Teleport(BodyRecord& body, const Pose& pose);
     /// Wakes the body and the bodies jointed to it, which would otherwise sleep through their anchor moving.
     void WakeWithJoined(BodyRecord& body);
-    void StepMovers();
+    /// Before a fixed step: kinematic targets become the velocities the solver sees.
+    void AimMovers();
+    /// After it: kinematic bodies stand at this step's share of the way to their targets.
+    void LandMovers();
     /// Pulls fast continuous bodies back to where their path first met something in the step.
     void SweepContinuous();
 

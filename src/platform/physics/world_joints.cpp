@@ -92,6 +92,9 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     SetAxis(*constraint, 4, desc.angularY, -limitY * kDegToRad, limitY * kDegToRad, desc.angularYLimit.bounciness);
     SetAxis(*constraint, 5, AngularMotion(desc.angularZ, -limitZ, limitZ), -limitZ * kDegToRad, limitZ * kDegToRad,
             desc.angularZLimit.bounciness);
+    for (int axis = 0; axis < 6; ++axis) {
+        constraint->setParam(BT_CONSTRAINT_STOP_ERP, std::clamp(w.settings.jointStiffness, 0.f, 1.f), axis);
+    }
     joint.constraint = constraint;
     w.world->addConstraint(constraint, false);
 

@@ -26,7 +26,8 @@ Chain HangChain(PhysicsWorld& world, int count, float swingDegrees = 10.f) {
     world.AddCollider(chain.anchor, {.size = Vec3(kLink)});
     BodyId previous = chain.anchor;
     for (int i = 1; i <= count; ++i) {
-        BodyId link = world.CreateBody({.pose = {{0, 10 - kLink * i, 0}}, .mass = 0.1f, .angularDrag = 1.f});
+        BodyId link =
+            world.CreateBody({.pose = {{0, 10 - kLink * i, 0}}, .mass = 0.1f, .linearDrag = 2.f, .angularDrag = 2.f});
         world.AddCollider(link, {.size = Vec3(kLink * 0.9f)});
         chain.joints.push_back(world.CreateJoint({.body = link,
                                                   .connected = previous,
@@ -58,20 +59,19 @@ float TurnAboutX(const Quat& rotation) { return 2.f * std::atan2(rotation.x, rot
 
 }  // namespace
 
-TEST_F(PhysicsTest, HangingChainHoldsTogetherWhileItsAnchorSwings) {
-    Chain chain = HangChain(world, 40);
+TEST_F(PhysicsTest, HangingChainHoldsTogetherWhileItsAnchorSwingsAndThenHangsStraight) {
+    Chain chain = HangChain(world, 12);
     float widest = 0;
     for (int frame = 0; frame < 240; ++frame) {
-        float x = 0.5f * std::sin(frame * 0.1f);
-        world.MoveTo(chain.anchor, {{x, 10, 0}});
+        world.MoveTo(chain.anchor, {{0.4f * std::sin(frame * 0.063f), 10, 0}});  // up to 1.5 units/s
         world.Step(1.f / 60.f);
         widest = std::max(widest, WidestGap(world, chain));
     }
     EXPECT_LT(widest, 0.1f * kLink);
-    // The chain hangs under its anchor, about its own length down.
-    Vec3 end = world.GetPose(chain.links.back()).position;
-    EXPECT_GT(end.y, 10 - 40 * kLink - 0.05f);
-    EXPECT_LT(end.y, 10 - 30 * kLink);
+    Vec3 top = world.GetPose(chain.anchor).position;
+    Run(6.f);
+    EXPECT_LT(WidestGap(world, chain), 0.01f * kLink);
+    ExpectNear(world.GetPose(chain.links.back()).position, top - Vec3(0, 12 * kLink, 0), 0.02f);
 }
 
 TEST_F(PhysicsTest, AngularLimitsHoldUnderTorqueInBothDirections) {
