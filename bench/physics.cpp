@@ -4,7 +4,8 @@
 //   build/bench/physics                       all settings
 //   build/bench/physics --benchmark_filter=Chains/20/120
 //
-// Arguments: solver iterations, fixed steps per second, chains (240 links split evenly among them).
+// Arguments: solver iterations, fixed steps per second, chains (240 links split evenly among them), joint stiffness
+// in percent, and whether joints project (pull drifted links back beyond 5 % of a link).
 
 #include "platform/physics/physics_world.h"
 
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 using namespace hearth;
@@ -28,7 +27,7 @@ struct Rig {
     std::vector<JointId> joints;
 };
 
-Rig Hang(PhysicsWorld& world, int chains) {
+Rig Hang(PhysicsWorld& world, int chains, bool project) {
     Rig rig;
     int perChain = kLinks / chains;
     for (int c = 0; c < chains; ++c) {
@@ -41,19 +40,22 @@ Rig Hang(PhysicsWorld& world, int chains) {
             BodyId link = world.CreateBody(
                 {.pose = {top - Vec3(0, kLink * i, 0)}, .mass = 0.1f, .linearDrag = 1.f, .angularDrag = 3.f});
             world.AddCollider(link, {.size = {kLink, kLink * 0.9f, kLink}});
-            rig.joints.push_back(world.CreateJoint({.body = link,
-                                                    .connected = previous,
-                                                    .anchor = {0, kLink * 0.5f, 0},
-                                                    .linearX = JointMotion::Locked,
-                                                    .linearY = JointMotion::Locked,
-                                                    .linearZ = JointMotion::Locked,
-                                                    .angularX = JointMotion::Limited,
-                                                    .angularY = JointMotion::Limited,
-                                                    .angularZ = JointMotion::Limited,
-                                                    .lowAngularXLimit = {-20.f},
-                                                    .highAngularXLimit = {20.f},
-                                                    .angularYLimit = {20.f},
-                                                    .angularZLimit = {20.f}}));
+            rig.joints.push_back(
+                world.CreateJoint({.body = link,
+                                   .connected = previous,
+                                   .anchor = {0, kLink * 0.5f, 0},
+                                   .linearX = JointMotion::Locked,
+                                   .linearY = JointMotion::Locked,
+                                   .linearZ = JointMotion::Locked,
+                                   .angularX = JointMotion::Limited,
+                                   .angularY = JointMotion::Limited,
+                                   .angularZ = JointMotion::Limited,
+                                   .lowAngularXLimit = {-20.f},
+                                   .highAngularXLimit = {20.f},
+                                   .angularYLimit = {20.f},
+                                   .angularZLimit = {20.f},
+                                   .projection = project ? JointProjection::Position : JointProjection::None,
+                                   .projectionDistance = 0.05f * kLink}));
             previous = link;
         }
     }
@@ -71,8 +73,8 @@ void Sway(PhysicsWorld& world, const Rig& rig, int frame) {
 void Chains(benchmark::State& state) {
     PhysicsWorld world({.fixedStep = 1.f / static_cast<float>(state.range(1)),
                         .solverIterations = static_cast<int>(state.range(0)),
-                        .jointStiffness = std::getenv("STIFF") ? std::stof(std::getenv("STIFF")) : 0.8f});
-    Rig rig = Hang(world, static_cast<int>(state.range(2)));
+                        .jointStiffness = static_cast<float>(state.range(3)) / 100.f});
+    Rig rig = Hang(world, static_cast<int>(state.range(2)), state.range(4) != 0);
     int frame = 0;
     for (; frame < 120; ++frame) {  // let the chains take up the sway first
         Sway(world, rig, frame);
@@ -99,14 +101,16 @@ void Chains(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Chains)
-    ->ArgNames({"iterations", "hz", "chains"})
-    ->Args({10, 60, 1})
-    ->Args({30, 60, 1})
-    ->Args({20, 120, 1})
-    ->Args({10, 60, 20})
-    ->Args({30, 60, 20})
-    ->Args({20, 120, 20})
-    ->Args({30, 120, 20})
+    ->ArgNames({"iterations", "hz", "chains", "stiffness", "projection"})
+    ->Args({10, 60, 20, 20, 0})
+    ->Args({10, 60, 20, 80, 0})
+    ->Args({30, 60, 20, 80, 0})
+    ->Args({20, 120, 20, 80, 0})
+    ->Args({30, 120, 20, 80, 0})
+    ->Args({20, 120, 20, 80, 1})
+    ->Args({30, 60, 1, 80, 0})
+    ->Args({20, 120, 1, 80, 0})
+    ->Args({20, 120, 1, 80, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 

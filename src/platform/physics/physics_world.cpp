@@ -55,8 +55,8 @@ PhysicsWorld::Impl::~Impl() {
     for (std::uint32_t i = 0; i < bodies.items.size(); ++i) {
         BodyRecord& body = bodies.items[i];
         if (!body.alive) continue;
-        for (std::uint32_t slot : body.colliders) DestroyColliderShape(colliders.items[slot]);
         world->removeRigidBody(body.rigid);
+        for (std::uint32_t slot : body.colliders) DestroyColliderShape(colliders.items[slot]);
         delete body.rigid;
         delete body.compound;
     }

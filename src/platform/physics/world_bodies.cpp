@@ -203,7 +203,7 @@ void PhysicsWorld::Impl::AimMovers() {
         AimAt(*body.rigid, ToBt(now), ToBt(body.stepPose));
         for (std::uint32_t collider : body.colliders) {
             const ColliderRecord& record = colliders.items[collider];
-            if (!btRigidBody::upcast(record.attached)) continue;
+            if (!record.attached || !btRigidBody::upcast(record.attached)) continue;
             Pose child = ChildPose(record);
             AimAt(*record.attached, ToBt(Combine(now, child)), ToBt(Combine(body.stepPose, child)));
         }
@@ -252,13 +252,14 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     BodyRecord* body = w.Body(id, "DestroyBody");
     if (!body) return;
     while (!body->joints.empty()) w.DestroyJointSlot(body->joints.back());
+    w.ForgetPairsOfBody(id.index);
+    std::erase(w.movers, id.index);
+    // Out of the world first, so that nothing there still reads the shapes being freed.
+    w.world->removeRigidBody(body->rigid);
     for (std::uint32_t slot : body->colliders) {
-        w.ForgetPairsOfCollider(slot);
         w.DestroyColliderShape(w.colliders.items[slot]);
         w.colliders.Remove(slot);
     }
-    w.ForgetPairsOfBody(id.index);
-    w.world->removeRigidBody(body->rigid);
     delete body->rigid;
     delete body->compound;
     w.bodies.Remove(id.index);

@@ -224,10 +224,11 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     if (!collider) return;
     std::uint32_t bodySlot = collider->body;
     w.ForgetPairsOfCollider(id.index);
-    w.DestroyColliderShape(*collider);
     std::erase(w.bodies.items[bodySlot].colliders, id.index);
-    w.colliders.Remove(id.index);
+    // The body's compound still holds the old shape until the rebuild lets go of it.
     w.RebuildColliders(bodySlot);
+    w.DestroyColliderShape(w.colliders.items[id.index]);
+    w.colliders.Remove(id.index);
 }
 
 bool PhysicsWorld::IsAlive(ColliderId collider) const { return impl_->colliders.Find(collider) != nullptr; }

@@ -169,6 +169,20 @@ void PhysicsWorld::Impl::ProjectJoints() {
         Pose poseB = b ? ToPose(b->rigid->getWorldTransform()) : Pose{};
         Pose frameA = Combine(poseA, joint.frameA);
         Pose frameB = Combine(poseB, joint.frameB);
+        Pose& pose = moveA ? poseA : poseB;
+        bool changed = false;
+
+        // Turn first, since turning moves the anchor that the position is then judged by.
+        if (joint.desc.projection == JointProjection::PositionAndRotation &&
+            joint.desc.angularX == JointMotion::Locked && joint.desc.angularY == JointMotion::Locked &&
+            joint.desc.angularZ == JointMotion::Locked &&
+            Angle(frameA.rotation, frameB.rotation) > joint.desc.projectionAngle) {
+            pose.rotation = moveA ? glm::normalize(frameB.rotation * glm::inverse(joint.frameA.rotation))
+                                  : glm::normalize(frameA.rotation * glm::inverse(joint.frameB.rotation));
+            frameA = Combine(poseA, joint.frameA);
+            frameB = Combine(poseB, joint.frameB);
+            changed = true;
+        }
 
         // Drift is the part of the anchors' gap that the joint's linear motions do not allow.
         Vec3 local = glm::inverse(frameA.rotation) * (frameB.position - frameA.position);
@@ -181,31 +195,18 @@ void PhysicsWorld::Impl::ProjectJoints() {
         }
         Vec3 worldDrift = frameA.rotation * drift;
         float gap = glm::length(worldDrift);
-        bool rotate = joint.desc.projection == JointProjection::PositionAndRotation &&
-                      joint.desc.angularX == JointMotion::Locked && joint.desc.angularY == JointMotion::Locked &&
-                      joint.desc.angularZ == JointMotion::Locked &&
-                      Angle(frameA.rotation, frameB.rotation) > joint.desc.projectionAngle;
-        if (gap <= joint.desc.projectionDistance && !rotate) continue;
-
         BodyRecord& mover = moveA ? a : *b;
-        Pose pose = moveA ? poseA : poseB;
-        if (rotate) {
-            // Turn the moving body so that the two frames agree again.
-            if (moveA) {
-                pose.rotation = glm::normalize(frameB.rotation * glm::inverse(joint.frameA.rotation));
-            } else {
-                pose.rotation = glm::normalize(frameA.rotation * glm::inverse(joint.frameB.rotation));
-            }
-        }
         if (gap > joint.desc.projectionDistance) {
             Vec3 shift = moveA ? worldDrift : -worldDrift;
             pose.position += shift;
-            // Keep the speed across the gap no larger than what closes it, so the body does not spring back out.
+            // Keep no speed away from the joint, so the body does not spring back out.
             Vec3 direction = shift / gap;
             btVector3 velocity = mover.rigid->getLinearVelocity();
             float along = velocity.dot(ToBt(direction));
             if (along < 0) mover.rigid->setLinearVelocity(velocity - ToBt(direction) * along);
+            changed = true;
         }
+        if (!changed) continue;
         mover.rigid->setWorldTransform(ToBt(pose));
         world->updateSingleAabb(mover.rigid);
         SyncAttached(mover, false);

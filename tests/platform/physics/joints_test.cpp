@@ -142,7 +142,9 @@ TEST_F(PhysicsTest, CollisionBetweenJoinedBodiesFollowsTheJoint) {
 }
 
 TEST_F(PhysicsTest, ProjectionPullsADriftedLinkBack) {
-    for (JointProjection projection : {JointProjection::None, JointProjection::Position}) {
+    for (JointProjection projection :
+         {JointProjection::None, JointProjection::Position, JointProjection::PositionAndRotation}) {
+        SCOPED_TRACE(static_cast<int>(projection));
         PhysicsWorld local;
         BodyId anchor = local.CreateBody({.kind = BodyKind::Kinematic, .pose = {{0, 5, 0}}});
         BodyId link = local.CreateBody({.pose = {{0, 4, 0}}});
@@ -153,14 +155,24 @@ TEST_F(PhysicsTest, ProjectionPullsADriftedLinkBack) {
                                            .linearX = JointMotion::Locked,
                                            .linearY = JointMotion::Locked,
                                            .linearZ = JointMotion::Locked,
+                                           .angularX = JointMotion::Locked,
+                                           .angularY = JointMotion::Locked,
+                                           .angularZ = JointMotion::Locked,
                                            .projection = projection,
-                                           .projectionDistance = 0.05f});
-        local.SetPose(link, {{3, 4, 0}});
+                                           .projectionDistance = 0.05f,
+                                           .projectionAngle = 5.f});
+        local.SetPose(link, {{3, 4, 0}, Euler(0, 0, 90)});
         local.Step(1.f / 120.f);
+        float turned = Angle(local.GetPose(link).rotation, kIdentity);
         if (projection == JointProjection::None) {
             EXPECT_GT(local.JointGap(joint), 0.5f);
         } else {
             EXPECT_LT(local.JointGap(joint), 0.05f);
+        }
+        if (projection == JointProjection::PositionAndRotation) {
+            EXPECT_LT(turned, 5.f);
+        } else {
+            EXPECT_GT(turned, 20.f);
         }
     }
 }
