@@ -20,7 +20,7 @@ enum class JointProjection : std::uint8_t {
 struct JointLimit {
     float limit = 0.f;          ///< Degrees for angles, units for the linear limit.
     float bounciness = 0.f;     ///< 0..1: how much speed a body keeps when it reaches the limit.
-    float contactDistance = 0;  ///< Accepted for data compatibility; limits are always solved exactly.
+    float contactDistance = 0;  ///< Kept with the data; limits here are always hard, so it changes nothing.
 };
 
 struct JointDesc {

@@ -96,6 +96,7 @@ void PhysicsWorld::Impl::StepOnce() {
         if (body.alive && body.desc.kind == BodyKind::Dynamic) {
             body.velocityBeforeStep = ToVec(body.rigid->getLinearVelocity());
             body.positionBeforeStep = ToVec(body.rigid->getWorldTransform().getOrigin());
+            if (body.rigid->isActive()) body.movedInCall = true;
         }
     }
     world->stepSimulation(step, 0, step);
@@ -173,6 +174,7 @@ int PhysicsWorld::Step(float seconds) {
     } else {
         w.accumulator = std::max(0.0, w.accumulator - count * step);
     }
+    for (auto& body : w.bodies.items) body.movedInCall = false;
     w.busy = true;
     for (int i = 0; i < count; ++i) {
         w.stepsLeftInCall = count - i;
@@ -181,6 +183,16 @@ int PhysicsWorld::Step(float seconds) {
     w.busy = false;
     w.stepsLeftInCall = 1;
     return count;
+}
+
+void PhysicsWorld::ForEachMovedBody(const std::function<void(BodyId, const Pose&)>& visit) const {
+    const Impl& w = *impl_;
+    for (std::uint32_t slot = 0; slot < w.bodies.items.size(); ++slot) {
+        const auto& body = w.bodies.items[slot];
+        if (body.alive && body.movedInCall && body.desc.kind == BodyKind::Dynamic) {
+            visit(w.BodyIdOf(slot), ToPose(body.rigid->getWorldTransform()));
+        }
+    }
 }
 
 void PhysicsWorld::SetContactListener(std::function<void(const ContactEvent&)> listener) {

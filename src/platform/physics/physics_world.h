@@ -66,6 +66,8 @@ public:
     /// Advances by whole fixed steps, keeping the remainder for the next call; returns the steps run.
     /// Calling it from a listener or the hook is a reported error.
     int Step(float seconds);
+    /// The dynamic bodies that were awake in the last Step, with their poses: what the owner writes back.
+    void ForEachMovedBody(const std::function<void(BodyId body, const Pose& pose)>& visit) const;
 
     // ---- Bodies
 

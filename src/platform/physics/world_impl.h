@@ -103,7 +103,8 @@ struct BodyRecord {
     Pose stepPose;  ///< Where a kinematic body stands at the end of the running fixed step.
     Vec3 velocityBeforeStep{0.f};
     Vec3 positionBeforeStep{0.f};
-    float sweepRadius = 0;  ///< Radius of the probe that continuous detection sweeps; 0 when off.
+    bool movedInCall = false;  ///< Awake in a fixed step of the last Step.
+    float sweepRadius = 0;     ///< Radius of the probe that continuous detection sweeps; 0 when off.
 };
 
 struct JointRecord {

@@ -13,9 +13,20 @@ TEST_F(PhysicsTest, BoxFallsOntoTheFloorRestsAndSleeps) {
     Run(1.5f);
     EXPECT_NEAR(world.GetPose(box).position.y, 0.5f, 0.02f);
     EXPECT_LT(glm::length(world.LinearVelocity(box)), 0.05f);
+    auto moved = [&] {
+        int count = 0;
+        world.ForEachMovedBody([&](BodyId body, const Pose& pose) {
+            EXPECT_EQ(body, box);
+            EXPECT_EQ(pose.position, world.GetPose(box).position);
+            ++count;
+        });
+        return count;
+    };
+    EXPECT_EQ(moved(), 1);
     Run(2.f);
     EXPECT_TRUE(world.IsSleeping(box));
     ExpectNear(world.GetPose(box).position, {0, 0.5f, 0}, 0.02f);
+    EXPECT_EQ(moved(), 0);  // asleep: nothing to write back
 
     world.AddForce(box, {0, 50, 0}, ForceMode::Impulse);
     EXPECT_FALSE(world.IsSleeping(box));
@@ -203,4 +214,36 @@ TEST_F(PhysicsTest, DeadHandlesAreReportedAndHarmless) {
     EXPECT_EQ(world.GetPose(body).position, Vec3(0.f));
     EXPECT_EQ(log::ErrorCount(), errors + 4);
     ExpectNear(world.GetPose(reused).position, {1, 0, 0}, 1e-6f);
+}
+
+TEST(PhysicsDeterminism, TheSameCallsGiveTheSameRunBitForBit) {
+    auto run = [](std::vector<Pose>& poses, std::vector<int>& phases) {
+        PhysicsWorld world;
+        BodyId floor = world.CreateBody({.kind = BodyKind::Static, .pose = {{0, -0.5f, 0}}});
+        world.AddCollider(floor, {.size = {20, 1, 20}});
+        std::vector<BodyId> pile;
+        for (int i = 0; i < 12; ++i) {
+            BodyId body =
+                world.CreateBody({.pose = {{0.3f * (i % 3), 0.6f + 1.1f * i, 0.2f * (i % 2)}, Euler(0, 17.f * i, 0)}});
+            world.AddCollider(body, {.shape = i % 2 ? ColliderShape::Sphere : ColliderShape::Box, .radius = 0.5f});
+            pile.push_back(body);
+        }
+        world.SetContactListener([&](const ContactEvent& event) {
+            phases.push_back(static_cast<int>(event.phase) * 10000 + static_cast<int>(event.a.index) * 100 +
+                             static_cast<int>(event.b.index));
+        });
+        for (int i = 0; i < 180; ++i) world.Step(1.f / 60.f);
+        for (BodyId body : pile) poses.push_back(world.GetPose(body));
+    };
+    std::vector<Pose> first, second;
+    std::vector<int> firstPhases, secondPhases;
+    run(first, firstPhases);
+    run(second, secondPhases);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].position, second[i].position) << i;
+        EXPECT_EQ(first[i].rotation, second[i].rotation) << i;
+    }
+    EXPECT_EQ(firstPhases, secondPhases);
+    EXPECT_FALSE(firstPhases.empty());
 }
