@@ -107,6 +107,27 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhichCollidersTouch) {
     EXPECT_NEAR(world.GetPose(ghost).position.y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, LayerMatrixAlsoHoldsForMeshesAndTriggers) {
+    constexpr int kGround = 2, kGhost = 3;
+    auto quad = std::make_shared<MeshData>();
+    quad->positions = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+    quad->submeshes = {{0, 1, 2, 0, 2, 3}};
+    BodyId ground = world.CreateBody({.kind = BodyKind::Static});
+    world.AddCollider(ground, {.shape = ColliderShape::TriangleMesh, .mesh = quad, .layer = kGround});
+    BodyId zone = world.CreateBody({.kind = BodyKind::Static, .pose = {{0, 2, 0}}});
+    world.AddCollider(zone, {.size = Vec3(2), .trigger = true, .layer = kGround});
+    int reports = 0;
+    world.SetTriggerListener([&](const TriggerEvent&) { ++reports; });
+    world.SetLayersCollide(kGround, kGhost, false);
+
+    BodyId ghost = Box({0, 3, 0}, BodyKind::Dynamic, Vec3(0.5f), kGhost);
+    BodyId solid = Box({2, 3, 0}, BodyKind::Dynamic, Vec3(0.5f));
+    Run(1.5f);
+    EXPECT_LT(world.GetPose(ghost).position.y, -1.f);
+    EXPECT_NEAR(world.GetPose(solid).position.y, 0.25f, 0.02f);
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(PhysicsTest, ShapesRestAtTheirOwnHeights) {
     auto quad = std::make_shared<MeshData>();
     quad->positions = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
