@@ -80,7 +80,8 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTargetsAndPushesADynamicOne) {
     Floor();
     BodyId pusher = Box({-3, 0.5f, 0}, BodyKind::Kinematic);
     BodyId crate = Box({0, 0.5f, 0});
-    Run(0.5f);
+    Run(2.5f);
+    ASSERT_TRUE(world.IsSleeping(crate));  // a sleeping body is pushed all the same
     for (int frame = 1; frame <= 120; ++frame) {
         Vec3 target{-3.f + frame * 0.05f, 0.5f, 0};
         world.MoveTo(pusher, {target});
