@@ -33,7 +33,7 @@ struct WorldSettings {
     float sleepLinearSpeed = 0.05f;
     float sleepAngularSpeed = 3.f;
     float sleepSeconds = 1.f;
-    /// Share of a joint's drift corrected in each step, 0..1. Higher holds chains tighter; too near 1 trembles.
+    /// Share of a joint's drift corrected in each step, 0..1: higher holds chains tighter (see the chain benchmark).
     float jointStiffness = 0.8f;
     /// Colliders closer than this count as touching for contact and trigger reports.
     float contactDistance = 0.01f;
