@@ -1,5 +1,7 @@
 #include "platform/input/input_queue.h"
 
+#include <algorithm>
+
 namespace hearth {
 
 void InputQueue::PointerDown(Vec2 units) {
@@ -21,6 +23,13 @@ void InputQueue::PointerMove(Vec2 units) { position_ = units; }
 void InputQueue::FocusLost() {
     pending_.focusLost = true;
     if (rawDown_) PointerUp(position_);
+}
+
+void InputQueue::SetLetter(char letter, bool held) {
+    int i = (letter | 0x20) - 'a';
+    if (i < 0 || i >= 26) return;
+    if (held) letters_ |= 1u << i;
+    else letters_ &= ~(1u << i);
 }
 
 void InputQueue::Replay(std::vector<InputTick> ticks) {
@@ -48,6 +57,8 @@ InputTick InputQueue::Next() {
         if (!edges_.empty()) position = edge.position;
     }
     tick.down = down_;
+    tick.fingers = std::max(fingers_, down_ ? 1 : 0);
+    tick.letters = letters_;
     tick.position = position;
     tick.delta = position - lastHanded_;
     lastHanded_ = position;

@@ -6,6 +6,7 @@
 
 #include "platform/math/types.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct InputTick {
     bool quit = false;       ///< The window was asked to close.
     std::string text;        ///< Typed text, UTF-8.
     std::vector<EditKey> keys;
+    int fingers = 0;            ///< Fingers on the screen now (the mouse button counts as one).
+    std::uint32_t letters = 0;  ///< Letter keys held now, bit 0 for A.
+    bool LetterHeld(char letter) const {
+        int i = (letter | 0x20) - 'a';
+        return i >= 0 && i < 26 && (letters >> i) & 1u;
+    }
     bool operator==(const InputTick&) const = default;
 };
 
@@ -39,6 +46,8 @@ public:
     void Key(EditKey key) { pending_.keys.push_back(key); }
     void FocusLost();
     void Quit() { pending_.quit = true; }
+    void SetFingers(int count) { fingers_ = count < 0 ? 0 : count; }
+    void SetLetter(char letter, bool held);
 
     /// The next tick's input; call once per tick.
     InputTick Next();
@@ -62,6 +71,8 @@ private:
     std::deque<InputTick> replay_;
     Vec2 position_{0.f};
     Vec2 lastHanded_{0.f};
+    int fingers_ = 0;
+    std::uint32_t letters_ = 0;
     bool down_ = false;      ///< As handed out.
     bool rawDown_ = false;   ///< As the device says.
     bool recording_ = false;

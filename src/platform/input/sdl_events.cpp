@@ -25,6 +25,7 @@ WindowChanges PumpEvents(InputQueue& input, const Viewport& viewport, bool& mini
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                input.SetFingers(SDL_GetNumTouchFingers(event.tfinger.touchId));
                 // Touch positions are 0..1 of the window; one finger steers.
                 int w = 0, h = 0;
                 if (SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
@@ -34,7 +35,13 @@ WindowChanges PumpEvents(InputQueue& input, const Viewport& viewport, bool& mini
                 else input.PointerMove(units);
                 break;
             }
+            case SDL_KEYUP:
+                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                    input.SetLetter(static_cast<char>(event.key.keysym.sym), false);
+                break;
             case SDL_KEYDOWN:
+                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                    input.SetLetter(static_cast<char>(event.key.keysym.sym), true);
                 switch (event.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_AC_BACK: input.Back(); break;

@@ -101,6 +101,24 @@ void Batch2D::Quad(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>
     Emit(corners, uvs, color, 0.f);
 }
 
+void Batch2D::Triangles(std::span<const Batch2DVertex> vertices, std::span<const std::uint32_t> indices,
+                        const Texture* texture) {
+    if (indices.size() % 3 != 0) return;
+    for (std::uint32_t index : indices)
+        if (index >= vertices.size()) return;  // A broken list draws nothing rather than stray triangles.
+    RunFor(texture, nullptr, nullptr);
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const Batch2DVertex& in : vertices) {
+        Vertex v{};
+        v.position = Vec3(in.position, 0.f);
+        v.uv = in.uv;
+        for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(Clamp01(in.color[k]) * 255.f + 0.5f);
+        vertices_.push_back(v);
+    }
+    for (std::uint32_t index : indices) indices_.push_back(base + index);
+    runs_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
 void Batch2D::NineSlice(const Rect& rect, const Texture* texture, Vec4 border, float borderScale, Color color) {
     Vec2 texSize(1.f);
     if (texture) texSize = Vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));

@@ -16,6 +16,13 @@ namespace hearth {
 
 class Texture;
 
+/// A vertex given to Batch2D::Triangles.
+struct Batch2DVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color{1.f};
+};
+
 /// One glyph or emoji from the text layout, in batch space.
 struct GlyphQuad {
     Vec2 min, max;      ///< Lower left and upper right corners.
@@ -53,6 +60,10 @@ public:
     /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA.
     void Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
               const TextStyle& style = {});
+
+    /// Free triangles (the debug console's lists): vertices in batch space, indices into them, one texture.
+    void Triangles(std::span<const struct Batch2DVertex> vertices, std::span<const std::uint32_t> indices,
+                   const Texture* texture);
 
     /// Later quads are cut to this rectangle, intersected with the clip already pushed.
     void PushClip(const Rect& rect);
