@@ -1,8 +1,8 @@
 #include "platform/content/content.h"
 
 #include "platform/base/log.h"
-#include "platform/content/expand.h"
-#include "platform/content/json_node.h"
+#include "platform/content/expand_internal.h"
+#include "platform/content/json_node_internal.h"
 #include "platform/scene/layers.h"
 
 #include <filesystem>

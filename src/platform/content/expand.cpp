@@ -1,4 +1,4 @@
-#include "platform/content/expand.h"
+#include "platform/content/expand_internal.h"
 
 #include <cctype>
 #include <cmath>

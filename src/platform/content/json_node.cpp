@@ -1,4 +1,4 @@
-#include "platform/content/json_node.h"
+#include "platform/content/json_node_internal.h"
 
 namespace hearth {
 

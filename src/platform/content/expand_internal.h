@@ -3,7 +3,7 @@
 // "${...}" inside, repetition ({"repeat": ..., "each": ...} inside a list) and template use ({"use": ...}).
 // Private to the content module.
 
-#include "platform/content/json_node.h"
+#include "platform/content/json_node_internal.h"
 
 #include <functional>
 #include <string>
