@@ -181,3 +181,40 @@ TEST_F(ContentTest, TemplateSourcesNeverWakeAndCopiesAreIndependent) {
 }
 
 }  // namespace
+
+#include "platform/content/scene_loader.h"
+
+namespace {
+
+class SceneTest : public ContentTest {};
+
+TEST_F(SceneTest, LoadingAHeldSceneWaitsThenReplacesTheOldOne) {
+    Write("scenes/boot.json", R"({"type": "Template", "root": {"children": [{"name": "Bar"}]}})");
+    Write("scenes/main.json", R"({"type": "Template", "root": {"children": [{"name": "Table"}, {"use": "lamp"}]}})");
+    ASSERT_TRUE(SceneLoader::Load("scenes/boot"));
+    Handle<Object> kept = world.Create("Kept");
+    world.KeepAcrossLoads(kept);
+    ASSERT_TRUE(world.FindRoot("Bar"));
+    auto loading = SceneLoader::LoadAsync("scenes/main");
+    loading->AllowActivation(false);
+    for (int i = 0; i < 5; ++i) world.Tick();
+    EXPECT_FLOAT_EQ(loading->Progress(), 0.9f);
+    EXPECT_TRUE(world.FindRoot("Bar"));
+    EXPECT_FALSE(world.FindRoot("Table"));
+    loading->AllowActivation(true);
+    world.Tick();
+    world.Tick();
+    EXPECT_TRUE(loading->IsDone());
+    EXPECT_FALSE(world.FindRoot("Bar"));
+    ASSERT_TRUE(world.FindRoot("Table"));
+    EXPECT_TRUE(world.FindRoot("Table")->ActiveInHierarchy());
+    EXPECT_TRUE(world.FindRoot("Lamp"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(SceneLoader::ActiveScene(), "scenes/main");
+    world.FindRoot("Table")->SetName("Changed");
+    ASSERT_TRUE(SceneLoader::ReloadActive());
+    EXPECT_TRUE(world.FindRoot("Table"));
+    EXPECT_FALSE(world.FindRoot("Changed"));
+}
+
+}  // namespace
