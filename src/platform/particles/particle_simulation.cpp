@@ -29,6 +29,9 @@ Vec3 Waves(Vec3 p, float phase) {
             std::sin(p.x * 1.3f + p.y * 1.1f + phase * 0.9f + 4.1f) + std::sin(p.y * 2.7f - phase * 1.2f + 3.3f)};
 }
 
+// 60 a second over 1/60 s sums to a hair under 1 in floats; without the slack every count would lag by one.
+int WholeParticles(float carry) { return static_cast<int>(carry + 1e-3f); }
+
 }  // namespace
 
 bool ParticleEffect::Step(float seconds) {
@@ -86,7 +89,7 @@ void ParticleEffect::EmitFor(float dt) {
         float perUnit = s.emission.rateOverDistance.Evaluate(time_ / duration, random_.Value());
         if (perUnit > 0.f) {
             distanceCarry_ += glm::length(travel) * perUnit;
-            int n = static_cast<int>(distanceCarry_);
+            int n = WholeParticles(distanceCarry_);
             distanceCarry_ -= static_cast<float>(n);
             Spawn(n, travel);
         }
@@ -114,7 +117,7 @@ void ParticleEffect::EmitLoopSegment(float from, float to, Vec3 travel) {
     const ParticleSettings& s = Settings();
     float duration = std::max(s.duration, kMinDuration);
     rateCarry_ += std::max(0.f, s.emission.rateOverTime.Evaluate(from / duration, random_.Value())) * (to - from);
-    int n = static_cast<int>(rateCarry_);
+    int n = WholeParticles(rateCarry_);
     rateCarry_ -= static_cast<float>(n);
     Spawn(n, travel);
 
