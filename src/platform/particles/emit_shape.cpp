@@ -17,7 +17,8 @@ Vec2 OnArc(Random& random, float arcDegrees) {
 EmitPoint Raw(const ParticleShape& shape, Random& random) {
     bool surface = shape.from == EmitFrom::Surface;
     switch (shape.kind) {
-        case EmitShape::Point: return {Vec3(0.f), random.OnUnitSphere()};
+        case EmitShape::Point:
+            return {Vec3(0.f), random.OnUnitSphere()};
         case EmitShape::Sphere:
         case EmitShape::Hemisphere: {
             Vec3 dir = random.OnUnitSphere();
@@ -43,9 +44,12 @@ EmitPoint Raw(const ParticleShape& shape, Random& random) {
                 float ax = half.y * half.z, ay = half.x * half.z, az = half.x * half.y;
                 float pick = random.Value() * (ax + ay + az);
                 float side = random.Value() < 0.5f ? -1.f : 1.f;
-                if (pick < ax) p.x = side * half.x;
-                else if (pick < ax + ay) p.y = side * half.y;
-                else p.z = side * half.z;
+                if (pick < ax)
+                    p.x = side * half.x;
+                else if (pick < ax + ay)
+                    p.y = side * half.y;
+                else
+                    p.z = side * half.z;
             }
             return {p, {0, 0, 1}};
         }
@@ -54,7 +58,8 @@ EmitPoint Raw(const ParticleShape& shape, Random& random) {
             float r = surface ? shape.radius : shape.radius * std::sqrt(random.Value());
             return {Vec3(round * r, 0.f), Vec3(round, 0.f)};
         }
-        case EmitShape::Edge: return {{random.Range(-shape.radius, shape.radius), 0.f, 0.f}, {0, 1, 0}};
+        case EmitShape::Edge:
+            return {{random.Range(-shape.radius, shape.radius), 0.f, 0.f}, {0, 1, 0}};
     }
     return {};
 }

@@ -112,9 +112,14 @@ void ParticleEffect::ClearSelf() {
 void ParticleEffect::Finish() {
     finished(Handle<ParticleEffect>(this));
     switch (onFinish) {
-        case ParticleFinish::None: break;
-        case ParticleFinish::Disable: Owner().SetActive(false); break;
-        case ParticleFinish::Destroy: World::Current().Destroy(OwnerHandle()); break;
+        case ParticleFinish::None:
+            break;
+        case ParticleFinish::Disable:
+            Owner().SetActive(false);
+            break;
+        case ParticleFinish::Destroy:
+            World::Current().Destroy(OwnerHandle());
+            break;
     }
 }
 

@@ -124,7 +124,7 @@ private:
 
     Random random_;
     std::optional<Color> startColorOverride_;
-    bool running_ = false;   ///< Played and not yet finished.
+    bool running_ = false;  ///< Played and not yet finished.
     bool emitting_ = false;
     bool paused_ = false;
     bool emissionOn_ = true;

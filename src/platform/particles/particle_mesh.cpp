@@ -35,8 +35,8 @@ void AddQuad(ParticleMesh& out, Vec3 centre, Vec3 right, Vec3 up, Vec2 uv0, Vec2
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
 }
 
-void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleMesh& out,
-               std::vector<Vec3>& world, std::vector<float>& depth, std::vector<std::uint32_t>& order) {
+void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleMesh& out, std::vector<Vec3>& world,
+               std::vector<float>& depth, std::vector<std::uint32_t>& order) {
     const ParticleRender& render = *view.render;
     const std::size_t n = view.Size();
     Vec3 camRight = camera.rotation * kRight, camUp = camera.rotation * kUp, camForward = camera.rotation * kForward;
@@ -53,9 +53,14 @@ void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleM
             for (std::size_t i = 0; i < n; ++i) depth[i] = glm::dot(world[i] - camera.position, camForward);
             SortBy(order, [&](std::uint32_t i) { return -depth[i]; });
             break;
-        case ParticleSort::OldestFirst: SortBy(order, [&](std::uint32_t i) { return -view.ages[i]; }); break;
-        case ParticleSort::YoungestFirst: SortBy(order, [&](std::uint32_t i) { return view.ages[i]; }); break;
-        case ParticleSort::None: break;
+        case ParticleSort::OldestFirst:
+            SortBy(order, [&](std::uint32_t i) { return -view.ages[i]; });
+            break;
+        case ParticleSort::YoungestFirst:
+            SortBy(order, [&](std::uint32_t i) { return view.ages[i]; });
+            break;
+        case ParticleSort::None:
+            break;
     }
 
     int columns = std::max(1, render.columns), rows = std::max(1, render.rows);
@@ -88,8 +93,10 @@ void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleM
         }
         if (!stretched) {
             Vec3 r = camRight, u = camUp;
-            if (render.facing == ParticleFacing::Horizontal) r = kRight, u = kForward;
-            else if (render.facing == ParticleFacing::Vertical) r = verticalRight, u = kUp;
+            if (render.facing == ParticleFacing::Horizontal)
+                r = kRight, u = kForward;
+            else if (render.facing == ParticleFacing::Vertical)
+                r = verticalRight, u = kUp;
             // Clockwise as the camera (or, lying flat, the sky) sees it.
             float a = view.rotations[i] * kDegToRad, c = std::cos(a), s = std::sin(a);
             right = (r * c - u * s) * (size * 0.5f);

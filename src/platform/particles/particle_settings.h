@@ -26,11 +26,11 @@ enum class ParticleSpace { Local, World };
 
 /// A group of particles at one moment of each loop of the effect.
 struct ParticleBurst {
-    float time = 0.f;            ///< Seconds into the loop.
-    VaryingFloat count = 10.f;   ///< Rounded; random between two counts when a range.
-    int cycles = 1;              ///< Times it fires in a loop; 0 repeats for the rest of the loop.
-    float interval = 0.01f;      ///< Seconds between cycles.
-    float probability = 1.f;     ///< Chance that a cycle fires.
+    float time = 0.f;           ///< Seconds into the loop.
+    VaryingFloat count = 10.f;  ///< Rounded; random between two counts when a range.
+    int cycles = 1;             ///< Times it fires in a loop; 0 repeats for the rest of the loop.
+    float interval = 0.01f;     ///< Seconds between cycles.
+    float probability = 1.f;    ///< Chance that a cycle fires.
 
     void Describe(Fields& f) {
         f("time", time);
@@ -61,10 +61,10 @@ enum class EmitFrom { Volume, Surface };
 struct ParticleShape {
     EmitShape kind = EmitShape::Cone;
     EmitFrom from = EmitFrom::Volume;
-    float radius = 1.f;        ///< Sphere, hemisphere, cone base, circle; half the length of an edge.
-    float angle = 25.f;        ///< Cone: degrees from its axis to its side.
-    float arc = 360.f;         ///< Cone and circle: degrees of the round that emits.
-    Vec3 boxSize{1.f};         ///< Box: its full size.
+    float radius = 1.f;  ///< Sphere, hemisphere, cone base, circle; half the length of an edge.
+    float angle = 25.f;  ///< Cone: degrees from its axis to its side.
+    float arc = 360.f;   ///< Cone and circle: degrees of the round that emits.
+    Vec3 boxSize{1.f};   ///< Box: its full size.
     Vec3 position{0.f};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1.f};
@@ -126,9 +126,9 @@ struct ParticleNoise {
 /// A flat ground that particles bounce off (world y = height).
 struct ParticleGround {
     float height = 0.f;
-    float bounce = 0.5f;        ///< Share of the speed into the ground kept after a hit.
-    float friction = 0.f;       ///< Share of the speed along the ground lost at a hit.
-    float lifetimeLoss = 0.f;   ///< Share of the whole life lost at a hit.
+    float bounce = 0.5f;       ///< Share of the speed into the ground kept after a hit.
+    float friction = 0.f;      ///< Share of the speed along the ground lost at a hit.
+    float lifetimeLoss = 0.f;  ///< Share of the whole life lost at a hit.
 
     void Describe(Fields& f) {
         f("height", height);
@@ -147,19 +147,19 @@ enum class ParticleSort { Distance, OldestFirst, YoungestFirst, None };
 
 struct ParticleRender {
     ParticleFacing facing = ParticleFacing::Billboard;
-    std::string texture;       ///< A picture's content path; empty draws a plain soft quad.
+    std::string texture;  ///< A picture's content path; empty draws a plain soft quad.
     ParticleBlend blend = ParticleBlend::Alpha;
     ParticleSort sort = ParticleSort::Distance;
-    int order = 0;             ///< Effects draw by order first, then far to near.
-    int columns = 1;           ///< Frames of the sheet: read left to right, top row first.
+    int order = 0;    ///< Effects draw by order first, then far to near.
+    int columns = 1;  ///< Frames of the sheet: read left to right, top row first.
     int rows = 1;
     VaryingFloat startFrame = 0.f;
     /// Frame (0..1 of the sheet) over the particle's life; absent keeps the start frame.
     std::optional<VaryingFloat> frameOverLifetime;
-    int cycles = 1;            ///< Times the frames play over a life.
-    float lengthScale = 1.f;   ///< Stretched: length as a share of the size.
-    float speedScale = 0.f;    ///< Stretched: extra length per unit of speed.
-    Vec2 pivot{0.f};           ///< Offset of the quad's centre, in sizes.
+    int cycles = 1;           ///< Times the frames play over a life.
+    float lengthScale = 1.f;  ///< Stretched: length as a share of the size.
+    float speedScale = 0.f;   ///< Stretched: extra length per unit of speed.
+    Vec2 pivot{0.f};          ///< Offset of the quad's centre, in sizes.
 
     void Describe(Fields& f) {
         f("facing", facing);
@@ -189,10 +189,10 @@ struct ParticleSettings {
     VaryingFloat startSize = 1.f;
     VaryingFloat startRotation = 0.f;  ///< Degrees, clockwise as the camera sees it.
     VaryingColor startColor{Color(1.f)};
-    float gravity = 0.f;               ///< Multiples of the standard pull (9.81 down).
-    Vec3 force{0.f};                   ///< A constant world acceleration (wind).
+    float gravity = 0.f;  ///< Multiples of the standard pull (9.81 down).
+    Vec3 force{0.f};      ///< A constant world acceleration (wind).
     ParticleSpace space = ParticleSpace::Local;
-    float speed = 1.f;                 ///< Plays faster or slower than its clock.
+    float speed = 1.f;  ///< Plays faster or slower than its clock.
     int maxParticles = 1000;
 
     ParticleEmission emission;

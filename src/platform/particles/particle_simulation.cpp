@@ -183,8 +183,10 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
     std::size_t first = positions_.size() - static_cast<std::size_t>(count);
     if (s.sizeOverLifetime || s.colorOverLifetime || s.render.frameOverLifetime) {
         for (std::size_t i = first; i < positions_.size(); ++i) {
-            if (s.sizeOverLifetime) sizes_[i] = startSizes_[i] * s.sizeOverLifetime->Evaluate(0.f, Spread(randoms_[i], 5.f));
-            if (s.colorOverLifetime) colors_[i] = startColors_[i] * s.colorOverLifetime->Evaluate(0.f, Spread(randoms_[i], 7.f));
+            if (s.sizeOverLifetime)
+                sizes_[i] = startSizes_[i] * s.sizeOverLifetime->Evaluate(0.f, Spread(randoms_[i], 5.f));
+            if (s.colorOverLifetime)
+                colors_[i] = startColors_[i] * s.colorOverLifetime->Evaluate(0.f, Spread(randoms_[i], 7.f));
         }
     }
 }
@@ -203,8 +205,10 @@ void ParticleEffect::Simulate(float dt) {
     const ParticleSettings& s = Settings();
     for (std::size_t i = 0; i < ages_.size();) {
         ages_[i] += dt;
-        if (ages_[i] >= lifetimes_[i]) RemoveAt(i);
-        else ++i;
+        if (ages_[i] >= lifetimes_[i])
+            RemoveAt(i);
+        else
+            ++i;
     }
     elapsed_ += dt;
     const std::size_t n = positions_.size();
@@ -228,8 +232,7 @@ void ParticleEffect::Simulate(float dt) {
             for (std::size_t i = 0; i < n; ++i) {
                 float cap = limit.speed->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 11.f));
                 float speed = glm::length(velocities_[i]);
-                if (speed > cap && speed > 0.f)
-                    velocities_[i] *= (cap + (speed - cap) * (1.f - dampen)) / speed;
+                if (speed > cap && speed > 0.f) velocities_[i] *= (cap + (speed - cap) * (1.f - dampen)) / speed;
             }
         }
     }
@@ -285,10 +288,12 @@ void ParticleEffect::Simulate(float dt) {
             rotations_[i] += s.rotationOverLifetime->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 17.f)) * dt;
     if (s.sizeOverLifetime)
         for (std::size_t i = 0; i < n; ++i)
-            sizes_[i] = startSizes_[i] * s.sizeOverLifetime->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 5.f));
+            sizes_[i] =
+                startSizes_[i] * s.sizeOverLifetime->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 5.f));
     if (s.colorOverLifetime)
         for (std::size_t i = 0; i < n; ++i)
-            colors_[i] = startColors_[i] * s.colorOverLifetime->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 7.f));
+            colors_[i] =
+                startColors_[i] * s.colorOverLifetime->Evaluate(ages_[i] / lifetimes_[i], Spread(randoms_[i], 7.f));
     if (s.render.frameOverLifetime) {
         float frameCount = static_cast<float>(std::max(1, s.render.columns * s.render.rows));
         float cycles = static_cast<float>(std::max(1, s.render.cycles));

@@ -72,7 +72,8 @@ void FieldTraits<VaryingFloat>::Read(const DataNode& node, VaryingFloat& value, 
     } else if (node.IsArray()) {
         float range[2] = {0, 0};
         if (node.Size() != 2) return context.Error(node, "a random number is [min, max]");
-        if (detail::ReadFloats(node, context, range, 2, "[min, max]")) value = VaryingFloat::Between(range[0], range[1]);
+        if (detail::ReadFloats(node, context, range, 2, "[min, max]"))
+            value = VaryingFloat::Between(range[0], range[1]);
     } else if (node.IsObject()) {
         ReportUnknown(node, context, {"curve", "curves", "scale"});
         float scale = 1.f;
@@ -110,7 +111,8 @@ void FieldTraits<VaryingColor>::Read(const DataNode& node, VaryingColor& value, 
     }
     ReportUnknown(node, context, {"between", "gradients", "pick"});
     if (const DataNode* between = node.Find("between")) {
-        if (!between->IsArray() || between->Size() != 2) return context.Error(*between, "\"between\" takes two colours");
+        if (!between->IsArray() || between->Size() != 2)
+            return context.Error(*between, "\"between\" takes two colours");
         Color a{1.f}, b{1.f};
         FieldTraits<Color>::Read(between->At(0), a, context);
         FieldTraits<Color>::Read(between->At(1), b, context);

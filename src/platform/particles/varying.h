@@ -26,9 +26,12 @@ public:
     /// t is the normalised time (0..1), random a value 0..1 fixed for the particle or the draw.
     float Evaluate(float t, float random) const {
         switch (mode_) {
-            case Mode::Constant: return max_;
-            case Mode::Between: return min_ + (max_ - min_) * random;
-            case Mode::Curve: return curveMax_.Evaluate(t) * scale_;
+            case Mode::Constant:
+                return max_;
+            case Mode::Between:
+                return min_ + (max_ - min_) * random;
+            case Mode::Curve:
+                return curveMax_.Evaluate(t) * scale_;
             case Mode::BetweenCurves: {
                 float a = curveMin_.Evaluate(t), b = curveMax_.Evaluate(t);
                 return (a + (b - a) * random) * scale_;
@@ -65,14 +68,18 @@ public:
 
     Color Evaluate(float t, float random) const {
         switch (mode_) {
-            case Mode::Constant: return max_;
-            case Mode::Between: return min_ + (max_ - min_) * random;
-            case Mode::Gradient: return gradientMax_.Evaluate(t);
+            case Mode::Constant:
+                return max_;
+            case Mode::Between:
+                return min_ + (max_ - min_) * random;
+            case Mode::Gradient:
+                return gradientMax_.Evaluate(t);
             case Mode::BetweenGradients: {
                 Color a = gradientMin_.Evaluate(t), b = gradientMax_.Evaluate(t);
                 return a + (b - a) * random;
             }
-            case Mode::Pick: return gradientMax_.Evaluate(random);
+            case Mode::Pick:
+                return gradientMax_.Evaluate(random);
         }
         return max_;
     }

@@ -1,5 +1,5 @@
-#include "platform/math/math.h"
 #include "platform/particles/emit_shape.h"
+#include "platform/math/math.h"
 #include "platform/particles/gradient.h"
 #include "platform/particles/varying.h"
 
@@ -20,37 +20,45 @@ TEST(EmitShape, PointsLieInTheirShapesAndHeadTheirWay) {
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
     Case cases[] = {
         {"point", {.kind = EmitShape::Point}, [](const EmitPoint& p) { return p.position == Vec3(0.f); }},
-        {"sphere volume", {.kind = EmitShape::Sphere, .radius = 2.f},
+        {"sphere volume",
+         {.kind = EmitShape::Sphere, .radius = 2.f},
          [&](const EmitPoint& p) {
              return glm::length(p.position) <= 2.f + 1e-4f && near(glm::dot(p.direction, Normalized(p.position)), 1.f);
          }},
-        {"sphere surface", {.kind = EmitShape::Sphere, .from = EmitFrom::Surface, .radius = 2.f},
+        {"sphere surface",
+         {.kind = EmitShape::Sphere, .from = EmitFrom::Surface, .radius = 2.f},
          [&](const EmitPoint& p) { return near(glm::length(p.position), 2.f); }},
         {"hemisphere", {.kind = EmitShape::Hemisphere}, [](const EmitPoint& p) { return p.position.z >= 0.f; }},
-        {"cone", {.kind = EmitShape::Cone, .radius = 1.f, .angle = 30.f},
+        {"cone",
+         {.kind = EmitShape::Cone, .radius = 1.f, .angle = 30.f},
          [&](const EmitPoint& p) {
              // On the base, leaning out no more than the cone's side, and more the farther out it starts.
              float lean = Angle(p.direction, kForward);
              return near(p.position.z, 0.f) && glm::length(p.position) <= 1.f + 1e-4f && lean <= 30.f + 1e-3f &&
                     near(lean, 30.f * glm::length(p.position));
          }},
-        {"cone rim, half round", {.kind = EmitShape::Cone, .from = EmitFrom::Surface, .arc = 180.f},
+        {"cone rim, half round",
+         {.kind = EmitShape::Cone, .from = EmitFrom::Surface, .arc = 180.f},
          [&](const EmitPoint& p) { return near(glm::length(p.position), 1.f) && p.position.y >= -1e-4f; }},
-        {"box surface", {.kind = EmitShape::Box, .from = EmitFrom::Surface, .boxSize = {2, 4, 6}},
+        {"box surface",
+         {.kind = EmitShape::Box, .from = EmitFrom::Surface, .boxSize = {2, 4, 6}},
          [&](const EmitPoint& p) {
              Vec3 a = glm::abs(p.position);
              return a.x <= 1.0001f && a.y <= 2.0001f && a.z <= 3.0001f &&
                     (near(a.x, 1.f) || near(a.y, 2.f) || near(a.z, 3.f));
          }},
-        {"circle", {.kind = EmitShape::Circle, .radius = 3.f},
+        {"circle",
+         {.kind = EmitShape::Circle, .radius = 3.f},
          [&](const EmitPoint& p) {
              return near(p.position.z, 0.f) && glm::length(p.position) <= 3.0001f && near(p.direction.z, 0.f);
          }},
-        {"edge", {.kind = EmitShape::Edge, .radius = 2.f},
+        {"edge",
+         {.kind = EmitShape::Edge, .radius = 2.f},
          [](const EmitPoint& p) {
              return std::abs(p.position.x) <= 2.f && p.position.y == 0.f && p.direction == Vec3(0, 1, 0);
          }},
-        {"posed cone points up", {.kind = EmitShape::Cone, .radius = 0.f, .position = {0, 1, 0}, .rotation = Euler(-90, 0, 0)},
+        {"posed cone points up",
+         {.kind = EmitShape::Cone, .radius = 0.f, .position = {0, 1, 0}, .rotation = Euler(-90, 0, 0)},
          [&](const EmitPoint& p) { return glm::distance(p.position, Vec3(0, 1, 0)) < 1e-5f && p.direction.y > 0.86f; }},
     };
     Random random(3);

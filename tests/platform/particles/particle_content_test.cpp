@@ -17,9 +17,8 @@ namespace {
 class ParticleContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("particle-content-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("particle-content-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         Write("palette.json", R"({"type": "Palette", "colors": {"coin": "#FFC93C", "cream": "#FFF6E6"}})");

@@ -363,7 +363,8 @@ std::vector<float> SeededRun(std::uint64_t seed) {
     s.startLifetime = VaryingFloat::Between(0.5f, 1.5f);
     s.noise = ParticleNoise{};
     s.emission.rateOverTime = 40.f;
-    s.emission.bursts = {{.count = VaryingFloat::Between(5.f, 15.f), .cycles = 0, .interval = 0.3f, .probability = 0.7f}};
+    s.emission.bursts = {
+        {.count = VaryingFloat::Between(5.f, 15.f), .cycles = 0, .interval = 0.3f, .probability = 0.7f}};
     o->SetActive(true);
     std::vector<float> trace;
     for (int i = 0; i < 120; ++i) {

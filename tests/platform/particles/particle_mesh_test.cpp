@@ -39,7 +39,9 @@ struct Cloud {
     }
 };
 
-Vec3 Corner(const ParticleMesh& mesh, std::size_t quad, int corner) { return mesh.vertices[quad * 4 + corner].position; }
+Vec3 Corner(const ParticleMesh& mesh, std::size_t quad, int corner) {
+    return mesh.vertices[quad * 4 + corner].position;
+}
 
 void ExpectNear(Vec3 a, Vec3 b) { EXPECT_LT(glm::distance(a, b), 1e-4f) << a.x << " " << a.y << " " << a.z; }
 
