@@ -51,33 +51,51 @@ void ParticleEffect::OnDestroy() {
 }
 
 template <class F>
-void ParticleEffect::ForEachEffect(bool withChildren, F&& call) {
-    if (!withChildren || !Owner().ActiveInHierarchy()) {
+void ParticleEffect::ForEachEffect(bool withChildren, bool includeInactive, F&& call) {
+    if (!withChildren || (!includeInactive && !Owner().ActiveInHierarchy())) {
         call(*this);
         return;
     }
-    for (ParticleEffect* effect : Owner().GetAllInChildren<ParticleEffect>()) call(*effect);
+    for (ParticleEffect* effect : Owner().GetAllInChildren<ParticleEffect>(includeInactive)) call(*effect);
 }
 
 void ParticleEffect::Play(bool withChildren) {
-    ForEachEffect(withChildren, [](ParticleEffect& e) { e.PlaySelf(); });
+    ForEachEffect(withChildren, false, [](ParticleEffect& e) { e.PlaySelf(); });
 }
 void ParticleEffect::Stop(bool withChildren, ParticleStop mode) {
-    ForEachEffect(withChildren, [mode](ParticleEffect& e) { e.StopSelf(mode); });
+    ForEachEffect(withChildren, false, [mode](ParticleEffect& e) { e.StopSelf(mode); });
 }
 void ParticleEffect::Pause(bool withChildren) {
-    ForEachEffect(withChildren, [](ParticleEffect& e) {
+    ForEachEffect(withChildren, false, [](ParticleEffect& e) {
         if (e.running_ || e.ParticleCount() > 0) e.paused_ = true;
     });
 }
 void ParticleEffect::Clear(bool withChildren) {
-    ForEachEffect(withChildren, [](ParticleEffect& e) { e.ClearSelf(); });
+    ForEachEffect(withChildren, false, [](ParticleEffect& e) { e.ClearSelf(); });
+}
+void ParticleEffect::PlayFromStart(bool withChildren) {
+    ForEachEffect(withChildren, false, [](ParticleEffect& e) {
+        e.ClearSelf();
+        e.Begin();
+    });
 }
 void ParticleEffect::SetEmission(bool on, bool withChildren) {
-    ForEachEffect(withChildren, [on](ParticleEffect& e) { e.emissionOn_ = on; });
+    ForEachEffect(withChildren, true, [on](ParticleEffect& e) { e.emissionOn_ = on; });
+}
+void ParticleEffect::SetStartColor(Color color, bool withChildren) {
+    ForEachEffect(withChildren, true, [color](ParticleEffect& e) { e.startColorOverride_ = color; });
+}
+void ParticleEffect::ResetStartColor(bool withChildren) {
+    ForEachEffect(withChildren, true, [](ParticleEffect& e) { e.startColorOverride_.reset(); });
 }
 
-void ParticleEffect::SetStartColor(Color color) { startColorOverride_ = color; }
+ParticleSettings& ParticleEffect::OwnSettings() {
+    if (definition_) {
+        settings_ = definition_->settings;
+        definition_.reset();
+    }
+    return settings_;
+}
 
 bool ParticleEffect::IsAlive(bool withChildren) const {
     if (emitting_ || !positions_.empty()) return true;
@@ -93,7 +111,7 @@ void ParticleEffect::PlaySelf() {
         if (emitting_) return;
     }
     if (emitting_) return;
-    Restart();
+    Begin();
 }
 
 void ParticleEffect::StopSelf(ParticleStop mode) {

@@ -3,8 +3,9 @@
 // particles, and the controls game code uses. The world's ParticleRunner steps every enabled effect once a frame,
 // after LateUpdate and before drawing.
 //
-// Play, Stop, Pause, Clear and SetEmission reach the active effects below the object too (child objects are the
-// sub-effects), unless withChildren is false. An effect is alive while it emits or has live particles. Once an
+// Play, PlayFromStart, Stop, Pause and Clear reach the active effects below the object too (child objects are the
+// sub-effects), unless withChildren is false; SetEmission and SetStartColor reach the switched-off ones as well, so
+// that they hold when switched on. An effect is alive while it emits or has live particles. Once an
 // effect that was played has stopped emitting (a one-shot at its end, or any effect after Stop) and its last
 // particle has died, `finished` fires and onFinish runs. Switching the object off clears the effect; switching it
 // on plays it again when autoPlay is set.
@@ -54,6 +55,8 @@ public:
     // ---- control
     /// Starts from the beginning (after the start delay), or resumes a paused effect; a playing one goes on.
     void Play(bool withChildren = true);
+    /// Back to the start with no particles, then playing, whatever it was doing.
+    void PlayFromStart(bool withChildren = true);
     /// Emission ends; the live particles finish their lives, or vanish with ParticleStop::Clear.
     void Stop(bool withChildren = true, ParticleStop mode = ParticleStop::LetFinish);
     /// Freezes the clock and the particles until Play.
@@ -65,8 +68,8 @@ public:
     /// Switches the rate and burst emission off or on; live particles go on.
     void SetEmission(bool on, bool withChildren = true);
     /// Start colour of new particles from now on, in place of the settings'.
-    void SetStartColor(Color color);
-    void ResetStartColor() { startColorOverride_.reset(); }
+    void SetStartColor(Color color, bool withChildren = true);
+    void ResetStartColor(bool withChildren = true);
     /// Runs on real time (on at time scale 0) or on game time.
     void SetRealTime(bool realTime) { this->realTime = realTime; }
 
@@ -83,6 +86,8 @@ public:
     /// The settings in use: the shared definition's when there is one (changing them changes every user).
     ParticleSettings& Settings() { return definition_ ? definition_->settings : settings_; }
     const ParticleSettings& Settings() const { return definition_ ? definition_->settings : settings_; }
+    /// The settings to change for this effect alone: a shared definition's are copied first.
+    ParticleSettings& OwnSettings();
     void SetDefinition(std::shared_ptr<ParticleEffectAsset> definition) { definition_ = std::move(definition); }
     const std::shared_ptr<ParticleEffectAsset>& Definition() const { return definition_; }
 
@@ -105,14 +110,14 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStop mode);
     void ClearSelf();
-    void Restart();
+    void Begin();
     void Simulate(float dt);
     void EmitFor(float dt);
     void EmitLoopSegment(float from, float to, Vec3 travel);
     void Spawn(int count, Vec3 travel = Vec3(0.f));
     void RemoveAt(std::size_t index);
     template <class F>
-    void ForEachEffect(bool withChildren, F&& call);
+    void ForEachEffect(bool withChildren, bool includeInactive, F&& call);
 
     std::shared_ptr<ParticleEffectAsset> definition_;
     ParticleSettings settings_;

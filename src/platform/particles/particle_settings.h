@@ -194,6 +194,9 @@ struct ParticleSettings {
     ParticleSpace space = ParticleSpace::Local;
     float speed = 1.f;  ///< Plays faster or slower than its clock.
     int maxParticles = 1000;
+    /// Start sizes grow with the object's world scale (its largest axis). The shape, and the paths of local-space
+    /// particles, follow the object's transform either way.
+    bool scaleWithObject = true;
 
     ParticleEmission emission;
     ParticleShape shape;
@@ -221,6 +224,7 @@ struct ParticleSettings {
         f("space", space);
         f("speed", speed);
         f("maxParticles", maxParticles);
+        f("scaleWithObject", scaleWithObject);
         f("emission", emission);
         f("shape", shape);
         f("velocityOverLifetime", velocityOverLifetime);

@@ -48,7 +48,7 @@ bool ParticleEffect::Step(float seconds) {
     return false;
 }
 
-void ParticleEffect::Restart() {
+void ParticleEffect::Begin() {
     const ParticleSettings& s = Settings();
     World& world = World::Current();
     std::uint64_t drawn = seed != 0 ? seed : (std::uint64_t(world.Rng().NextU32()) << 32) | world.Rng().NextU32();
@@ -151,6 +151,11 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
     const Mat4& toWorld = owner.LocalToWorld();
     Quat rotation = owner.Rotation();
     int frameCount = std::max(1, s.render.columns * s.render.rows);
+    float sizeScale = 1.f;
+    if (s.scaleWithObject) {
+        Vec3 scale = glm::abs(owner.LossyScale());
+        sizeScale = std::max({scale.x, scale.y, scale.z});
+    }
     for (int k = 0; k < count; ++k) {
         EmitPoint p = SampleShape(s.shape, random_);
         Vec3 velocity = p.direction * s.startSpeed.Evaluate(t, random_.Value());
@@ -165,7 +170,7 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
         velocities_.push_back(velocity);
         ages_.push_back(0.f);
         lifetimes_.push_back(std::max(1e-4f, s.startLifetime.Evaluate(t, random_.Value())));
-        float size = s.startSize.Evaluate(t, random_.Value());
+        float size = s.startSize.Evaluate(t, random_.Value()) * sizeScale;
         startSizes_.push_back(size);
         sizes_.push_back(size);
         rotations_.push_back(s.startRotation.Evaluate(t, random_.Value()));

@@ -96,6 +96,11 @@ TEST_F(ParticleContentTest, ADefinitionIsSharedUnlessAPlacementOverridesIt) {
     sharedA->Settings().startSize = 5.f;  // Assets are shared and mutable: every user sees the change.
     EXPECT_FLOAT_EQ(sharedB->Settings().startSize.Max(), 5.f);
 
+    sharedB->OwnSettings().startSize = 1.f;
+    EXPECT_FALSE(sharedB->Definition());
+    EXPECT_FLOAT_EQ(sharedA->Settings().startSize.Max(), 5.f) << "OwnSettings changes one effect alone";
+    EXPECT_EQ(sharedB->Settings().maxParticles, 40);
+
     EXPECT_FALSE(tuned->Definition()) << "an overridden definition is the placement's own copy";
     EXPECT_FLOAT_EQ(tuned->Settings().startSize.Max(), 3.f);
     EXPECT_FLOAT_EQ(tuned->Settings().emission.rateOverTime.Max(), 2.f);

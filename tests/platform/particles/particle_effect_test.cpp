@@ -173,10 +173,26 @@ TEST_F(ParticleTest, ChildrenFollowPlayStopAndEmission) {
     EXPECT_EQ(parent.ParticleCount(), 10u);
     EXPECT_EQ(child.ParticleCount(), 5u) << "without children only the parent switches";
 
+    // Colour and emission reach effects that are switched off too, and hold when they come on.
+    ParticleEffect& resting = Effect("resting", child.OwnerHandle());
+    resting.Settings().emission.rateOverTime = 60.f;
+    parent.SetEmission(false);
+    parent.SetStartColor(Hex("#7E8CF0"));
+    resting.Owner().SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(resting.IsEmitting());
+    EXPECT_EQ(resting.ParticleCount(), 0u);
+    parent.SetEmission(true);
+    Frames(1);
+    ASSERT_EQ(resting.ParticleCount(), 1u);
+    EXPECT_EQ(resting.View().colors[0], Hex("#7E8CF0"));
+    resting.Owner().SetActive(false);
+
     parent.Stop();
     EXPECT_FALSE(child.IsEmitting());
+    std::size_t childCount = child.ParticleCount();
     Frames(5);
-    EXPECT_EQ(child.ParticleCount(), 5u) << "live particles finish their lives";
+    EXPECT_EQ(child.ParticleCount(), childCount) << "live particles finish their lives";
     parent.Clear(false);
     EXPECT_EQ(parent.ParticleCount(), 0u);
     EXPECT_TRUE(parent.IsAlive()) << "a child is still alive";
@@ -242,11 +258,28 @@ TEST_F(ParticleTest, StartValuesDelayAndCap) {
     EXPECT_EQ(fx.View().colors[0], Hex("#FF7F50"));
     EXPECT_FLOAT_EQ(fx.View().sizes[0], 0.25f);
     fx.SetStartColor(Hex("#6CC84A"));
+    fx.Owner().SetLocalScale(Vec3(1, 3, 2));
     Frames(1);
     EXPECT_EQ(fx.View().colors[0], Hex("#FF7F50")) << "old particles keep theirs";
     EXPECT_EQ(fx.View().colors[10], Hex("#6CC84A"));
+    EXPECT_FLOAT_EQ(fx.View().sizes[10], 0.75f) << "sizes grow with the object's largest scale";
     Frames(60);
     EXPECT_EQ(fx.ParticleCount(), 25u);
+}
+
+TEST_F(ParticleTest, PlayFromStartRewindsAPlayingEffect) {
+    ParticleEffect& fx = Effect();
+    fx.Settings().emission.bursts = {{.count = 3.f}};
+    fx.Owner().SetActive(true);
+    Frames(30);
+    fx.Play();
+    Frames(1);
+    EXPECT_EQ(fx.ParticleCount(), 3u) << "Play goes on";
+    fx.PlayFromStart();
+    EXPECT_EQ(fx.ParticleCount(), 0u);
+    Frames(1);
+    EXPECT_EQ(fx.ParticleCount(), 3u);
+    EXPECT_NEAR(fx.Time(), 1 / 60.f, 1e-6f);
 }
 
 TEST_F(ParticleTest, OverLifetimePartsShapeSizeColourAndFrames) {
