@@ -98,7 +98,8 @@ void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleM
             else if (render.facing == ParticleFacing::Vertical)
                 r = verticalRight, u = kUp;
             // Clockwise as the camera (or, lying flat, the sky) sees it.
-            float a = view.rotations[i] * kDegToRad, c = std::cos(a), s = std::sin(a);
+            float a = view.rotations[i] * kDegToRad, c = 1.f, s = 0.f;
+            if (a != 0.f) c = std::cos(a), s = std::sin(a);
             right = (r * c - u * s) * (size * 0.5f);
             up = (r * s + u * c) * (size * 0.5f);
         }
@@ -110,6 +111,12 @@ void AddEffect(const ParticleView& view, const ParticleCamera& camera, ParticleM
         AddQuad(out, centre, right, up, uv0, uv1, view.colors[i]);
     }
     range.indexCount = static_cast<std::uint32_t>(out.indices.size()) - range.firstIndex;
+    Vec3 low = out.vertices[range.firstIndex / 6 * 4].position, high = low;
+    for (std::size_t v = range.firstIndex / 6 * 4; v < out.vertices.size(); ++v) {
+        low = glm::min(low, out.vertices[v].position);
+        high = glm::max(high, out.vertices[v].position);
+    }
+    range.bounds = Box::FromMinMax(low, high);
     out.ranges.push_back(std::move(range));
 }
 

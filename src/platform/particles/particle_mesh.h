@@ -4,6 +4,7 @@
 // Effects come by their render order, then far to near; inside an effect, particles by the effect's sort.
 // uv (0, 0) is the picture's bottom-left; sheet frames are read left to right, top row first.
 
+#include "platform/math/shapes.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/layers.h"
 
@@ -35,6 +36,7 @@ struct ParticleDrawRange {
     int order = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    Box bounds;  ///< World box of the effect's quads, for culling.
 };
 
 struct ParticleMesh {

@@ -131,6 +131,7 @@ TEST(ParticleMesh, EffectsAndParticlesComeBackToFront) {
     EXPECT_EQ(mesh.ranges[2].texture, "overlay");
     EXPECT_EQ(mesh.ranges[1].firstIndex, 6u);
     EXPECT_EQ(mesh.ranges[1].indexCount, 12u);
+    EXPECT_EQ(mesh.ranges[1].bounds, Box::FromMinMax({-0.5f, -0.5f, 0}, {0.5f, 0.5f, 3}));
     EXPECT_NEAR(Corner(mesh, 1, 0).z, 3.f, 1e-5f);
     EXPECT_NEAR(Corner(mesh, 2, 0).z, 0.f, 1e-5f);
 }
