@@ -8,6 +8,14 @@ namespace hearth {
 HEARTH_COMPONENT(ParticleEffect);
 HEARTH_ASSET(ParticleEffectAsset);
 
+void ParticleSubEffect::Describe(Fields& f) {
+    f("effect", effect);
+    f("when", when);
+    f("count", count);
+    f("inheritColor", inheritColor);
+    f("inheritVelocity", inheritVelocity);
+}
+
 void ParticleEffect::Describe(Fields& f) {
     f("definition", definition_);
     if (f.GetMode() == Fields::Mode::Read && definition_) {
@@ -27,6 +35,7 @@ void ParticleEffect::Describe(Fields& f) {
     f("realTime", realTime);
     f("onFinish", onFinish);
     f("seed", seed);
+    f("subEffects", subEffects);
 }
 
 void ParticleEffect::OnEnable() {

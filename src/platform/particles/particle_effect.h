@@ -29,6 +29,23 @@ namespace hearth {
 enum class ParticleFinish { None, Disable, Destroy };
 enum class ParticleStop { LetFinish, Clear };
 
+class ParticleEffect;
+
+/// When a particle makes another effect emit where it is.
+enum class SubEffectWhen { Birth, Death, Ground };
+
+/// Another effect (usually a child object, not playing by itself) that emits at this effect's particles: sparks
+/// where a rocket dies, a puff where a drop lands. It emits even while stopped or with its emission off.
+struct ParticleSubEffect {
+    Handle<ParticleEffect> effect;
+    SubEffectWhen when = SubEffectWhen::Death;
+    int count = 1;
+    bool inheritColor = false;    ///< Its start colours are multiplied by the particle's colour.
+    float inheritVelocity = 0.f;  ///< Share of the particle's velocity added to the new ones'.
+
+    void Describe(Fields& f);
+};
+
 /// The live particles of one effect, for drawing. Positions and velocities are in simulation space; toWorld takes
 /// them to the world (identity for world-space effects). Valid until the next frame step or control call.
 struct ParticleView {
@@ -65,6 +82,8 @@ public:
     void Clear(bool withChildren = true);
     /// Emits count particles at once, also while stopped or with emission off.
     void Emit(int count);
+    /// The same at a world position instead of the object's, tinted and pushed: what sub-effects use.
+    void EmitAt(Vec3 worldPosition, int count, Color tint = Color(1.f), Vec3 addedVelocity = Vec3(0.f));
     /// Switches the rate and burst emission off or on; live particles go on.
     void SetEmission(bool on, bool withChildren = true);
     /// Start colour of new particles from now on, in place of the settings'.
@@ -100,6 +119,8 @@ public:
     bool realTime = false;
     ParticleFinish onFinish = ParticleFinish::None;
     std::uint32_t seed = 0;  ///< 0 takes a seed from the world at each Play.
+    /// Placed effects only: a shared definition cannot point at objects.
+    std::vector<ParticleSubEffect> subEffects;
 
     // ---- used by ParticleRunner
     /// Advances by the clock's seconds; true when the effect has just finished.
@@ -114,7 +135,14 @@ private:
     void Simulate(float dt);
     void EmitFor(float dt);
     void EmitLoopSegment(float from, float to, Vec3 travel);
-    void Spawn(int count, Vec3 travel = Vec3(0.f));
+    struct Origin {
+        Vec3 position;  ///< World.
+        Color tint;
+        Vec3 velocity;  ///< World.
+    };
+    void Spawn(int count, Vec3 travel = Vec3(0.f), const Origin* origin = nullptr);
+    void Record(SubEffectWhen when, std::size_t particle);
+    void RunSubEffects();
     void RemoveAt(std::size_t index);
     template <class F>
     void ForEachEffect(bool withChildren, bool includeInactive, F&& call);
@@ -140,6 +168,13 @@ private:
     float rateCarry_ = 0.f;
     float distanceCarry_ = 0.f;
     std::vector<int> burstCycles_;
+    struct Happening {
+        SubEffectWhen when;
+        Vec3 position, velocity;  ///< World.
+        Color color;
+    };
+    std::vector<Happening> happenings_;  ///< This step's births, deaths and landings, for sub-effects.
+    bool watchBirth_ = false, watchDeath_ = false, watchGround_ = false;
     Vec3 lastEmitterPosition_{0.f};
     bool hasLastPosition_ = false;
 };
@@ -148,3 +183,4 @@ private:
 
 HEARTH_ENUM_NAMES(hearth::ParticleFinish, None, Disable, Destroy);
 HEARTH_ENUM_NAMES(hearth::ParticleStop, LetFinish, Clear);
+HEARTH_ENUM_NAMES(hearth::SubEffectWhen, Birth, Death, Ground);

@@ -38,8 +38,15 @@ bool ParticleEffect::Step(float seconds) {
     if (paused_) return false;
     float dt = seconds * std::max(0.f, Settings().speed);
     if (dt > 0.f) {
+        watchBirth_ = watchDeath_ = watchGround_ = false;
+        for (const ParticleSubEffect& sub : subEffects) {
+            watchBirth_ |= sub.when == SubEffectWhen::Birth;
+            watchDeath_ |= sub.when == SubEffectWhen::Death;
+            watchGround_ |= sub.when == SubEffectWhen::Ground;
+        }
         if (!positions_.empty()) Simulate(dt);
         if (emitting_) EmitFor(dt);
+        if (!happenings_.empty()) RunSubEffects();
     }
     if (running_ && !emitting_ && positions_.empty()) {
         running_ = false;
@@ -141,7 +148,38 @@ void ParticleEffect::Emit(int count) {
     if (count > 0) Spawn(count);
 }
 
-void ParticleEffect::Spawn(int count, Vec3 travel) {
+void ParticleEffect::EmitAt(Vec3 worldPosition, int count, Color tint, Vec3 addedVelocity) {
+    Origin origin{worldPosition, tint, addedVelocity};
+    if (count > 0) Spawn(count, Vec3(0.f), &origin);
+}
+
+void ParticleEffect::Record(SubEffectWhen when, std::size_t i) {
+    if (Settings().space == ParticleSpace::World) {
+        happenings_.push_back({when, positions_[i], velocities_[i], colors_[i]});
+    } else {
+        const Object& owner = Owner();
+        happenings_.push_back(
+            {when, owner.TransformPoint(positions_[i]), owner.TransformDirection(velocities_[i]), colors_[i]});
+    }
+}
+
+void ParticleEffect::RunSubEffects() {
+    // Swapped out first: a sub-effect may be this effect itself.
+    std::vector<Happening> happened;
+    happened.swap(happenings_);
+    for (const ParticleSubEffect& sub : subEffects) {
+        ParticleEffect* target = sub.effect.Get();
+        if (!target) continue;
+        for (const Happening& h : happened)
+            if (h.when == sub.when)
+                target->EmitAt(h.position, sub.count, sub.inheritColor ? h.color : Color(1.f),
+                               h.velocity * sub.inheritVelocity);
+    }
+    happened.clear();
+    if (happenings_.empty()) happenings_.swap(happened);  // Keeps the buffer.
+}
+
+void ParticleEffect::Spawn(int count, Vec3 travel, const Origin* origin) {
     const ParticleSettings& s = Settings();
     count = std::min(count, s.maxParticles - static_cast<int>(positions_.size()));
     if (count <= 0) return;
@@ -165,6 +203,13 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
             // Spread over the path the emitter took this step, so that a moving emitter leaves an even trail.
             position -= travel * (1.f - static_cast<float>(k + 1) / static_cast<float>(count));
             velocity = rotation * velocity;
+            if (origin) {
+                position += origin->position - owner.Position();
+                velocity += origin->velocity;
+            }
+        } else if (origin) {
+            position += owner.InverseTransformPoint(origin->position);
+            velocity += owner.InverseTransformDirection(origin->velocity);
         }
         positions_.push_back(position);
         velocities_.push_back(velocity);
@@ -175,6 +220,7 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
         sizes_.push_back(size);
         rotations_.push_back(s.startRotation.Evaluate(t, random_.Value()));
         Color color = startColorOverride_ ? *startColorOverride_ : s.startColor.Evaluate(t, random_.Value());
+        if (origin) color *= origin->tint;
         startColors_.push_back(color);
         colors_.push_back(color);
         float r = random_.Value();
@@ -186,6 +232,8 @@ void ParticleEffect::Spawn(int count, Vec3 travel) {
     }
     // Newborns show their first look at once.
     std::size_t first = positions_.size() - static_cast<std::size_t>(count);
+    if (watchBirth_)
+        for (std::size_t i = first; i < positions_.size(); ++i) Record(SubEffectWhen::Birth, i);
     if (s.sizeOverLifetime || s.colorOverLifetime || s.render.frameOverLifetime) {
         for (std::size_t i = first; i < positions_.size(); ++i) {
             if (s.sizeOverLifetime)
@@ -210,10 +258,12 @@ void ParticleEffect::Simulate(float dt) {
     const ParticleSettings& s = Settings();
     for (std::size_t i = 0; i < ages_.size();) {
         ages_[i] += dt;
-        if (ages_[i] >= lifetimes_[i])
-            RemoveAt(i);
-        else
+        if (ages_[i] < lifetimes_[i]) {
             ++i;
+            continue;
+        }
+        if (watchDeath_) Record(SubEffectWhen::Death, i);
+        RemoveAt(i);
     }
     elapsed_ += dt;
     const std::size_t n = positions_.size();
@@ -284,6 +334,7 @@ void ParticleEffect::Simulate(float dt) {
                 Vec3 along = velocities_[i] - normal * into;
                 velocities_[i] = along * (1.f - Clamp01(g.friction)) - normal * (into * g.bounce);
                 ages_[i] += lifetimes_[i] * g.lifetimeLoss;
+                if (watchGround_) Record(SubEffectWhen::Ground, i);
             }
         }
     }

@@ -40,7 +40,7 @@ protected:
                 "ground": {"height": 0, "bounce": 0.3},
                 "render": {"texture": "art/particles/coin", "blend": "Additive", "columns": 4, "rows": 2,
                            "frameOverLifetime": {"curve": [[0, 0], [1, 1]]}},
-                "onFinish": "Destroy"}],
+                "onFinish": "Destroy", "subEffects": [{"effect": "Shared", "when": "Ground", "count": 2}]}],
                 "children": [
                     {"name": "Shared", "components": [{"type": "ParticleEffect", "definition": "sparkle"}]},
                     {"name": "Tuned", "components": [{"type": "ParticleEffect", "definition": "sparkle",
@@ -82,6 +82,9 @@ TEST_F(ParticleContentTest, ATemplateCarriesAWholeEffect) {
     EXPECT_EQ(s.render.blend, ParticleBlend::Additive);
     EXPECT_EQ(s.render.columns, 4);
     EXPECT_EQ(coins->Get<ParticleEffect>()->onFinish, ParticleFinish::Destroy);
+    ASSERT_EQ(coins->Get<ParticleEffect>()->subEffects.size(), 1u);
+    EXPECT_EQ(coins->Get<ParticleEffect>()->subEffects[0].effect.Get(), coins->Find("Shared")->Get<ParticleEffect>());
+    EXPECT_EQ(coins->Get<ParticleEffect>()->subEffects[0].when, SubEffectWhen::Ground);
 }
 
 TEST_F(ParticleContentTest, ADefinitionIsSharedUnlessAPlacementOverridesIt) {

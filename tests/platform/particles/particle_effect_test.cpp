@@ -385,6 +385,40 @@ TEST_F(ParticleTest, AMovingEmitterLeavesAnEvenTrailByDistance) {
     EXPECT_NEAR(maxX, 2.f, 1e-4f);
 }
 
+TEST_F(ParticleTest, SubEffectsEmitWhereParticlesDie) {
+    ParticleEffect& rocket = Effect("rocket");
+    ParticleSettings& r = rocket.Settings();
+    r.space = ParticleSpace::Local;
+    r.shape.kind = EmitShape::Point;
+    r.startSpeed = 1.f;
+    r.startLifetime = 0.5f;
+    r.startColor = Color(1, 0.5f, 1, 1);
+    r.emission.bursts = {{.count = 2.f}};
+    rocket.Owner().SetPosition({0, 5, 0});
+    ParticleEffect& sparks = Effect("sparks", rocket.OwnerHandle());
+    sparks.autoPlay = false;
+    sparks.Settings().space = ParticleSpace::World;
+    sparks.Settings().shape.kind = EmitShape::Point;
+    sparks.Settings().startColor = Color(0.5f, 1, 1, 1);
+    rocket.subEffects = {{.effect = &sparks, .when = SubEffectWhen::Death, .count = 5, .inheritColor = true}};
+    sparks.Owner().SetActive(true);
+    rocket.Owner().SetActive(true);
+    Frames(30);
+    std::vector<Vec3> deaths;
+    for (const Vec3& p : rocket.View().positions) deaths.push_back(rocket.Owner().TransformPoint(p));  // Last seen.
+    ASSERT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(sparks.ParticleCount(), 0u);
+    Frames(1);
+    EXPECT_EQ(rocket.ParticleCount(), 0u);
+    ASSERT_EQ(sparks.ParticleCount(), 10u) << "five at each death, though it does not play";
+    for (std::size_t i = 0; i < 10; ++i) {
+        float nearest = std::min(glm::distance(sparks.View().positions[i], deaths[0]),
+                                 glm::distance(sparks.View().positions[i], deaths[1]));
+        EXPECT_LT(nearest, 1e-4f) << "born where the rocket died";
+        EXPECT_EQ(sparks.View().colors[i], Color(0.5f, 0.5f, 1, 1)) << "tinted by the rocket";
+    }
+}
+
 std::vector<float> SeededRun(std::uint64_t seed) {
     World world(WorldOptions{.seed = seed});
     Handle<Object> o = world.CreateInactive("fx");
