@@ -56,8 +56,9 @@ struct ParticleEmission {
 enum class EmitShape { Point, Sphere, Hemisphere, Cone, Box, Circle, Edge };
 enum class EmitFrom { Volume, Surface };
 
-/// Where particles are born and which way they start. The shape has a pose of its own inside the effect; cones,
-/// hemispheres and boxes open along the shape's +z, circles and edges lie in its xy plane.
+/// Where particles are born and which way they start, in a pose of its own inside the effect. A point sends them
+/// every way and a sphere outwards; cones, hemispheres and boxes open along the shape's +z; a circle lies in its xy
+/// plane and sends them outwards; an edge runs along its x and sends them along +y.
 struct ParticleShape {
     EmitShape kind = EmitShape::Cone;
     EmitFrom from = EmitFrom::Volume;
