@@ -6,8 +6,6 @@
 namespace hearth {
 
 HEARTH_COMPONENT(Animator);
-HEARTH_ASSET(Clip);
-HEARTH_ASSET(AnimatorGraph);
 
 namespace {
 // Enough for any real clip; a tiny length at a huge step must not loop for ever.

@@ -7,6 +7,8 @@
 
 namespace hearth {
 
+HEARTH_ASSET(AnimatorGraph);
+
 namespace {
 
 std::string_view Trim(std::string_view s) {

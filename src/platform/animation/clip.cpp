@@ -6,6 +6,8 @@
 
 namespace hearth {
 
+HEARTH_ASSET(Clip);
+
 namespace {
 
 struct KeyRead {
