@@ -35,7 +35,7 @@ struct Animatable {
         return true;
     }
     template <class T>
-    static bool Add(std::string name, float T::*member) {
+    static bool Add(std::string name, float T::* member) {
         return Add<T>(
             std::move(name), [member](const T& c) { return c.*member; }, [member](T& c, float v) { c.*member = v; });
     }
@@ -52,5 +52,6 @@ private:
 }  // namespace hearth
 
 /// Offers a float member of a component to clips under its own name. Once, in the type's .cpp.
-#define HEARTH_ANIMATABLE(T, member) \
-    [[maybe_unused]] static const bool hearthAnimatable_##T##_##member = ::hearth::Animatable::Add<T>(#member, &T::member)
+#define HEARTH_ANIMATABLE(T, member)                                     \
+    [[maybe_unused]] static const bool hearthAnimatable_##T##_##member = \
+        ::hearth::Animatable::Add<T>(#member, &T::member)

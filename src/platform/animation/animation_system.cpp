@@ -11,10 +11,10 @@ namespace hearth {
 // Content makes these by name alone, which a static library's linker cannot see: using either one keeps both (and
 // with them the clip and graph assets) registered. Non-virtual members, so that the pointers are real references.
 namespace detail {
-extern void (Animator::*const kKeepAnimator)(std::shared_ptr<AnimatorGraph>);
-extern void (ClipPlayer::*const kKeepClipPlayer)(float);
-void (Animator::*const kKeepAnimator)(std::shared_ptr<AnimatorGraph>) = &Animator::SetGraph;
-void (ClipPlayer::*const kKeepClipPlayer)(float) = &ClipPlayer::Play;
+extern void (Animator::* const kKeepAnimator)(std::shared_ptr<AnimatorGraph>);
+extern void (ClipPlayer::* const kKeepClipPlayer)(float);
+void (Animator::* const kKeepAnimator)(std::shared_ptr<AnimatorGraph>) = &Animator::SetGraph;
+void (ClipPlayer::* const kKeepClipPlayer)(float) = &ClipPlayer::Play;
 }  // namespace detail
 
 void Animated::OnEnable() { World::Current().Service<AnimationSystem>().Add(*this); }

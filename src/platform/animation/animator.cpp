@@ -72,7 +72,8 @@ Animator::Value* Animator::Parameter(std::string_view name, ParameterType type) 
     }
     if (graph->parameters[index].type != type) {
         static const char* kNames[] = {"float", "int", "bool", "trigger"};
-        Warn(fmt::format("'{}' is a {}, not a {}", name, kNames[int(graph->parameters[index].type)], kNames[int(type)]));
+        Warn(
+            fmt::format("'{}' is a {}, not a {}", name, kNames[int(graph->parameters[index].type)], kNames[int(type)]));
         return nullptr;
     }
     return &values_[index];
@@ -269,7 +270,8 @@ void Animator::CollectEvents(int layer, const Playing& play) {
         float start = static_cast<float>(pass) * length;
         if (state.clip)
             for (const ClipEvent& e : state.clip->events)
-                if (due(start + e.time)) pending_.push_back({Call::Event, layer, play.state, 0.f, &e, state.clip.get()});
+                if (due(start + e.time))
+                    pending_.push_back({Call::Event, layer, play.state, 0.f, &e, state.clip.get()});
         for (const ClipEvent& e : state.events)
             if (due(start + e.time * length)) pending_.push_back({Call::Event, layer, play.state, 0.f, &e, nullptr});
     }
@@ -290,13 +292,25 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const Value& v = values_[c.parameter];
         bool holds = false;
         switch (c.op) {
-            case ConditionOp::Greater: holds = v.number > c.threshold; break;
-            case ConditionOp::Less: holds = v.number < c.threshold; break;
-            case ConditionOp::Equals: holds = v.number == c.threshold; break;
-            case ConditionOp::NotEquals: holds = v.number != c.threshold; break;
+            case ConditionOp::Greater:
+                holds = v.number > c.threshold;
+                break;
+            case ConditionOp::Less:
+                holds = v.number < c.threshold;
+                break;
+            case ConditionOp::Equals:
+                holds = v.number == c.threshold;
+                break;
+            case ConditionOp::NotEquals:
+                holds = v.number != c.threshold;
+                break;
             case ConditionOp::IfTrue:
-            case ConditionOp::Trigger: holds = v.flag; break;
-            case ConditionOp::IfFalse: holds = !v.flag; break;
+            case ConditionOp::Trigger:
+                holds = v.flag;
+                break;
+            case ConditionOp::IfFalse:
+                holds = !v.flag;
+                break;
         }
         if (!holds) return false;
     }
@@ -338,8 +352,10 @@ void Animator::SampleLayer(int layer) {
     float in = run.fading ? Clamp01(run.fadeElapsed / run.fadeSeconds) : 1.f;
     SampleState(layer, run.current, in);
     if (!run.fading) return;
-    if (run.fromSnapshot) rig_.AddSnapshot(run.snapshot, 1.f - in);
-    else SampleState(layer, run.source, 1.f - in);
+    if (run.fromSnapshot)
+        rig_.AddSnapshot(run.snapshot, 1.f - in);
+    else
+        SampleState(layer, run.source, 1.f - in);
 }
 
 // ---- callbacks
@@ -373,10 +389,17 @@ void Animator::Deliver() {
         auto call = [&](AnimatorStateListener& l) {
             world.Guarded("animator state callback", this, [&] {
                 switch (p.call) {
-                    case Call::Enter: l.OnStateEnter(*this, info); break;
-                    case Call::Update: l.OnStateUpdate(*this, info); break;
-                    case Call::Exit: l.OnStateExit(*this, info); break;
-                    case Call::Event: break;
+                    case Call::Enter:
+                        l.OnStateEnter(*this, info);
+                        break;
+                    case Call::Update:
+                        l.OnStateUpdate(*this, info);
+                        break;
+                    case Call::Exit:
+                        l.OnStateExit(*this, info);
+                        break;
+                    case Call::Event:
+                        break;
                 }
             });
         };

@@ -62,7 +62,9 @@ public:
     float LayerWeight(int layer);
     void SetLayerWeight(int layer, float weight);
     /// The clips of the graph.
-    std::vector<std::shared_ptr<Clip>> Clips() const { return graph ? graph->Clips() : std::vector<std::shared_ptr<Clip>>{}; }
+    std::vector<std::shared_ptr<Clip>> Clips() const {
+        return graph ? graph->Clips() : std::vector<std::shared_ptr<Clip>>{};
+    }
 
     /// Takes the rest pose and the objects below again at the next step (after the tree below changed).
     void Rebind() { bound_ = false; }

@@ -29,10 +29,14 @@ bool ParseNumber(std::string_view text, float& out) {
 
 const char* TypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Float: return "float";
-        case ParameterType::Int: return "int";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Trigger: return "trigger";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -43,7 +47,9 @@ std::string ParseCondition(std::string_view text, const AnimatorGraph& graph, Tr
     static const struct {
         const char* symbol;
         ConditionOp op;
-    } kOps[] = {{"==", ConditionOp::Equals}, {"!=", ConditionOp::NotEquals}, {">", ConditionOp::Greater},
+    } kOps[] = {{"==", ConditionOp::Equals},
+                {"!=", ConditionOp::NotEquals},
+                {">", ConditionOp::Greater},
                 {"<", ConditionOp::Less}};
     std::string_view name = text, operand;
     bool compared = false;
@@ -95,10 +101,14 @@ void FieldTraits<std::vector<AnimatorParameter>>::Read(const DataNode& node, std
             initial = Trim(spec.substr(space + 1));
         }
         AnimatorParameter p{key};
-        if (type == "bool") p.type = ParameterType::Bool;
-        else if (type == "int") p.type = ParameterType::Int;
-        else if (type == "float") p.type = ParameterType::Float;
-        else if (type == "trigger") p.type = ParameterType::Trigger;
+        if (type == "bool")
+            p.type = ParameterType::Bool;
+        else if (type == "int")
+            p.type = ParameterType::Int;
+        else if (type == "float")
+            p.type = ParameterType::Float;
+        else if (type == "trigger")
+            p.type = ParameterType::Trigger;
         else {
             context.Error(entry, fmt::format("'{}' is not bool, int, float or trigger", type));
             continue;
@@ -188,9 +198,12 @@ bool AnimatorGraph::Resolve(const std::function<void(const std::string&)>& error
     return ResolveAt([&](std::vector<std::string> where, const std::string& message) {
         std::string path;
         for (const std::string& step : where) path += "/" + step;
-        std::string text = fmt::format("{}: {}: {}", AssetPath().empty() ? "animator graph" : AssetPath(), path, message);
-        if (error) error(text);
-        else log::Error("{}", text);
+        std::string text =
+            fmt::format("{}: {}: {}", AssetPath().empty() ? "animator graph" : AssetPath(), path, message);
+        if (error)
+            error(text);
+        else
+            log::Error("{}", text);
     });
 }
 
@@ -239,15 +252,19 @@ bool AnimatorGraph::ResolveAt(
             for (std::size_t c = 0; c < tr.when.size(); ++c) {
                 TransitionCondition condition;
                 std::string problem = ParseCondition(tr.when[c], *this, condition);
-                if (!problem.empty()) fail({"layers", li, "transitions", ti, "when", std::to_string(c)}, problem);
-                else tr.conditions.push_back(condition);
+                if (!problem.empty())
+                    fail({"layers", li, "transitions", ti, "when", std::to_string(c)}, problem);
+                else
+                    tr.conditions.push_back(condition);
             }
             if (tr.when.empty() && !tr.exitTime)
                 fail({"layers", li, "transitions", ti}, "a transition needs conditions (\"when\") or an exit time");
             if (tr.duration < 0.f) fail({"layers", li, "transitions", ti, "duration"}, "a duration is 0 or more");
             if (tr.toState < 0 || (!tr.from.empty() && tr.fromState < 0)) continue;
-            if (tr.fromState < 0) layer.anyStateTransitions.push_back(static_cast<int>(t));
-            else layer.states[tr.fromState].transitions.push_back(static_cast<int>(t));
+            if (tr.fromState < 0)
+                layer.anyStateTransitions.push_back(static_cast<int>(t));
+            else
+                layer.states[tr.fromState].transitions.push_back(static_cast<int>(t));
         }
     }
     return ok;

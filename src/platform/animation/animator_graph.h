@@ -40,7 +40,7 @@ struct AnimatorState;
 
 /// {"name": "bool", "speed": "float 1.5", ...} in file order.
 template <>
-struct FieldTraits<std::vector<AnimatorParameter>>  {
+struct FieldTraits<std::vector<AnimatorParameter>> {
     static void Copy(const std::vector<AnimatorParameter>& from, std::vector<AnimatorParameter>& to);
     static void Remap(std::vector<AnimatorParameter>&, const Remapper&) {}
     static void Read(const DataNode& node, std::vector<AnimatorParameter>& value, ReadContext& context);

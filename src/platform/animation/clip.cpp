@@ -27,12 +27,16 @@ void SetTangents(std::vector<KeyRead>& keys, ClipInterpolation interpolation) {
         CurveKey& k = keys[i].key;
         std::size_t prev = i == 0 ? 0 : i - 1, next = i + 1 < n ? i + 1 : i;
         switch (interpolation) {
-            case ClipInterpolation::Smooth: k.inTangent = k.outTangent = slope(prev, next); break;
+            case ClipInterpolation::Smooth:
+                k.inTangent = k.outTangent = slope(prev, next);
+                break;
             case ClipInterpolation::Linear:
                 k.inTangent = i == 0 ? slope(0, next) : slope(prev, i);
                 k.outTangent = i + 1 == n ? slope(prev, i) : slope(i, next);
                 break;
-            case ClipInterpolation::Step: k.inTangent = k.outTangent = step; break;
+            case ClipInterpolation::Step:
+                k.inTangent = k.outTangent = step;
+                break;
         }
     }
 }
@@ -57,8 +61,8 @@ bool ReadKeys(const DataNode& node, ReadContext& context, int dims, bool flag, C
         const DataNode& k = node.At(i);
         std::size_t n = k.IsArray() ? k.Size() : 0;
         if (n != 2 && !(n == 4 && dims == 1 && !flag)) {
-            context.Error(k, dims == 1 && !flag ? "a key is [time, value] or [time, value, in, out]"
-                                                : "a key is [time, value]");
+            context.Error(
+                k, dims == 1 && !flag ? "a key is [time, value] or [time, value, in, out]" : "a key is [time, value]");
             return false;
         }
         if (!k.At(0).IsNumber()) {
@@ -115,15 +119,15 @@ Curve SteppedCurve(std::vector<CurveKey> keys) {
 void FieldTraits<ClipTrack>::Read(const DataNode& node, ClipTrack& track, ReadContext& context) {
     if (!node.IsObject()) return detail::TypeError(node, context, "a track object with a \"path\"");
     ClipInterpolation interpolation = ClipInterpolation::Smooth;
-    if (const DataNode* i = node.Find("interpolation")) FieldTraits<ClipInterpolation>::Read(*i, interpolation, context);
+    if (const DataNode* i = node.Find("interpolation"))
+        FieldTraits<ClipInterpolation>::Read(*i, interpolation, context);
     if (const DataNode* p = node.Find("path")) FieldTraits<std::string>::Read(*p, track.path, context);
     track.curves.clear();
     static const struct {
         const char* name;
         ClipChannel first;
-    } kTransform[] = {{"position", ClipChannel::PositionX},
-                      {"rotation", ClipChannel::RotationX},
-                      {"scale", ClipChannel::ScaleX}};
+    } kTransform[] = {
+        {"position", ClipChannel::PositionX}, {"rotation", ClipChannel::RotationX}, {"scale", ClipChannel::ScaleX}};
     for (const std::string& key : node.Keys()) {
         if (key == "path" || key == "interpolation") continue;
         const DataNode& value = *node.Find(key);
@@ -152,7 +156,8 @@ void FieldTraits<ClipTrack>::Read(const DataNode& node, ClipTrack& track, ReadCo
         if (matched) continue;
         if (key == "active") {
             Curve curve;
-            if (ReadKeys(value, context, 1, true, ClipInterpolation::Step, &curve)) track.Add(ClipChannel::Active, curve);
+            if (ReadKeys(value, context, 1, true, ClipInterpolation::Step, &curve))
+                track.Add(ClipChannel::Active, curve);
             continue;
         }
         const AnimatableFloat* property = axis.empty() ? nullptr : Animatable::Find(base, axis);

@@ -3,7 +3,7 @@
 //
 //     {"type": "Clip", "length": 1, "loop": true,
 //      "tracks": [
-//        {"path": "Body/Head", "position.y": [[0, 0], [0.5, 0.2], [1, 0]], "rotation": [[0, [0, 0, 0]], [1, [0, 0, 90]]]},
+//        {"path": "Body/Head", "position.y": [[0, 0], [0.5, 0.2], [1, 0]], "rotation.z": [[0, 0], [1, 90]]},
 //        {"path": "", "scale": [[0, 1], [0.2, 1.2], [0.4, 1]], "interpolation": "Linear"},
 //        {"path": "Lid", "active": [[0, true], [0.5, false]]},
 //        {"path": "Icon", "Gauge.fill": [[0, 0], [1, 1]]}],
@@ -25,9 +25,15 @@
 namespace hearth {
 
 enum class ClipChannel {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,
-    ScaleX, ScaleY, ScaleZ,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
     Active,
     Float,  ///< A component's value, named by `property`.
 };

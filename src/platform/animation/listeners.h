@@ -14,7 +14,7 @@ class Clip;
 struct AnimationEvent {
     std::string_view name;
     std::string_view argument;
-    float number = 0.f;        ///< The argument when it is a number.
+    float number = 0.f;          ///< The argument when it is a number.
     const Clip* clip = nullptr;  ///< Null for an event of a graph state.
     std::string_view state;      ///< The graph state that raised it; empty from a clip player.
 };

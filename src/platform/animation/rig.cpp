@@ -78,8 +78,8 @@ int Rig::Bind(const Clip& clip, const std::function<void(const std::string&)>& m
                         break;
                     }
                 if (!component) {
-                    std::string what = fmt::format("'{}' has no {} for '{}'", object.Path(), c.property->type->name,
-                                                   c.property->name);
+                    std::string what =
+                        fmt::format("'{}' has no {} for '{}'", object.Path(), c.property->type->name, c.property->name);
                     if (std::find(reported_.begin(), reported_.end(), what) == reported_.end()) {
                         reported_.push_back(what);
                         missing(what);
@@ -90,7 +90,8 @@ int Rig::Bind(const Clip& clip, const std::function<void(const std::string&)>& m
                     return v.component.Get() == component && v.property == c.property;
                 });
                 if (found == values_.end()) {
-                    values_.push_back({Handle<Component>(component), c.property, NewScalar(c.property->get(*component))});
+                    values_.push_back(
+                        {Handle<Component>(component), c.property, NewScalar(c.property->get(*component))});
                     found = values_.end() - 1;
                 }
                 binding.scalars.push_back({&c.curve, found->channel, first});
@@ -209,13 +210,15 @@ void Rig::EndLayer(float weight, bool additive) {
         rotationTouched_[c] = 0;
         float total = rotationWeight_[c];
         Quat& pose = poseRotations_[c];
+        // A full-weight layer (the usual case) needs no slerp.
         if (additive) {
             if (total < 1.f) AddRotation(c, AsVec4(kIdentity), 1.f - total);
-            pose = pose * Slerp(kIdentity, Normalized(rotationSum_[c]), weight);
+            Quat delta = Normalized(rotationSum_[c]);
+            pose = pose * (weight >= 1.f ? delta : Slerp(kIdentity, delta, weight));
             continue;
         }
         if (total < 1.f) AddRotation(c, AsVec4(pose), 1.f - total);
-        pose = Slerp(pose, Normalized(rotationSum_[c]), weight);
+        pose = weight >= 1.f ? Normalized(rotationSum_[c]) : Slerp(pose, Normalized(rotationSum_[c]), weight);
     }
     touchedList_.clear();
     rotationTouchedList_.clear();

@@ -28,7 +28,9 @@ struct Recorder : Component, AnimationEventListener, AnimatorStateListener {
     void OnAnimationEvent(const AnimationEvent& e) override {
         seen.push_back(e.argument.empty() ? std::string(e.name) : std::string(e.name) + ":" + std::string(e.argument));
     }
-    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { seen.push_back("enter " + std::string(s.name)); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override {
+        seen.push_back("enter " + std::string(s.name));
+    }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override {
         if (updates) seen.push_back("update " + std::string(s.name));
     }
@@ -46,9 +48,9 @@ protected:
     explicit AnimationTest(float tickSeconds = 0.125f) : world(WorldOptions{.tickSeconds = tickSeconds}) {}
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("animation-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("animation-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         content = std::make_unique<Content>(root.string());

@@ -19,7 +19,8 @@ protected:
             {"path": "Body", "position.y": [[0, 0]], "rotation.y": [[0, 0]]}, {"path": "Arm", "scale.x": [[0, 2]]}]})");
         Write("clips/high.json", R"({"type": "Clip", "length": 1, "tracks": [
             {"path": "Body", "position.y": [[0, 2]], "rotation.y": [[0, 90]]}]})");
-        Write("clips/top.json", R"({"type": "Clip", "length": 1, "tracks": [{"path": "Body", "position.y": [[0, 4]]}]})");
+        Write("clips/top.json",
+              R"({"type": "Clip", "length": 1, "tracks": [{"path": "Body", "position.y": [[0, 4]]}]})");
         Write("graphs/door.json", R"({"type": "AnimatorGraph",
             "parameters": {"go": "bool", "hit": "trigger", "entries": "int 0"},
             "layers": [{"states": {
@@ -34,7 +35,8 @@ protected:
     }
     void WriteTemplate(const std::string& name, const std::string& graph, const std::string& extra = "") {
         Write(name + ".json", R"({"type": "Template", "root": {"name": "Rig", "components": [
-            {"type": "Animator", "graph": ")" + graph + "\"" + extra + R"(}, {"type": "Recorder"}],
+            {"type": "Animator", "graph": ")" +
+                                  graph + "\"" + extra + R"(}, {"type": "Recorder"}],
             "children": [{"name": "Body"}, {"name": "Arm"}, {"name": "Lid"}]}})");
     }
     static float Y(Handle<Object> rig) { return rig->Find("Body")->LocalPosition().y; }
@@ -73,10 +75,9 @@ TEST_F(AnimatorTest, ConditionsCompareParameters) {
         bool moves;
     };
     const Case cases[] = {
-        {"n > 1", "n 2", true},        {"n > 1", "n 1", false},       {"n < 1", "", true},
-        {"n == 3", "n 3", true},       {"n != 3", "n 3", false},      {"f > 0.5", "f 0.75", true},
-        {"f < 0.5", "f 0.75", false},  {"!b", "", true},              {"b", "", false},
-        {"b", "b 1", true},            {"t", "t 1", true},            {"t", "", false},
+        {"n > 1", "n 2", true},   {"n > 1", "n 1", false},     {"n < 1", "", true},          {"n == 3", "n 3", true},
+        {"n != 3", "n 3", false}, {"f > 0.5", "f 0.75", true}, {"f < 0.5", "f 0.75", false}, {"!b", "", true},
+        {"b", "", false},         {"b", "b 1", true},          {"t", "t 1", true},           {"t", "", false},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -139,6 +140,28 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossFadeThatBlendsPosesAndCallsBack) {
     Tick(7);
     EXPECT_FLOAT_EQ(Y(rig), 4.f);
     EXPECT_EQ(a->CurrentState().name, "Top");
+}
+
+TEST_F(AnimatorTest, AnExitTimeBelowOneOnALoopHoldsInTheRestOfEachPass) {
+    Write("clips/chop.json", R"({"type": "Clip", "loop": true, "length": 1})");
+    Write("graphs/chop.json", R"({"type": "AnimatorGraph", "parameters": {"cut": "trigger"},
+        "layers": [{"states": {"Chop": {"clip": "clips/chop"}},
+                    "transitions": [{"from": "Chop", "to": "Chop", "exitTime": 0.75, "when": ["cut"]}]}]})");
+    WriteTemplate("chop", "graphs/chop");
+    Handle<Object> rig = Make("chop");
+    auto* a = rig->Get<Animator>();
+    const Recorder& r = *rig->Get<Recorder>();
+    Tick(2);
+    a->SetTrigger("cut");  // Early in the pass: waits for the exit time.
+    Tick(3);
+    EXPECT_EQ(r.Count("enter Chop"), 1);
+    Tick();  // 0.75
+    EXPECT_EQ(r.Count("enter Chop"), 2);
+    Tick(6);
+    a->SetTrigger("cut");  // Already past the exit time in this pass: goes at once.
+    Tick();
+    EXPECT_EQ(r.Count("enter Chop"), 3);
+    EXPECT_FALSE(a->GetBool("cut"));
 }
 
 TEST_F(AnimatorTest, AtSpeedZeroPlayShowsExactlyTheRequestedPose) {
@@ -281,13 +304,14 @@ TEST_F(AnimatorTest, GraphErrorsNameTheField) {
     for (const Case& c : cases) {
         std::string file = "bad/graph" + std::to_string(i++) + ".json";
         Write(file, std::string(R"({"type": "AnimatorGraph", "parameters": {"b": "bool", "f": "float 1"},
-                                    "layers": [{)") + c.layer + "}]}");
+                                    "layers": [{)") +
+                        c.layer + "}]}");
         EXPECT_EQ(content->Load(file), nullptr) << c.layer;
         auto errors = content->TakeErrors();
         ASSERT_FALSE(errors.empty()) << c.layer;
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                                [&](const std::string& e) { return e.find(c.expected) != std::string::npos; }))
-            << errors[0];
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.expected) != std::string::npos;
+        })) << errors[0];
     }
     Write("bad/params.json", R"({"type": "AnimatorGraph", "parameters": {"a": "bool 2", "b": "vector"}})");
     EXPECT_EQ(content->Load("bad/params"), nullptr);

@@ -87,7 +87,8 @@ TEST_F(ClipTest, AuthoringErrorsNameTheField) {
          "/tracks/0/Lamp.glow: unknown value 'Lamp.glow'"},
         {R"({"type": "Clip", "tracks": [{"path": "A", "position": [[0, 1], [1]]}]})", "/tracks/0/position/1: a key is"},
         {R"({"type": "Clip", "tracks": [{"path": "A", "scale.x": [[1, 1], [0, 2]]}]})", "keys must be in time order"},
-        {R"({"type": "Clip", "tracks": [{"path": "A", "active": [[0, 1]]}]})", "/tracks/0/active/0/1: expected true or false"},
+        {R"({"type": "Clip", "tracks": [{"path": "A", "active": [[0, 1]]}]})",
+         "/tracks/0/active/0/1: expected true or false"},
         {R"({"type": "Clip", "tracks": [{"path": "A", "position.x": [[0, 1]], "interpolation": "Cubic"}]})",
          "'Cubic' is not a value"},
         {R"({"type": "Clip", "events": [["start", 0]]})", "/events/0: an event is [time, name]"},
@@ -119,8 +120,8 @@ TEST_F(ClipTest, EventsFireOncePerPassEvenWhenAStepCrossesTheLoopPoint) {
         int start, half, late;
     };
     const Case cases[] = {
-        {"waver", 0.25f, 11, 3, 3, 2},    // to 2.75 s, landing on 1 and 2
-        {"waver", 0.375f, 8, 4, 3, 3},    // to 3 s, crossing the loop point between 0.875 and 1
+        {"waver", 0.25f, 11, 3, 3, 2},  // to 2.75 s, landing on 1 and 2
+        {"waver", 0.375f, 8, 4, 3, 3},  // to 3 s, crossing the loop point between 0.875 and 1
         {"animated", 0.25f, 11, 3, 3, 2},
         {"animated", 0.375f, 8, 4, 3, 3},
     };
