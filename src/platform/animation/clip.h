@@ -13,7 +13,8 @@
 // degrees, blended as rotations), "scale" (a number is uniform), each with ".x", ".y" or ".z" for one axis; "active"
 // (stepped); and "Type.name" for a float that a component type offers (animatable.h). A key is [time, value] or, for
 // one number, [time, value, inTangent, outTangent]. Keys without tangents follow the track's interpolation: Smooth
-// (the default), Linear or Step. The length defaults to the last key or event; times are seconds.
+// (the default), Linear or Step. The length defaults to the last key or event; times are seconds. Players keep
+// pointers to the curves: change a clip's tracks before it is first played, or rebind what plays it.
 
 #include "platform/animation/animatable.h"
 #include "platform/motion/curve.h"

@@ -142,10 +142,36 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossFadeThatBlendsPosesAndCallsBack) {
     EXPECT_EQ(a->CurrentState().name, "Top");
 }
 
+TEST_F(AnimatorTest, OnlyAnInterruptibleTransitionLetsAnotherCutIntoItsFade) {
+    for (bool interrupt : {false, true}) {
+        std::string graph = std::string("graphs/cut") + (interrupt ? "1" : "0");
+        Write(graph + ".json", std::string(R"({"type": "AnimatorGraph", "parameters": {"go": "bool", "hit": "trigger"},
+            "layers": [{"states": {"Low": {"clip": "clips/low"}, "High": {"clip": "clips/high"}, "Top": {}},
+                "transitions": [
+                    {"from": "Low", "to": "High", "when": ["go"], "duration": 1, "offset": 0.5, "interrupt": )") +
+                                   (interrupt ? "true" : "false") + R"(},
+                    {"to": "Top", "when": ["hit"]}]}]})");
+        WriteTemplate("cut", graph);
+        Handle<Object> rig = Make("cut");
+        auto* a = rig->Get<Animator>();
+        a->SetBool("go", true);
+        Tick();
+        EXPECT_FLOAT_EQ(a->CurrentState().normalizedTime, 0.5f);  // Entered at its offset.
+        a->SetTrigger("hit");
+        Tick();
+        EXPECT_EQ(a->CurrentState().name, interrupt ? "Top" : "High") << interrupt;
+        EXPECT_EQ(a->GetBool("hit"), !interrupt) << interrupt;
+        Tick(8);  // Once the fade is over, the latched trigger goes through.
+        EXPECT_EQ(a->CurrentState().name, "Top") << interrupt;
+        Destroy(rig);
+        content->Unload();  // The next case writes the template anew.
+    }
+}
+
 TEST_F(AnimatorTest, AnExitTimeBelowOneOnALoopHoldsInTheRestOfEachPass) {
     Write("clips/chop.json", R"({"type": "Clip", "loop": true, "length": 1})");
     Write("graphs/chop.json", R"({"type": "AnimatorGraph", "parameters": {"cut": "trigger"},
-        "layers": [{"states": {"Chop": {"clip": "clips/chop"}},
+        "layers": [{"states": {"Chop": {"clip": "clips/chop", "events": [[0.5, "half"]]}},
                     "transitions": [{"from": "Chop", "to": "Chop", "exitTime": 0.75, "when": ["cut"]}]}]})");
     WriteTemplate("chop", "graphs/chop");
     Handle<Object> rig = Make("chop");
@@ -162,6 +188,7 @@ TEST_F(AnimatorTest, AnExitTimeBelowOneOnALoopHoldsInTheRestOfEachPass) {
     Tick();
     EXPECT_EQ(r.Count("enter Chop"), 3);
     EXPECT_FALSE(a->GetBool("cut"));
+    EXPECT_EQ(r.Count("half"), 2);  // A state's own event, at half of each of the two finished passes.
 }
 
 TEST_F(AnimatorTest, AtSpeedZeroPlayShowsExactlyTheRequestedPose) {
