@@ -12,7 +12,7 @@
 namespace hearth {
 
 /// The base of components that the animation system steps: registered while enabled, so a disabled one holds
-/// its pose.
+/// its pose. A subclass that overrides OnEnable or OnDisable calls these too.
 class Animated : public Component {
 public:
     bool realTime = false;  ///< Step on real time, so it goes on at time scale 0.

@@ -9,9 +9,11 @@
 //
 // Unknown parameters, states and layers are ignored with a warning, once each. A disabled animator (or one on an
 // inactive object) is not stepped and holds its pose; enabled again it goes on from where it was. Play and
-// CrossFade take effect in the frame's Animators stage, which then shows exactly the requested time; the graph's own
-// transitions wait until the next step. Jumps never raise the events they skip. Events and state callbacks reach
-// the components on this object after the frame's pose is written.
+// CrossFade take effect in the frame's next Animators stage, which at speed 0 shows exactly the requested time; the
+// graph's own transitions wait one step after them. Jumps never raise the events they skip. Events and state
+// callbacks reach the components on this object after the frame's pose is written; what they cause shows from the
+// next step. Values that some state of the graph animates return to their rest pose (taken when the animator
+// first steps) while no playing state animates them.
 
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator_graph.h"
