@@ -26,3 +26,25 @@ function(kel_tests name path)
     include(GoogleTest)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null")
 endfunction()
+
+# Links whole archives into a program: content names component and asset types only by text, so their registrations
+# sit in object files that nothing else refers to, and a plain link would drop them.
+function(kel_link_whole target)
+    set(archives)
+    foreach(library ${ARGN})
+        list(APPEND archives $<TARGET_FILE:${library}>)
+    endforeach()
+    target_link_options(${target} PRIVATE LINKER:--whole-archive ${archives} LINKER:--no-whole-archive)
+endfunction()
+
+# Every engine module, whole.
+function(kel_link_engine target)
+    target_link_libraries(${target} PRIVATE platform_all)
+    set(libraries)
+    foreach(module ${KEL_MODULES})
+        if(TARGET platform_${module})
+            list(APPEND libraries platform_${module})
+        endif()
+    endforeach()
+    kel_link_whole(${target} ${libraries})
+endfunction()
