@@ -40,8 +40,9 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() {
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vec2 size, bool setWidth, bool setHeight) {
-    if (!setWidth) size.x = child.Size().x;
-    if (!setHeight) size.y = child.Size().y;
+    Vec2 own = child.SizeIn(Element().Size());
+    if (!setWidth) size.x = own.x;
+    if (!setHeight) size.y = own.y;
     Vec2 pivot = child.Pivot();
     child.SetAnchors({0.f, 1.f}, {0.f, 1.f});
     child.SetSizeDelta(size);
@@ -67,7 +68,8 @@ void LinearLayoutGroup::ContentSize(int axis, float& min, float& preferred) {
     auto children = LaidOutChildren();
     float sumMin = 0.f, sumPref = 0.f, maxMin = 0.f, maxPref = 0.f;
     for (RectTransform* c : children) {
-        LayoutSizes s = control ? MeasureElement(*c, axis) : LayoutSizes{c->Size()[axis], c->Size()[axis], 0.f};
+        float own = c->SizeIn(Element().Size())[axis];
+        LayoutSizes s = control ? MeasureElement(*c, axis) : LayoutSizes{own, own, 0.f};
         sumMin += s.min;
         sumPref += s.preferred;
         maxMin = std::max(maxMin, s.min);
@@ -104,7 +106,7 @@ void LinearLayoutGroup::Arrange() {
             prefs[i] = s.preferred;
             flexes[i] = expand[a] ? std::max(s.flexible, 1.f) : s.flexible;
         } else {
-            mins[i] = prefs[i] = children[i]->Size()[a];
+            mins[i] = prefs[i] = children[i]->SizeIn(size)[a];
             flexes[i] = 0.f;
         }
         sumMin += mins[i];
@@ -141,7 +143,7 @@ void LinearLayoutGroup::Arrange() {
             LayoutSizes s = MeasureElement(child, c);
             cross = expand[c] || s.flexible > 0.f ? crossInner : std::max(std::min(s.preferred, crossInner), s.min);
         } else {
-            cross = child.Size()[c];
+            cross = child.SizeIn(size)[c];
         }
         float across = PadStart(padding, c) + (crossInner - cross) * align[c];
         float slot = sizes[i] + slotExtra;

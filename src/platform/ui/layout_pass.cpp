@@ -3,6 +3,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 
 namespace hearth::ui {
@@ -31,8 +32,13 @@ void LayoutPass::Place(RectTransform& element, const Rect& parentRect, bool pare
         Vec2 pivotAt = anchorMin + (anchorMax - anchorMin) * element.pivot_ + element.anchoredPosition_;
         Rect rect{-element.pivot_.x * size.x, -element.pivot_.y * size.y, size.x, size.y};
         changed = rect != element.rect_;
+        bool widthChanged = rect.width != element.rect_.width;
         element.SetComputed(rect, pivotAt);
         ++count;
+        // Wrapped text is as high as its width makes it: whatever measured it must measure again.
+        if (widthChanged)
+            if (auto* label = dynamic_cast<Label*>(element.GetGraphic()); label && label->wrap)
+                element.MarkLayoutDirty();
         if (LayoutGroup* group = element.GetLayoutGroup(); group && group->Enabled()) group->Arrange();
     }
     for (const Handle<RectTransform>& child : element.ChildRects())
@@ -40,6 +46,18 @@ void LayoutPass::Place(RectTransform& element, const Rect& parentRect, bool pare
 }
 
 int LayoutPass::Run(Canvas& canvas, bool canvasResized) {
+    // A pass can make more work for elements it already passed (a fitter resizing a group's child, text rewrapped
+    // at a new width); then it runs again, a few times at most.
+    int count = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        std::uint64_t marks = RectTransform::LayoutMarks();
+        count += RunOnce(canvas, canvasResized && pass == 0);
+        if (RectTransform::LayoutMarks() == marks) break;
+    }
+    return count;
+}
+
+int LayoutPass::RunOnce(Canvas& canvas, bool canvasResized) {
     RectTransform& root = canvas.Element();
     Poll(root);
     int count = 0;

@@ -13,6 +13,7 @@ public:
     static int Run(Canvas& canvas, bool canvasResized);
 
 private:
+    static int RunOnce(Canvas& canvas, bool canvasResized);
     static void Poll(RectTransform& element);
     static void Place(RectTransform& element, const Rect& parentRect, bool parentChanged, int& count);
 };

@@ -94,7 +94,14 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     SetAnchoredPosition(position);
 }
 
+namespace {
+std::uint64_t gLayoutMarks = 0;
+}
+
+std::uint64_t RectTransform::LayoutMarks() { return gLayoutMarks; }
+
 void RectTransform::MarkLayoutDirty() {
+    ++gLayoutMarks;
     dirty_ = true;
     // Sizes flow up into layout groups and fitters: they must measure again.
     RectTransform* node = this;

@@ -59,6 +59,8 @@ public:
     /// In its own space, the origin at the pivot.
     Rect LocalRect() const { return rect_; }
     Vec2 Size() const { return rect_.Size(); }
+    /// The size its anchors and size delta give it in a parent of the given size (before any layout ran).
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_; }
     /// Lower left, lower right, upper right, upper left, in world space (for a root canvas: its own units).
     std::array<Vec3, 4> WorldCorners() const;
     /// The same corners in screen units (the pointer's units, y up, origin at the lower left).
@@ -78,6 +80,8 @@ public:
     /// depends on its size.
     void MarkLayoutDirty();
     bool IsLayoutDirty() const { return dirty_; }
+    /// Counts every MarkLayoutDirty, so that the layout pass can tell whether it caused more work.
+    static std::uint64_t LayoutMarks();
 
     /// Components on the same object that the passes use, refreshed when UI components come and go.
     Graphic* GetGraphic() const;
