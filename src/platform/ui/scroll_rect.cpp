@@ -83,7 +83,8 @@ void ScrollRect::SetContentPosition(Vec2 position) {
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     RectTransform* c = content.Get();
-    if (!c || !View().ScreenToLocal(event.position, pointerStart_)) return;
+    // From where the finger went down, so that the content stays under it through the drag threshold.
+    if (!c || !View().ScreenToLocal(event.pressPosition, pointerStart_)) return;
     velocity_ = Vec2(0.f);
     contentStart_ = c->AnchoredPosition();
     dragging_ = true;

@@ -1,8 +1,10 @@
 #include "platform/ui/selectable.h"
 
+#include "platform/math/math.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hearth::ui {
@@ -36,18 +38,17 @@ void Selectable::OnPointerExit(const PointerEvent&) { inside_ = false; }
 void Selectable::Update() {
     bool enabled = IsInteractable();
     bool pressed = enabled && IsPressed();
+    // Linear fades that take fadeSeconds from one look to the other.
     float dt = World::Current().RealDelta();
-    float t = fadeSeconds > 0.f ? std::min(1.f, dt / fadeSeconds) : 1.f;
+    float step = fadeSeconds > 0.f ? dt / fadeSeconds : 1.f;
     if (transition == Transition::ColorTint) {
         if (Graphic* g = Target()) {
             Color want = !enabled ? disabledColor : pressed ? pressedColor : normalColor;
-            g->tint = g->tint + (want - g->tint) * t;
-            if (glm::length(g->tint - want) < 1e-3f) g->tint = want;
+            for (int i = 0; i < 4; ++i) g->tint[i] = MoveTowards(g->tint[i], want[i], step);
         }
     } else if (transition == Transition::Scale) {
         float want = pressed ? pressedScale : 1.f;
-        float next = scaleShown_ + (want - scaleShown_) * t;
-        if (std::abs(next - want) < 1e-3f) next = want;
+        float next = MoveTowards(scaleShown_, want, step * std::max(std::abs(1.f - pressedScale), 1e-3f));
         // Scaled relative to whatever else set the object's scale.
         if (next != scaleShown_ && std::abs(scaleShown_) > 1e-6f) {
             Owner().SetLocalScale(Owner().LocalScale() * (next / scaleShown_));

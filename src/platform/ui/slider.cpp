@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include "platform/math/math.h"
+#include "platform/scene/object.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "platform/ui/toggle.h"
 
+#include "platform/scene/object.h"
+
 #include <algorithm>
 
 namespace hearth::ui {
