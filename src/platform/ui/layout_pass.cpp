@@ -69,6 +69,7 @@ int LayoutPass::RunOnce(Canvas& canvas, bool canvasResized) {
         // The canvas object itself stays where it is: its space is the canvas's.
         root.rect_ = rect;
         root.dirty_ = false;
+        root.laidOut_ = true;
         ++count;
         if (LayoutGroup* group = root.GetLayoutGroup(); group && group->Enabled()) group->Arrange();
     }

@@ -117,6 +117,7 @@ void RectTransform::SetComputed(Rect rect, Vec2 localPosition) {
     Vec3 p = Owner().LocalPosition();
     if (p.x != localPosition.x || p.y != localPosition.y) Owner().SetLocalPosition({localPosition, p.z});
     dirty_ = false;
+    laidOut_ = true;
 }
 
 Mat4 RectTransform::LocalToScreen() const {

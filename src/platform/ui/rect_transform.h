@@ -59,6 +59,8 @@ public:
     /// In its own space, the origin at the pivot.
     Rect LocalRect() const { return rect_; }
     Vec2 Size() const { return rect_.Size(); }
+    /// Whether a layout pass has placed it yet (before that, its rectangle is a default).
+    bool IsLaidOut() const { return laidOut_; }
     /// The size its anchors and size delta give it in a parent of the given size (before any layout ran).
     Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_; }
     /// Lower left, lower right, upper right, upper left, in world space (for a root canvas: its own units).
@@ -112,6 +114,7 @@ private:
 
     Rect rect_{-50.f, -50.f, 100.f, 100.f};
     bool dirty_ = true;
+    bool laidOut_ = false;
     bool childrenDirty_ = true;
     std::vector<Handle<Object>> childObjects_;
     std::vector<Handle<RectTransform>> childRects_;

@@ -40,7 +40,9 @@ Rect ScrollRect::ContentBounds() const {
     Vec2 pivot = c->Pivot();
     // The content's rectangle around where its pivot will be, in its parent (the viewport).
     Vec2 at = c->AnchoredPosition();
-    Rect own = c->LocalRect();
+    // Its size as of now, not of the last layout pass, so that a content resized this frame is seen.
+    Vec2 ownSize = c->SizeIn(view.Size());
+    Rect own{-pivot.x * ownSize.x, -pivot.y * ownSize.y, ownSize.x, ownSize.y};
     Vec2 anchorRef = view.Min() + view.Size() * (c->AnchorMin() + (c->AnchorMax() - c->AnchorMin()) * pivot);
     Vec2 min = anchorRef + at + own.Min();
     Vec2 size = own.Size();
@@ -123,7 +125,7 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
-    if (!c) return;
+    if (!c || !View().IsLaidOut()) return;  // Nothing to measure against yet.
     float dt = World::Current().RealDelta();
     Vec2 position = c->AnchoredPosition();
     if (!dragging_) {
