@@ -16,10 +16,14 @@ float ScaleFactor(Vec2 window, Vec2 reference, ScaleMode mode) {
     float byWidth = window.x / reference.x;
     float byHeight = window.y / reference.y;
     switch (mode) {
-        case ScaleMode::MatchWidth: return byWidth;
-        case ScaleMode::MatchHeight: return byHeight;
-        case ScaleMode::Fit: return std::min(byWidth, byHeight);
-        case ScaleMode::Fill: return std::max(byWidth, byHeight);
+        case ScaleMode::MatchWidth:
+            return byWidth;
+        case ScaleMode::MatchHeight:
+            return byHeight;
+        case ScaleMode::Fit:
+            return std::min(byWidth, byHeight);
+        case ScaleMode::Fill:
+            return std::max(byWidth, byHeight);
     }
     return byWidth;
 }

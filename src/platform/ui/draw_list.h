@@ -21,24 +21,24 @@ class Canvas;
 struct TextDraw {
     const std::string* text = nullptr;  ///< Lines broken by "\n".
     std::string_view font;
-    float fontSize = 40.f;              ///< After best fit.
+    float fontSize = 40.f;  ///< After best fit.
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;
-    Vec2 box{0.f};                      ///< The label's size in its own units; corners give its place on screen.
+    Vec2 box{0.f};  ///< The label's size in its own units; corners give its place on screen.
     Color outlineColor{0.f};
-    float outlineWidth = 0.f;           ///< Canvas units.
+    float outlineWidth = 0.f;  ///< Canvas units.
 };
 
 struct DrawCommand {
     enum class Kind : std::uint8_t { Quad, Text };
     Kind kind = Kind::Quad;
-    std::array<Vec2, 4> corners{};      ///< Lower left, lower right, upper right, upper left; screen units.
+    std::array<Vec2, 4> corners{};  ///< Lower left, lower right, upper right, upper left; screen units.
     std::array<Vec2, 4> uvs{};
     Color color{1.f};
     const std::string* texture = nullptr;  ///< Null: plain colour.
     bool clipped = false;
-    Rect clip;                          ///< Screen units; only when clipped.
-    int text = -1;                      ///< Kind::Text: index into DrawList::texts.
+    Rect clip;      ///< Screen units; only when clipped.
+    int text = -1;  ///< Kind::Text: index into DrawList::texts.
 };
 
 struct DrawLayer {

@@ -83,7 +83,7 @@ private:
     Vec2 delta_{0.f};
     Vec2 scroll_{0.f};
     Handle<Object> pressTarget_;
-    Handle<Object> hit_;        // Under the pointer now.
+    Handle<Object> hit_;  // Under the pointer now.
     Handle<Object> upTarget_, clickTarget_, dragTarget_;
     std::vector<Handle<Object>> hovered_;  // The hit and its ancestors, leaf first.
     Handle<Object> selected_;

@@ -61,20 +61,25 @@ void FillQuads(FillMethod method, FillOrigin origin, float amount, bool clockwis
         out.push_back({Vec2(x0, y0), Vec2(x1, y0), Vec2(x1, y1), Vec2(x0, y1)});
     };
     if (method == FillMethod::Horizontal) {
-        if (origin == FillOrigin::Right) box(1.f - a, 0.f, 1.f, 1.f);
-        else box(0.f, 0.f, a, 1.f);
+        if (origin == FillOrigin::Right)
+            box(1.f - a, 0.f, 1.f, 1.f);
+        else
+            box(0.f, 0.f, a, 1.f);
         return;
     }
     if (method == FillMethod::Vertical) {
-        if (origin == FillOrigin::Top) box(0.f, 1.f - a, 1.f, 1.f);
-        else box(0.f, 0.f, 1.f, a);
+        if (origin == FillOrigin::Top)
+            box(0.f, 1.f - a, 1.f, 1.f);
+        else
+            box(0.f, 0.f, 1.f, a);
         return;
     }
     // A pie in four quadrants, each from an edge's middle past a corner to the next edge's middle: a quad, or a
     // triangle (a quad with its last corner doubled) while the cut is before the corner.
-    float start = origin == FillOrigin::Right ? 0.f : origin == FillOrigin::Top ? 90.f
-                : origin == FillOrigin::Left  ? 180.f
-                                              : 270.f;
+    float start = origin == FillOrigin::Right  ? 0.f
+                  : origin == FillOrigin::Top  ? 90.f
+                  : origin == FillOrigin::Left ? 180.f
+                                               : 270.f;
     float turn = clockwise ? -1.f : 1.f;
     float sweep = a * 360.f;
     const Vec2 c(0.5f);
@@ -131,8 +136,8 @@ void Image::Emit(DrawBuilder& out, const Rect& rect) {
             if (row == 1 && col == 1 && !fillCenter) continue;
             float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
             if (w <= 0.f || h <= 0.f) continue;
-            out.Quad({xs[col], ys[row], w, h}, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]},
-                     color, texture);
+            out.Quad({xs[col], ys[row], w, h}, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color,
+                     texture);
         }
 }
 

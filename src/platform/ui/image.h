@@ -33,8 +33,8 @@ public:
     float borderScale = 1.f;      ///< Sliced: multiplies the borders' size.
     FillMethod fillMethod = FillMethod::Radial360;
     FillOrigin fillOrigin = FillOrigin::Top;
-    float fillAmount = 1.f;       ///< 0..1.
-    bool clockwise = true;        ///< Radial fills.
+    float fillAmount = 1.f;  ///< 0..1.
+    bool clockwise = true;   ///< Radial fills.
 
 private:
     const Sprite* measured_ = nullptr;

@@ -58,13 +58,16 @@ bool InputField::Accepts(char32_t c, int at) const {
     if (c < 0x20 || c == 0x7F) return false;  // Single line: no breaks, no controls.
     bool digit = c >= '0' && c <= '9';
     switch (contentType) {
-        case ContentType::Integer: return digit || (c == '-' && at == 0 && text_.find('-') == std::string::npos);
+        case ContentType::Integer:
+            return digit || (c == '-' && at == 0 && text_.find('-') == std::string::npos);
         case ContentType::Decimal:
             if (c == '.') return text_.find('.') == std::string::npos;
             return digit || (c == '-' && at == 0 && text_.find('-') == std::string::npos);
-        case ContentType::Alphanumeric: return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        case ContentType::Alphanumeric:
+            return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         case ContentType::Standard:
-        case ContentType::Password: return true;
+        case ContentType::Password:
+            return true;
     }
     return true;
 }
@@ -88,8 +91,10 @@ void InputField::SetText(std::string_view text) {
     text_.clear();
     caret_ = 0;
     Insert(text);
-    if (text_ != old) Changed();
-    else Show();
+    if (text_ != old)
+        Changed();
+    else
+        Show();
 }
 
 void InputField::Changed() {
@@ -100,8 +105,10 @@ void InputField::Changed() {
 
 void InputField::Show() {
     if (Label* label = textLabel.Get()) {
-        if (contentType == ContentType::Password) label->text.assign(CountCodePoints(text_), '*');
-        else label->text = text_;
+        if (contentType == ContentType::Password)
+            label->text.assign(CountCodePoints(text_), '*');
+        else
+            label->text = text_;
         bool on = focused_ && std::fmod(blink_, 2.f * caretBlinkSeconds) < caretBlinkSeconds;
         label->SetCaret(on ? caret_ : -1, caretColor, caretWidth);
     }
@@ -160,10 +167,18 @@ void InputField::OnEditKey(EditKey key) {
                 Changed();
             }
             break;
-        case EditKey::Left: caret_ = std::max(0, caret_ - 1); break;
-        case EditKey::Right: caret_ = std::min(count, caret_ + 1); break;
-        case EditKey::Home: caret_ = 0; break;
-        case EditKey::End: caret_ = count; break;
+        case EditKey::Left:
+            caret_ = std::max(0, caret_ - 1);
+            break;
+        case EditKey::Right:
+            caret_ = std::min(count, caret_ + 1);
+            break;
+        case EditKey::Home:
+            caret_ = 0;
+            break;
+        case EditKey::End:
+            caret_ = count;
+            break;
         case EditKey::Escape:
             if (text_ != before_) {
                 text_ = before_;

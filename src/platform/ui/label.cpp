@@ -105,8 +105,10 @@ void Label::Fit() {
     }
     while (hi - lo > 0.1f) {
         float mid = (lo + hi) * 0.5f;
-        if (fits(mid)) lo = mid;
-        else hi = mid;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid;
     }
     fitted_ = lo;
 }

@@ -19,7 +19,8 @@ void LayoutElement::Describe(Fields& fields) {
 LayoutSizes MeasureElement(RectTransform& element, int axis) {
     LayoutSizes sizes;
     LayoutContent* content = nullptr;
-    if (LayoutGroup* group = element.GetLayoutGroup(); group && group->Enabled()) content = group;
+    if (LayoutGroup* group = element.GetLayoutGroup(); group && group->Enabled())
+        content = group;
     else if (Graphic* graphic = element.GetGraphic(); graphic && graphic->Enabled())
         content = dynamic_cast<LayoutContent*>(graphic);
     if (content) content->ContentSize(axis, sizes.min, sizes.preferred);

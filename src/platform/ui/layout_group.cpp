@@ -149,8 +149,10 @@ void LinearLayoutGroup::Arrange() {
         float slot = sizes[i] + slotExtra;
         float at = along + (slot - sizes[i]) * align[a];
         Vec2 childSize = a == 0 ? Vec2(sizes[i], cross) : Vec2(cross, sizes[i]);
-        if (a == 0) PlaceChild(child, at, across, childSize, control[0], control[1]);
-        else PlaceChild(child, across, at, childSize, control[0], control[1]);
+        if (a == 0)
+            PlaceChild(child, at, across, childSize, control[0], control[1]);
+        else
+            PlaceChild(child, across, at, childSize, control[0], control[1]);
         along += slot + spacing;
     }
 }

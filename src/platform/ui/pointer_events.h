@@ -14,8 +14,8 @@ struct PointerEvent {
     Vec2 delta{0.f};          ///< Movement since the previous tick (the previous drag step while dragging).
     Vec2 pressPosition{0.f};  ///< Where the pointer went down.
     Vec2 scrollDelta{0.f};
-    Handle<Object> pressed;   ///< The object that took the press.
-    Handle<Object> hit;       ///< What is under the pointer now, if anything (empty under the lock).
+    Handle<Object> pressed;  ///< The object that took the press.
+    Handle<Object> hit;      ///< What is under the pointer now, if anything (empty under the lock).
     bool dragging = false;
 };
 

@@ -202,10 +202,10 @@ void RectTransform::RefreshComponents() const {
     }
 }
 
-#define HEARTH_UI_CACHED(Type, member, Getter) \
-    Type* RectTransform::Getter() const {      \
+#define HEARTH_UI_CACHED(Type, member, Getter)     \
+    Type* RectTransform::Getter() const {          \
         if (componentsDirty_) RefreshComponents(); \
-        return member.Get();                   \
+        return member.Get();                       \
     }
 HEARTH_UI_CACHED(Graphic, graphic_, GetGraphic)
 HEARTH_UI_CACHED(CanvasGroup, group_, GetGroup)

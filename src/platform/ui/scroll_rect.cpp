@@ -66,8 +66,10 @@ Vec2 ScrollRect::Offset(Vec2 delta) const {
         if (!axes[axis]) continue;
         float min = bounds.Min()[axis] + delta[axis];
         float max = bounds.Max()[axis] + delta[axis];
-        if (min > view.Min()[axis]) offset[axis] = view.Min()[axis] - min;
-        else if (max < view.Max()[axis]) offset[axis] = view.Max()[axis] - max;
+        if (min > view.Min()[axis])
+            offset[axis] = view.Min()[axis] - min;
+        else if (max < view.Max()[axis])
+            offset[axis] = view.Max()[axis] - max;
     }
     return offset;
 }
@@ -114,9 +116,12 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
     RectTransform* c = content.Get();
     if (!c) return;
     Vec2 delta = event.scrollDelta * scrollSensitivity;
-    if (vertical && !horizontal) delta = {0.f, -delta.y};
-    else if (horizontal && !vertical) delta = {delta.y != 0.f ? -delta.y : delta.x, 0.f};
-    else delta = {delta.x, -delta.y};
+    if (vertical && !horizontal)
+        delta = {0.f, -delta.y};
+    else if (horizontal && !vertical)
+        delta = {delta.y != 0.f ? -delta.y : delta.x, 0.f};
+    else
+        delta = {delta.x, -delta.y};
     Vec2 position = c->AnchoredPosition() + delta;
     // The wheel never stretches: it stops at the edge.
     if (movementType != MovementType::Unrestricted) position += Offset(position - c->AnchoredPosition());

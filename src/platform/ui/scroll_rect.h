@@ -38,7 +38,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        ///< Seconds to spring back.
+    float elasticity = 0.1f;  ///< Seconds to spring back.
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< Velocity kept after one second.
     float scrollSensitivity = 50.f;   ///< Units per wheel step.

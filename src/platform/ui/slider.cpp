@@ -53,8 +53,10 @@ void Slider::ShowValue() {
     int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.Get()) {
         Vec2 min(0.f), max(1.f);
-        if (reverse) min[axis] = 1.f - t;
-        else max[axis] = t;
+        if (reverse)
+            min[axis] = 1.f - t;
+        else
+            max[axis] = t;
         fill->SetAnchors(min, max);
     }
     if (RectTransform* handle = handleRect.Get()) {

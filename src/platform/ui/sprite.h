@@ -13,11 +13,11 @@ class Sprite final : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::string texture;     ///< Path of the texture, as the renderer knows it.
-    Vec2 textureSize{0.f};   ///< Pixels; zero means the rectangle is the whole texture.
-    Rect rect;               ///< Pixels of the texture, origin at its lower left, y up.
-    Vec4 borders{0.f};       ///< Nine-slice borders in pixels: left, bottom, right, top.
-    float pixelsPerUnit = 1; ///< Texture pixels per canvas unit at native size.
+    std::string texture;      ///< Path of the texture, as the renderer knows it.
+    Vec2 textureSize{0.f};    ///< Pixels; zero means the rectangle is the whole texture.
+    Rect rect;                ///< Pixels of the texture, origin at its lower left, y up.
+    Vec4 borders{0.f};        ///< Nine-slice borders in pixels: left, bottom, right, top.
+    float pixelsPerUnit = 1;  ///< Texture pixels per canvas unit at native size.
 
     /// The rectangle in texture coordinates (0..1, v up).
     Rect Uv() const;

@@ -13,9 +13,15 @@ namespace hearth::ui {
 
 /// Where content sits in its box (text in a label, children in a layout group).
 enum class Alignment : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 /// 0, 0.5 or 1 across (left to right) and down (top to bottom).
 Vec2 AlignmentFactors(Alignment alignment);

@@ -39,9 +39,9 @@ TEST_F(DrawTest, SiblingOrderIsDrawingOrderAndGroupAlphaNests) {
     Handle<Object> b = MakeImage("b", panel);
     auto commands = Commands();
     ASSERT_EQ(commands.size(), 3u);
-    EXPECT_FLOAT_EQ(commands[0].color.a, 0.5f);         // panel
-    EXPECT_FLOAT_EQ(commands[1].color.a, 0.8f * 0.25f); // a, under both groups
-    EXPECT_FLOAT_EQ(commands[2].color.a, 0.5f);         // b, after a's subtree
+    EXPECT_FLOAT_EQ(commands[0].color.a, 0.5f);          // panel
+    EXPECT_FLOAT_EQ(commands[1].color.a, 0.8f * 0.25f);  // a, under both groups
+    EXPECT_FLOAT_EQ(commands[2].color.a, 0.5f);          // b, after a's subtree
     b->SetAsFirstSibling();
     commands = Commands();
     EXPECT_FLOAT_EQ(commands[1].color.a, 0.5f);
@@ -120,16 +120,32 @@ TEST_F(DrawTest, FillsMakeTheRightGeometry) {
     };
     const Vec2 c(0.5f);
     const Case cases[] = {
-        {FillMethod::Horizontal, FillOrigin::Left, 0.3f, true, {{Vec2(0, 0), Vec2(0.3f, 0), Vec2(0.3f, 1), Vec2(0, 1)}}},
-        {FillMethod::Horizontal, FillOrigin::Right, 0.3f, true, {{Vec2(0.7f, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0.7f, 1)}}},
-        {FillMethod::Vertical, FillOrigin::Top, 0.25f, true, {{Vec2(0, 0.75f), Vec2(1, 0.75f), Vec2(1, 1), Vec2(0, 1)}}},
+        {FillMethod::Horizontal,
+         FillOrigin::Left,
+         0.3f,
+         true,
+         {{Vec2(0, 0), Vec2(0.3f, 0), Vec2(0.3f, 1), Vec2(0, 1)}}},
+        {FillMethod::Horizontal,
+         FillOrigin::Right,
+         0.3f,
+         true,
+         {{Vec2(0.7f, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0.7f, 1)}}},
+        {FillMethod::Vertical,
+         FillOrigin::Top,
+         0.25f,
+         true,
+         {{Vec2(0, 0.75f), Vec2(1, 0.75f), Vec2(1, 1), Vec2(0, 1)}}},
         {FillMethod::Vertical, FillOrigin::Bottom, 0.f, true, {}},
         // A quarter clockwise from the top: the upper-right quadrant, wound counter-clockwise.
         {FillMethod::Radial360, FillOrigin::Top, 0.25f, true, {{c, Vec2(1, 0.5f), Vec2(1, 1), Vec2(0.5f, 1)}}},
         // An eighth: a triangle up to the corner.
         {FillMethod::Radial360, FillOrigin::Top, 0.125f, true, {{c, Vec2(1, 1), Vec2(1, 1), Vec2(0.5f, 1)}}},
         // A sixteenth counter-clockwise from the right: up to the middle of the edge's upper half.
-        {FillMethod::Radial360, FillOrigin::Right, 0.0625f, false, {{c, Vec2(1, 0.5f), Vec2(1, 0.7071f), Vec2(1, 0.7071f)}}},
+        {FillMethod::Radial360,
+         FillOrigin::Right,
+         0.0625f,
+         false,
+         {{c, Vec2(1, 0.5f), Vec2(1, 0.7071f), Vec2(1, 0.7071f)}}},
     };
     for (const Case& k : cases) {
         std::vector<std::array<Vec2, 4>> quads;

@@ -1,6 +1,6 @@
+#include "platform/ui/layout_group.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_group.h"
 #include "ui_fixture.h"
 
 using namespace hearth;

@@ -24,7 +24,9 @@ struct Recorder : Component,
                   ScrollHandler {
     std::string tag = "r";
     std::vector<Vec2> dragDeltas;
-    void Note(const char* what) { journal.push_back(tag + "." + what + "@" + std::to_string(World::Current().FrameCount())); }
+    void Note(const char* what) {
+        journal.push_back(tag + "." + what + "@" + std::to_string(World::Current().FrameCount()));
+    }
     void OnPointerDown(const PointerEvent&) override { Note("down"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
     void OnPointerClick(const PointerEvent&) override { Note("click"); }
@@ -97,8 +99,8 @@ TEST_F(PointerTest, MotionBeyondTheThresholdDragsOncePerTickAndCancelsTheClick) 
     Tick(centre + Vec2(45, 5));
     Tick(centre + Vec2(45, 5), false, true);
     EXPECT_EQ(journal, (Journal{At("enter", press), At("down", press), At("begin", press + 2), At("drag", press + 2),
-                                At("drag", press + 4), At("up", press + 5), At("drop", press + 5),
-                                At("end", press + 5), At("exit", press + 5)}));
+                                At("drag", press + 4), At("up", press + 5), At("drop", press + 5), At("end", press + 5),
+                                At("exit", press + 5)}));
     ASSERT_EQ(recorder->dragDeltas.size(), 2u);
     ExpectNear(recorder->dragDeltas[0], {20, 0});
     ExpectNear(recorder->dragDeltas[1], {15, 5});
@@ -106,8 +108,8 @@ TEST_F(PointerTest, MotionBeyondTheThresholdDragsOncePerTickAndCancelsTheClick) 
 
 TEST_F(PointerTest, EnterFiresOnTouchDownAndOnSlidingInExitOnSlidingOutAndLifting) {
     ui.Events().dragThreshold = 10000.f;  // Only hovering here.
-    Tick(inArea, true);  // Down on an area without handlers.
-    Tick(centre);        // Slide onto the button.
+    Tick(inArea, true);                   // Down on an area without handlers.
+    Tick(centre);                         // Slide onto the button.
     std::uint64_t in = F();
     Tick(inArea);  // And off.
     Tick(centre);

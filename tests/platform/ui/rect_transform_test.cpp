@@ -15,12 +15,10 @@ TEST_F(RectTransformTest, CanvasUnitsFollowTheScalerAtTwoWindowSizes) {
         Vec2 units;
     };
     const Case cases[] = {
-        {{540, 960}, ScaleMode::MatchWidth, {1080, 1920}},
-        {{1080, 1920}, ScaleMode::MatchHeight, {1080, 1920}},
+        {{540, 960}, ScaleMode::MatchWidth, {1080, 1920}},  {{1080, 1920}, ScaleMode::MatchHeight, {1080, 1920}},
         {{600, 960}, ScaleMode::MatchWidth, {1080, 1728}},   // A wider window: shorter in units.
         {{600, 960}, ScaleMode::MatchHeight, {1200, 1920}},  // Or wider in units.
-        {{600, 960}, ScaleMode::Fit, {1200, 1920}},
-        {{600, 960}, ScaleMode::Fill, {1080, 1728}},
+        {{600, 960}, ScaleMode::Fit, {1200, 1920}},         {{600, 960}, ScaleMode::Fill, {1080, 1728}},
     };
     Handle<Object> canvas = MakeCanvas();
     CanvasScaler& scaler = canvas->Add<CanvasScaler>();
