@@ -23,6 +23,7 @@ void LayoutPass::Place(RectTransform& element, const Rect& parentRect, bool pare
     bool recompute = element.dirty_ || parentChanged;
     bool changed = false;
     if (recompute) {
+        element.Absorb();
         if (ContentSizeFitter* fitter = element.GetFitter(); fitter && fitter->Enabled())
             fitter->Apply(parentRect.Size());
         Vec2 parentMin = parentRect.Min(), parentSize = parentRect.Size();

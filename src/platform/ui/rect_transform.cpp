@@ -21,6 +21,8 @@ void RectTransform::Describe(Fields& fields) {
     fields("pivot", pivot_);
     fields("anchoredPosition", anchoredPosition_);
     fields("sizeDelta", sizeDelta_);
+    fields("offsetMin", offsetMinField_);
+    fields("offsetMax", offsetMaxField_);
 }
 
 void RectTransform::Awake() {
@@ -60,9 +62,44 @@ void RectTransform::SetPivot(Vec2 pivot) {
     MarkLayoutDirty();
 }
 void RectTransform::SetAnchoredPosition(Vec2 position) {
+    Absorb();
     if (position == anchoredPosition_) return;
+    Vec2 delta = position - anchoredPosition_;
     anchoredPosition_ = position;
-    MarkLayoutDirty();
+    if (!laidOut_) {
+        MarkLayoutDirty();
+        return;
+    }
+    // Nothing else depends on where an element is, only on its size: move it without a layout.
+    placed_ += delta;
+    Vec3 p = Owner().LocalPosition();
+    Owner().SetLocalPosition({placed_, p.z});
+}
+
+Vec2 RectTransform::Moved() const {
+    if (!laidOut_) return Vec2(0.f);
+    return Vec2(Owner().LocalPosition()) - placed_;
+}
+
+void RectTransform::Absorb() {
+    Vec2 moved = Moved();
+    anchoredPosition_ += moved;
+    placed_ += moved;
+    if (offsetMinField_ || offsetMaxField_) {
+        Vec2 min = offsetMinField_.value_or(OffsetMin()), max = offsetMaxField_.value_or(OffsetMax());
+        offsetMinField_.reset();
+        offsetMaxField_.reset();
+        sizeDelta_ = max - min;
+        anchoredPosition_ = min + sizeDelta_ * pivot_;
+        dirty_ = true;
+    }
+}
+
+void RectTransform::SetScreenPosition(Vec2 screen) {
+    RectTransform* parent = ParentRect().Get();
+    Vec2 local;
+    if (!parent || !parent->ScreenToLocal(screen, local)) return;
+    SetAnchoredPosition(AnchoredPosition() + local - Vec2(Owner().LocalPosition()));
 }
 void RectTransform::SetSizeDelta(Vec2 size) {
     if (size == sizeDelta_) return;
@@ -116,6 +153,7 @@ void RectTransform::SetComputed(Rect rect, Vec2 localPosition) {
     rect_ = rect;
     Vec3 p = Owner().LocalPosition();
     if (p.x != localPosition.x || p.y != localPosition.y) Owner().SetLocalPosition({localPosition, p.z});
+    placed_ = localPosition;
     dirty_ = false;
     laidOut_ = true;
 }

@@ -2,8 +2,8 @@
 // Where a UI element sits: a rectangle placed in its parent's rectangle by anchors, a pivot and offsets, in the
 // units of its canvas (1080 x 1920 for a portrait screen, whatever the window's size). The layout pass turns these
 // into the object's local position and the element's rectangle; the object's own rotation and scale apply on top,
-// so a tween of scale or rotation never disturbs the layout. Writing the local position by hand lasts only until
-// the element is laid out again: the anchored position is what counts.
+// so a tween of scale or rotation never disturbs the layout. Moving the object's local position by hand (a tween)
+// moves the anchored position with it, and a later layout keeps it there.
 //
 // Every object that takes part in the UI carries one; objects below a canvas without one (3D models, particles)
 // are not UI and neither is anything below them.
@@ -13,6 +13,7 @@
 #include "platform/scene/handle.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace hearth::ui {
@@ -37,23 +38,26 @@ public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
-    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    Vec2 AnchoredPosition() const { return anchoredPosition_ + Moved(); }
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vec2 anchor);
     void SetAnchorMax(Vec2 anchor);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
+    /// Moves the object at once; only an element never laid out waits for the layout pass.
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 size);
     /// Lower-left and upper-right corners relative to their anchors.
-    Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-    Vec2 OffsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vec2(1.f) - pivot_); }
+    Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+    Vec2 OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vec2(1.f) - pivot_); }
     void SetOffsetMin(Vec2 offset);
     void SetOffsetMax(Vec2 offset);
     /// Fills the parent, inset by the offsets (offsetMin from the lower left, offsetMax from the upper right).
     void Stretch(Vec2 offsetMin = Vec2(0.f), Vec2 offsetMax = Vec2(0.f));
     /// Fixed size at a point of the parent: both anchors there.
     void Place(Vec2 anchor, Vec2 position, Vec2 size);
+    /// Moves the element so that its pivot lies on a point of the screen (screen units).
+    void SetScreenPosition(Vec2 screen);
 
     // ---- results of the last layout pass
     /// In its own space, the origin at the pivot.
@@ -104,6 +108,10 @@ private:
     friend class Canvas;
     friend class ContentSizeFitter;
     void SetComputed(Rect rect, Vec2 localPosition);
+    /// How far the object's local position was moved by hand since the layout last placed it.
+    Vec2 Moved() const;
+    /// Takes such a move, and offsets content asked for, into the anchored position and size.
+    void Absorb();
     void RefreshComponents() const;
 
     Vec2 anchorMin_{0.5f};
@@ -115,6 +123,9 @@ private:
     Rect rect_{-50.f, -50.f, 100.f, 100.f};
     bool dirty_ = true;
     bool laidOut_ = false;
+    Vec2 placed_{0.f};  // The local position the layout last wrote.
+    // Content may give offsets in place of a position and size; they are taken at the next layout.
+    std::optional<Vec2> offsetMinField_, offsetMaxField_;
     bool childrenDirty_ = true;
     std::vector<Handle<Object>> childObjects_;
     std::vector<Handle<RectTransform>> childRects_;

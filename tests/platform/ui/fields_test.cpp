@@ -107,4 +107,27 @@ TEST_F(FieldsTest, ACopiedScreenKeepsItsSettingsAndPointsAtItsOwnParts) {
     EXPECT_EQ(sharedGroup.ActiveToggle(), &toggleCopy);
 }
 
+TEST_F(FieldsTest, ContentMayPlaceAnElementByOffsets) {
+    Handle<Object> canvas = MakeCanvas();
+    Handle<Object> panel = world.CreateInactive("panel", canvas);
+    RectTransform& rt = panel->Add<RectTransform>();
+    TestNode node = TestNode::Members({
+        {"anchorMin", TestNode::List({0, 0})},
+        {"anchorMax", TestNode::List({1, 1})},
+        {"offsetMin", TestNode::List({40, 30})},
+        {"offsetMax", TestNode::List({-40, -60})},
+    });
+    TestContext context;
+    ReadDescribed(node, rt, context);
+    EXPECT_TRUE(context.errors.empty());
+    panel->SetActive(true);
+    world.Tick();
+    ExpectRect(rt.ScreenRect(), {40, 30, 1000, 1830});
+    ExpectNear(rt.OffsetMax(), {-40, -60});
+
+    TestNode wrong = TestNode::Members({{"anchorMin", TestNode("left")}, {"pivott", TestNode::List({0, 0})}});
+    ReadDescribed(wrong, rt, context);
+    EXPECT_EQ(context.errors.size(), 2u) << "a wrong type and an unknown field";
+}
+
 }  // namespace

@@ -113,9 +113,11 @@ TEST_F(RectTransformTest, LayoutRunsOnlyForWhatChanged) {
     world.Tick();
     EXPECT_EQ(ui.LastLayoutCount(), 0);
 
+    // Moving an element changes nothing that depends on it: it moves at once, with no layout.
     RectOf(*other)->SetAnchoredPosition({10, 0});
+    EXPECT_EQ(RectOf(*other)->ScreenRect().x, 500.f);
     world.Tick();
-    EXPECT_EQ(ui.LastLayoutCount(), 1);
+    EXPECT_EQ(ui.LastLayoutCount(), 0);
 
     // A new size reaches the children, whose rectangles depend on it only through their anchors.
     RectOf(*panel)->SetSizeDelta({300, 300});
@@ -135,14 +137,20 @@ TEST_F(RectTransformTest, LayoutRunsOnlyForWhatChanged) {
     EXPECT_EQ(ui.LastLayoutCount(), 0);
 }
 
-TEST_F(RectTransformTest, AnchoredPositionWinsOverAHandWrittenLocalPosition) {
+TEST_F(RectTransformTest, MovingTheObjectByHandMovesTheAnchoredPositionAndLayoutKeepsIt) {
     Handle<Object> canvas = MakeCanvas();
     Handle<Object> box = MakeElement("box", canvas, {0, 0}, {100, 100}, {50, 50});
     world.Tick();
     ExpectNear(Vec2(box->LocalPosition()), {-440, -860});
-    ui.SetWindowSize({600, 960});  // Relayout of everything.
+    box->SetLocalPosition({-390, -860, 0});  // As a tween of the local x does.
+    ExpectNear(RectOf(*box)->AnchoredPosition(), {150, 100});
+    ui.SetWindowSize({600, 960});  // Everything is laid out again.
     world.Tick();
-    ExpectNear(Vec2(box->LocalPosition()), {-440, -764});
+    ExpectNear(RectOf(*box)->AnchoredPosition(), {150, 100});
+    ExpectRect(RectOf(*box)->ScreenRect(), {125, 75, 50, 50});
+    // And back onto a point of the screen, by its pivot.
+    RectOf(*box)->SetScreenPosition({540, 864});
+    ExpectRect(RectOf(*box)->ScreenRect(), {515, 839, 50, 50});
 }
 
 }  // namespace

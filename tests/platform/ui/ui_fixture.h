@@ -1,6 +1,7 @@
 #pragma once
 // A world with a UI, a text layout of fixed advances, and helpers to build elements and play pointer ticks.
 
+#include "platform/scene/fields.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,60 @@ private:
         }
         return lines;
     }
+};
+
+/// A content value built in code: a number, a text, a list or an object.
+class TestNode : public DataNode {
+public:
+    TestNode(double number) : kind_(Kind::Number), number_(number) {}
+    TestNode(int number) : TestNode(double(number)) {}
+    TestNode(const char* text) : kind_(Kind::String), text_(text) {}
+    static TestNode List(std::vector<TestNode> items) {
+        TestNode n(0.0);
+        n.kind_ = Kind::Array;
+        n.items_ = std::move(items);
+        return n;
+    }
+    static TestNode Members(std::vector<std::pair<std::string, TestNode>> members) {
+        TestNode n(0.0);
+        n.kind_ = Kind::Object;
+        for (auto& [k, v] : members) {
+            n.keys_.push_back(k);
+            n.items_.push_back(std::move(v));
+        }
+        return n;
+    }
+    Kind GetKind() const override { return kind_; }
+    bool AsBool() const override { return false; }
+    double AsNumber() const override { return number_; }
+    std::string AsString() const override { return text_; }
+    std::size_t Size() const override { return items_.size(); }
+    const DataNode& At(std::size_t i) const override { return items_[i]; }
+    std::vector<std::string> Keys() const override { return keys_; }
+    const DataNode* Find(std::string_view key) const override {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key) return &items_[i];
+        return nullptr;
+    }
+    std::string Where() const override { return "test"; }
+
+private:
+    Kind kind_;
+    double number_ = 0;
+    std::string text_;
+    std::vector<std::string> keys_;
+    std::vector<TestNode> items_;
+};
+
+/// Reads with no references or assets; collects errors.
+class TestContext : public ReadContext {
+public:
+    Handle<Object> Base() const override { return {}; }
+    void Defer(std::string, const DataNode&, std::function<bool(Handle<Object>)>) override {}
+    std::shared_ptr<Asset> LoadAsset(std::string_view, const DataNode&) override { return nullptr; }
+    bool PaletteColor(std::string_view, Color&) const override { return false; }
+    void Error(const DataNode&, std::string message) override { errors.push_back(std::move(message)); }
+    std::vector<std::string> errors;
 };
 
 class UiTest : public ::testing::Test {
