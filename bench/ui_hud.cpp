@@ -121,6 +121,12 @@ void BM_HudUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_HudUnchanged);
 
+void BM_HudLayoutOnlyUnchanged(benchmark::State& state) {
+    Hud hud;
+    for (auto _ : state) hud.ui.Layout();
+}
+BENCHMARK(BM_HudLayoutOnlyUnchanged);
+
 void BM_HudOneLabelChanged(benchmark::State& state) {
     Hud hud;
     int n = 0;

@@ -36,7 +36,7 @@ class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
-    /// Once per tick, in the input stage.
+    /// Every tick, in the input stage, also when nothing happened (a held-back release goes out then).
     void Feed(const PointerFrame& frame);
     /// Typed text and editing keys for the selected object.
     void FeedText(std::string_view utf8);

@@ -1,9 +1,19 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/layout_pass.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
 
 #include <algorithm>
 
@@ -20,6 +30,13 @@ Rect Bounds(const Mat4& m, const Rect& r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// Content makes UI components by name; touching each type here links its registration into every program that
+// has a UI, however few of the types its code names.
+template <class... T>
+void Link() {
+    (ComponentTypeOf<T>(), ...);
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     Vec2 lo = glm::max(a.Min(), b.Min());
     Vec2 hi = glm::max(lo, glm::min(a.Max(), b.Max()));
@@ -30,6 +47,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 UiSystem::UiSystem(World& world, UiOptions options)
     : world_(world), options_(options), events_(std::make_unique<EventSystem>(*this)), previous_(gCurrent) {
     gCurrent = this;
+    Link<RectTransform, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, RectMask, Label, LayoutElement,
+         HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, Button, Toggle, ToggleGroup,
+         Slider, ScrollRect, InputField>();
     SetWindowSize(options.windowPixels);
     layoutHook_ = world_.AddHook(Stage::Layout, [this] { Layout(); });
     drawHook_ = world_.AddHook(Stage::Draw, [this] { onDrawList(BuildDrawList()); });

@@ -1,7 +1,8 @@
 #pragma once
 // The UI of one world: its canvases, the window's size and the screen units derived from it, the layout pass (in
 // the frame's Layout stage, only for what changed), the draw list (built in the Draw stage, or on request) and the
-// pointer's event system. Made once by the application beside the world; the latest one made is Current().
+// pointer's event system. Made once by the application after its world, and destroyed before it; the latest one
+// made is Current().
 
 #include "platform/scene/event.h"
 #include "platform/scene/handle.h"
