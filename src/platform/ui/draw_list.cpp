@@ -2,10 +2,10 @@
 
 namespace hearth::ui {
 
-void DrawBuilder::Quad(const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uvs, Color color,
-                       const std::string* texture) {
+DrawCommand* DrawBuilder::Push(const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uvs, Color color,
+                               const std::string* texture) {
     color.a *= alpha_;
-    if (color.a <= 0.f) return;  // Nothing to see; hits do not come from commands.
+    if (color.a <= 0.f) return nullptr;  // Nothing to see; hits do not come from commands.
     DrawCommand& c = list_.commands.emplace_back();
     for (int i = 0; i < 4; ++i) c.corners[i] = Vec2(m_ * Vec4(local[i], 0.f, 1.f));
     c.uvs = uvs;
@@ -13,6 +13,12 @@ void DrawBuilder::Quad(const std::array<Vec2, 4>& local, const std::array<Vec2, 
     c.texture = texture;
     c.clipped = clipped_;
     c.clip = clip_;
+    return &c;
+}
+
+void DrawBuilder::Quad(const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uvs, Color color,
+                       const std::string* texture) {
+    Push(local, uvs, color, texture);
 }
 
 void DrawBuilder::Quad(const Rect& r, const Rect& uv, Color color, const std::string* texture) {
@@ -23,14 +29,13 @@ void DrawBuilder::Quad(const Rect& r, const Rect& uv, Color color, const std::st
 }
 
 void DrawBuilder::Text(const Rect& r, const TextDraw& text, Color color) {
-    color.a *= alpha_;
-    if (color.a <= 0.f || !text.text || text.text->empty()) return;
-    std::size_t before = list_.commands.size();
-    Quad(r, {0, 0, 1, 1}, Color(color.r, color.g, color.b, color.a / alpha_), nullptr);
-    if (list_.commands.size() == before) return;
-    DrawCommand& c = list_.commands.back();
-    c.kind = DrawCommand::Kind::Text;
-    c.text = static_cast<int>(list_.texts.size());
+    if (!text.text || text.text->empty()) return;
+    DrawCommand* c =
+        Push({Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x + r.width, r.y + r.height), Vec2(r.x, r.y + r.height)},
+             {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, color, nullptr);
+    if (!c) return;
+    c->kind = DrawCommand::Kind::Text;
+    c->text = static_cast<int>(list_.texts.size());
     list_.texts.push_back(text);
 }
 

@@ -73,6 +73,9 @@ public:
     float Alpha() const { return alpha_; }
 
 private:
+    DrawCommand* Push(const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uvs, Color color,
+                      const std::string* texture);
+
     DrawList& list_;
     const Mat4& m_;
     float alpha_;

@@ -171,6 +171,9 @@ TEST_F(PointerTest, LaterSiblingsAndHigherCanvasesAreHitFirst) {
     Handle<Object> dim = MakeImage("dim", popup, Vec2(0.5f), {0, 0}, {50, 50});
     world.Tick();
     EXPECT_EQ(ui.Events().HitAt(centre), dim);
+    popup->Get<Canvas>()->SetReceivesPointer(false);  // Its pointer is switched off: hits fall through.
+    EXPECT_EQ(ui.Events().HitAt(centre), label);
+    popup->Get<Canvas>()->SetReceivesPointer(true);
     popup->Get<Canvas>()->SetSortingOrder(-1);
     world.Tick();
     EXPECT_EQ(ui.Events().HitAt(centre), label);
