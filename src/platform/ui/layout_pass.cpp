@@ -10,6 +10,7 @@ namespace hearth::ui {
 
 void LayoutPass::Poll(RectTransform& element) {
     if (!element.Owner().ActiveInHierarchy()) return;
+    element.Absorb();  // A hand move lives in the local position for a frame at most (copies read the field).
     bool changed = false;
     const auto& children = element.ChildRects(&changed);
     if (changed) element.MarkLayoutDirty();
