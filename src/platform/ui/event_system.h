@@ -24,7 +24,7 @@ class UiSystem;
 
 /// One tick of pointer input, in screen units.
 struct PointerFrame {
-    Vec2 position{0.f};
+    Vec2 position{0.f};     ///< Where the pointer is at the end of the tick: all of the tick's motion at once.
     bool pressed = false;   ///< Went down this tick.
     bool released = false;  ///< Went up this tick.
     Vec2 scroll{0.f};

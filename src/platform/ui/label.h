@@ -34,7 +34,7 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;
     bool bestFit = false;
-    float minSize = 24.f;  ///< Smallest size best fit goes to.
+    float minSize = 40.f;  ///< Smallest size best fit goes to (no text on screen is smaller).
     Color outlineColor{0.29f, 0.18f, 0.21f, 1.f};
     float outlineWidth = 0.f;  ///< Canvas units; 0 for none.
 

@@ -178,6 +178,8 @@ TEST_F(ScrollTest, ClampedContentNeverLeavesTheViewport) {
     wheel.scroll = {0, -3};  // Towards the bottom.
     Tick(wheel);
     EXPECT_NEAR(Y(), 150, 1e-3f);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    EXPECT_NEAR(Y(), 300, 1e-3f);
 }
 
 TEST_F(ScrollTest, ElasticContentStretchesPastTheEdgeAndSpringsBack) {
@@ -273,6 +275,10 @@ TEST_F(ControlsTest, AnInputFieldTakesTypedTextWithinItsRules) {
     ui.Events().FeedKey(EditKey::Escape);
     EXPECT_EQ(field.Text(), "");
     EXPECT_TRUE(placeholder.Enabled());
+    // Passwords show as stars.
+    field.contentType = ContentType::Password;
+    field.SetText("abc");
+    EXPECT_EQ(label.text, "***");
     // Tapping elsewhere ends the edit too.
     Tap(centre);
     Tap({100, 100});

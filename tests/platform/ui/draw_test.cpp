@@ -51,6 +51,20 @@ TEST_F(DrawTest, SiblingOrderIsDrawingOrderAndGroupAlphaNests) {
     EXPECT_TRUE(Commands().empty());
 }
 
+TEST_F(DrawTest, EachFrameHandsTheListToTheRendererOnce) {
+    MakeImage("a", canvas);
+    int lists = 0;
+    std::size_t commands = 0;
+    ui.onDrawList.Subscribe(nullptr, [&](const DrawList& list) {
+        ++lists;
+        commands = list.commands.size();
+    });
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(commands, 1u);
+}
+
 TEST_F(DrawTest, CanvasesAreLayersInSortingOrder) {
     MakeImage("low", canvas);
     Handle<Object> top = MakeCanvas("top", 10);
