@@ -18,11 +18,6 @@ void Padding::Describe(Fields& fields) {
     fields("bottom", bottom);
 }
 
-Vec2 AlignmentFactors(Alignment alignment) {
-    int i = static_cast<int>(alignment);
-    return {(i % 3) * 0.5f, (i / 3) * 0.5f};
-}
-
 void LayoutGroup::Describe(Fields& fields) {
     fields("padding", padding);
     fields("childAlignment", childAlignment);
