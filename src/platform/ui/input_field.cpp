@@ -105,6 +105,7 @@ void InputField::Changed() {
 
 void InputField::Show() {
     if (Label* label = textLabel.Get()) {
+        label->wrap = false;  // One line.
         if (contentType == ContentType::Password)
             label->text.assign(CountCodePoints(text_), '*');
         else
