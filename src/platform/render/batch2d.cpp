@@ -10,7 +10,7 @@ namespace hearth {
 
 namespace {
 
-bool SameStyle(const TextStyle& a, const TextStyle& b) {
+bool SameStyle(const TextShading& a, const TextShading& b) {
     return a.outlineColor == b.outlineColor && a.outlineWidth == b.outlineWidth && a.softness == b.softness;
 }
 
@@ -40,7 +40,7 @@ void Batch2D::Clear() {
     depthTest_ = false;
 }
 
-Batch2D::Run& Batch2D::RunFor(const Texture* texture, const Texture* emoji, const TextStyle* style) {
+Batch2D::Run& Batch2D::RunFor(const Texture* texture, const Texture* emoji, const TextShading* style) {
     bool clipped = !clips_.empty();
     Rect clip = clipped ? clips_.back() : Rect{};
     if (!runs_.empty()) {
@@ -185,7 +185,7 @@ void Batch2D::RadialFill(const Rect& rect, const Texture* texture, float amount,
 }
 
 void Batch2D::Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-                   const TextStyle& style) {
+                   const TextShading& style) {
     if (glyphs.empty()) return;
     RunFor(distanceAtlas, emojiAtlas, &style);
     for (const GlyphQuad& g : glyphs)

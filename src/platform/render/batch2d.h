@@ -31,7 +31,7 @@ struct GlyphQuad {
     bool emoji = false; ///< From the colour atlas instead of the distance field.
 };
 
-struct TextStyle {
+struct TextShading {
     Color outlineColor{0.29f, 0.18f, 0.21f, 1.f};
     float outlineWidth = 0.f;  ///< In distance-field units: 0.5 is the whole falloff of the field.
     float softness = 0.f;      ///< Extra blur of the edges, distance-field units.
@@ -59,7 +59,7 @@ public:
                     const Rect& uv = {0, 0, 1, 1}, float startDegrees = 90.f, bool clockwise = true);
     /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA.
     void Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-              const TextStyle& style = {});
+              const TextShading& style = {});
 
     /// Free triangles (the debug console's lists): vertices in batch space, indices into them, one texture.
     void Triangles(std::span<const struct Batch2DVertex> vertices, std::span<const std::uint32_t> indices,
@@ -83,7 +83,7 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         const Texture* texture = nullptr;
         const Texture* emoji = nullptr;
-        TextStyle style;
+        TextShading style;
         bool clipped = false;
         Rect clip;
         BlendMode blend = BlendMode::AlphaBlend;
@@ -94,7 +94,7 @@ public:
     const std::vector<Run>& Runs() const { return runs_; }
 
 private:
-    Run& RunFor(const Texture* texture, const Texture* emoji, const TextStyle* style);
+    Run& RunFor(const Texture* texture, const Texture* emoji, const TextShading* style);
     void Emit(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& uvs, Color color, float mode);
     void EmitTriangle(const std::array<Vec3, 3>& corners, const std::array<Vec2, 3>& uvs, Color color);
 

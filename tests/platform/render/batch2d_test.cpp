@@ -109,7 +109,7 @@ TEST_F(Batch2DDrawing, DistanceFieldTextHasFillOutlineAndEmojiColour) {
     // The glyph covers the left half of the screen, the emoji the right half.
     GlyphQuad glyphs[] = {{{0, 480}, {540, 1440}, {0, 0}, {1, 1}, Color(1, 1, 1, 1), false},
                           {{540, 480}, {1080, 1440}, {0, 0}, {1, 1}, Color(0, 0, 1, 1), true}};
-    TextStyle style{.outlineColor = Color(1, 0, 0, 1), .outlineWidth = 0.2f, .softness = 0.f};
+    TextShading style{.outlineColor = Color(1, 0, 0, 1), .outlineWidth = 0.2f, .softness = 0.f};
     Batch2D batch;
     batch.Text(glyphs, atlas.get(), emoji.get(), style);
     Camera ui = UiCamera();
