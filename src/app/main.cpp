@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     log::Info("Kelbrindo {} starting (language {}, data in {})", kVersion, language, options.dataDir.string());
-    if (!engine->GetContent().Instantiate("world/order_counter")) {
+    if (!engine->GetContent().Instantiate("world/counter_scene")) {
         std::fprintf(stderr, "kelbrindo: the first scene could not be loaded (see the log)\n");
         return 1;
     }

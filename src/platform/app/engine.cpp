@@ -3,7 +3,13 @@
 #include "platform/base/log.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/materials.h"
+#include "platform/console/console.h"
+#include "platform/console/console_overlay.h"
 #include "platform/input/sdl_events.h"
+#include "platform/screen/ui_presenter.h"
+#include "platform/screen/ui_text.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_system.h"
 
 #include <SDL2/SDL.h>
 
@@ -47,9 +53,20 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     if (options.clockStart) worldOptions.deviceClock = std::make_shared<TickClock>(*options.clockStart * 1000);
     engine->world_ = std::make_unique<World>(worldOptions);
     engine->content_ = std::make_unique<Content>(options.contentRoot, options.generatedRoot);
+    // The UI's hooks go first: its input and its draw list are ready before the frame is drawn.
+    Engine* self = engine.get();
+    engine->world_->AddHook(Stage::Input, [self] { self->FeedInput(); });
+    engine->ui_ = std::make_unique<ui::UiSystem>(*engine->world_);
     GraphicsSystem& graphics = engine->world_->Service<GraphicsSystem>();
     graphics.SetRenderer(engine->renderer_.get());
     graphics.drawEveryFrame = false;
+    engine->text_ = std::make_unique<UiText>();
+    engine->presenter_ = std::make_unique<UiPresenter>(*engine->ui_, graphics, *engine->text_);
+    engine->console_ = std::make_unique<ConsoleOverlay>(Console::Instance());
+    graphics.AddPass(1e9f, [self](Renderer& renderer) { self->console_->Draw(renderer, self->window_->DrawableSize()); });
+    log::SetListener([](log::Level level, std::string_view message, void*) {
+        Console::Instance().AddLog(static_cast<int>(level), std::string(message));
+    }, nullptr);
     if (engine->settings_) {
         SettingsStore* settings = engine->settings_.get();
         engine->world_->AddHook(Stage::Commit, [settings] { settings->Commit(); });
@@ -66,7 +83,12 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 }
 
 Engine::~Engine() {
+    log::SetListener(nullptr, nullptr);
     // The world goes first: its components release their sounds, meshes and requests.
+    presenter_.reset();
+    console_.reset();
+    if (world_) world_->ClearScene();
+    ui_.reset();
     world_.reset();
     content_.reset();
 }
@@ -80,6 +102,30 @@ void Engine::UpdateViewport() {
     float w = static_cast<float>(std::max(1, drawable.x)), h = static_cast<float>(std::max(1, drawable.y));
     graphics.picture = {viewport_.pixels.x / w, viewport_.pixels.y / h, viewport_.pixels.width / w,
                         viewport_.pixels.height / h};
+    // The UI sees the picture as its window, so that it is always 1080 x 1920 units.
+    if (ui_) ui_->SetWindowSize({viewport_.pixels.width, viewport_.pixels.height});
+}
+
+void Engine::FeedInput() {
+    InputTick tick = input_.Next();
+    if (console_ && console_->Update(tick, viewport_, window_->DrawableSize())) {
+        // The console has the pointer: the game sees it let go, and nothing else.
+        InputTick quiet;
+        quiet.position = tick.position;
+        quiet.released = tick_.down;
+        quiet.quit = tick.quit;
+        tick = quiet;
+    }
+    tick_ = tick;
+    ui::PointerFrame frame;
+    frame.position = tick.position;
+    frame.pressed = tick.pressed;
+    frame.released = tick.released;
+    frame.back = tick.back;
+    frame.focusLost = tick.focusLost;
+    ui_->Events().Feed(frame);
+    if (!tick.text.empty()) ui_->Events().FeedText(tick.text);
+    for (EditKey key : tick.keys) ui_->Events().FeedKey(key);
 }
 
 bool Engine::Tick(bool draw, bool pumpEvents) {

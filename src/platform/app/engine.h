@@ -16,11 +16,19 @@
 #include "platform/storage/settings_store.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace hearth {
+
+namespace ui {
+class UiSystem;
+}
+class UiText;
+class UiPresenter;
+class ConsoleOverlay;
 
 struct EngineOptions {
     std::string title = "Kelbrindo";
@@ -56,6 +64,10 @@ public:
     HttpClient& Http() { return *http_; }
     /// Null when the engine keeps nothing on disk.
     SettingsStore* Settings() { return settings_.get(); }
+    ui::UiSystem& Ui() { return *ui_; }
+    UiPresenter& Presenter() { return *presenter_; }
+    /// The input this tick handed to the game (empty of pointer events while the console takes them).
+    const InputTick& CurrentInput() const { return tick_; }
     const Viewport& View() const { return viewport_; }
     const EngineOptions& Options() const { return options_; }
 
@@ -73,12 +85,18 @@ public:
 private:
     Engine() = default;
     void UpdateViewport();
+    void FeedInput();
 
     EngineOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<UiText> text_;
+    std::unique_ptr<UiPresenter> presenter_;
+    std::unique_ptr<ConsoleOverlay> console_;
     std::unique_ptr<Content> content_;
+    InputTick tick_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<HttpClient> http_;

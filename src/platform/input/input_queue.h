@@ -13,7 +13,8 @@
 
 namespace hearth {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+/// Escape also comes as the back key.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 
 /// What one tick sees.
 struct InputTick {

@@ -10,7 +10,7 @@ HEARTH_COMPONENT(Image);
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", sprite);
-    fields("type", type);
+    fields("imageType", type);
     fields("preserveAspect", preserveAspect);
     fields("fillCenter", fillCenter);
     fields("borderScale", borderScale);

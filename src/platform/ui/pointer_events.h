@@ -2,6 +2,7 @@
 // What a UI component implements to hear the pointer. An event goes to the nearest object at or above the one hit
 // that has an enabled component implementing the handler, so a press on a button's label reaches the button.
 
+#include "platform/input/input_queue.h"
 #include "platform/math/types.h"
 #include "platform/scene/handle.h"
 
@@ -71,7 +72,8 @@ public:
 };
 
 /// Editing keys from the platform's keyboard, for the selected input field.
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+/// Editing keys come from the input layer.
+using hearth::EditKey;
 
 /// The selected object hears typed text and editing keys.
 class TextInputHandler {

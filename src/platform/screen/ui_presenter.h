@@ -1,0 +1,51 @@
+#pragma once
+// Puts the UI on screen: each canvas of the frame's draw list becomes a drawing pass at its sorting order, among the
+// cameras (a camera's order is its depth), so that 3D models can stand between UI layers. Pictures are found by
+// content path; render textures by the names they are given here.
+
+#include "platform/render/batch2d.h"
+#include "platform/screen/ui_text.h"
+#include "platform/ui/ui_system.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hearth {
+
+class GraphicsSystem;
+class Renderer;
+class RenderTexture;
+class Texture;
+
+class UiPresenter {
+public:
+    UiPresenter(ui::UiSystem& ui, GraphicsSystem& graphics, UiText& text);
+    ~UiPresenter();
+    UiPresenter(const UiPresenter&) = delete;
+    UiPresenter& operator=(const UiPresenter&) = delete;
+
+    /// A render texture shown by RawImage elements that name it.
+    void SetRenderTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    static UiPresenter* Current();
+
+private:
+    void Schedule(const ui::DrawList& list);
+    void DrawLayer(Renderer& renderer, const ui::DrawList& list, const ui::DrawLayer& layer);
+    const Texture* TextureNamed(const std::string& name);
+    void UploadAtlas();
+
+    ui::UiSystem& ui_;
+    GraphicsSystem& graphics_;
+    UiText& text_;
+    std::uint64_t subscription_ = 0;
+    std::vector<int> passes_;
+    Batch2D batch_;
+    std::map<std::string, const Texture*, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> renderTextures_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace hearth
