@@ -1,5 +1,5 @@
 # The engine's modules, lower ones first: each may use those before it.
-set(KEL_MODULES base math geometry scene motion content animation particles render text graphics physics bodies ui screen
+set(KEL_MODULES base math geometry scene motion content animation particles render text graphics physics bodies ui screen sound
     audio input storage net console app)
 
 # One static library per platform module: platform_<name>, from every .cpp in its folder.

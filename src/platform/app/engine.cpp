@@ -8,6 +8,7 @@
 #include "platform/input/sdl_events.h"
 #include "platform/screen/ui_presenter.h"
 #include "platform/screen/ui_text.h"
+#include "platform/sound/sound_asset.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_system.h"
 
@@ -76,6 +77,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     sound.silent = !options.sound;
     sound.offline = options.offlineSound;
     engine->audio_ = std::make_unique<AudioOutput>(sound);
+    sound::SetOutput(engine->audio_.get());
     engine->haptics_ = std::make_unique<Haptics>(options.visible);
     engine->http_ = std::make_unique<HttpClient>();
     engine->UpdateViewport();
@@ -84,6 +86,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
 Engine::~Engine() {
     log::SetListener(nullptr, nullptr);
+    sound::SetOutput(nullptr);
     // The world goes first: its components release their sounds, meshes and requests.
     presenter_.reset();
     console_.reset();

@@ -38,3 +38,8 @@ public:
 const char* KindName(DataNode::Kind kind);
 
 }  // namespace hearth
+
+namespace hearth {
+/// The node written back as JSON text (for parts of content that a module reads with a parser of its own).
+std::string ToJsonText(const DataNode& node);
+}  // namespace hearth

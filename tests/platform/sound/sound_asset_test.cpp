@@ -1,0 +1,68 @@
+#include "platform/content/content.h"
+#include "platform/sound/sound_asset.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace hearth;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SoundAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("sound-test-" + std::to_string(::getpid()));
+        fs::create_directories(root);
+        content = std::make_unique<Content>(root.string());
+    }
+    void TearDown() override {
+        sound::SetOutput(nullptr);
+        content.reset();
+        fs::remove_all(root);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+    World world;
+    fs::path root;
+    std::unique_ptr<Content> content;
+};
+
+TEST_F(SoundAssetTest, ARecipeFromContentPlaysThroughTheOutput) {
+    Write("knock.json", R"({"type": "Sound", "volume": 0.8, "group": "UI", "recipe": {
+        "layers": [{"wave": "sine", "pitch": {"frequency": 440},
+                    "envelope": {"attack": 0.002, "decay": 0.05, "sustain": 0, "release": 0.02}}]}})");
+    auto knock = content->Load<SoundAsset>("knock");
+    ASSERT_TRUE(knock);
+    OutputOptions options;
+    options.offline = true;
+    AudioOutput output(options);
+    sound::SetOutput(&output);
+    SourceHandle played = sound::Play(*knock);
+    EXPECT_TRUE(output.IsPlaying(played));
+    EXPECT_NE(output.FindGroup("UI"), kNoGroup);
+    auto samples = output.RenderOffline(2205);
+    float peak = 0.f;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.05f);
+}
+
+TEST_F(SoundAssetTest, ABrokenRecipeNamesItsField) {
+    Write("bad.json", R"({"type": "Sound", "recipe": {"layers": [{"wave": "sine", "envelop": {}}]}})");
+    EXPECT_FALSE(content->Load<SoundAsset>("bad"));
+    auto errors = content->TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("envelop"), std::string::npos) << errors[0];
+    Write("empty.json", R"({"type": "Sound", "recipe": {"layers": []}})");
+    EXPECT_FALSE(content->Load<SoundAsset>("empty"));
+}
+
+TEST_F(SoundAssetTest, NothingPlaysWithoutAnOutput) {
+    Write("knock.json", R"({"type": "Sound", "recipe": {"layers": [{"wave": "sine"}]}})");
+    auto knock = content->Load<SoundAsset>("knock");
+    ASSERT_TRUE(knock);
+    EXPECT_FALSE(sound::Play(*knock));
+}
+
+}  // namespace
