@@ -1,5 +1,6 @@
 #include "platform/app/engine.h"
 
+#include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/materials.h"
@@ -81,10 +82,13 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     engine->haptics_ = std::make_unique<Haptics>(options.visible);
     engine->http_ = std::make_unique<HttpClient>();
     engine->UpdateViewport();
+    app::SetDataFolder(options.dataDir);
+    app::SetQuitHandler([self] { self->RequestQuit(); });
     return engine;
 }
 
 Engine::~Engine() {
+    app::SetQuitHandler({});
     log::SetListener(nullptr, nullptr);
     sound::SetOutput(nullptr);
     // The world goes first: its components release their sounds, meshes and requests.

@@ -1,0 +1,46 @@
+#include "platform/app/application.h"
+
+#include "platform/base/log.h"
+#include "platform/net/internet_reachable.h"
+#include "platform/net/open_url.h"
+
+namespace hearth::app {
+
+namespace {
+struct State {
+    std::string version = "0.1.0";
+    std::string platform = "Linux";
+    std::filesystem::path dataFolder;
+    int targetFrameRate = 60;
+    std::function<void()> quit;
+    bool playing = false;
+};
+State& Get() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+const std::string& Version() { return Get().version; }
+void SetVersion(std::string version) { Get().version = std::move(version); }
+const std::string& Platform() { return Get().platform; }
+const std::filesystem::path& DataFolder() { return Get().dataFolder; }
+void SetDataFolder(std::filesystem::path folder) { Get().dataFolder = std::move(folder); }
+
+void SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond != 60) log::Warning("The frame loop runs at 60 frames a second, not {}", framesPerSecond);
+    Get().targetFrameRate = framesPerSecond;
+}
+int TargetFrameRate() { return Get().targetFrameRate; }
+bool InternetReachable() { return hearth::InternetReachable(); }
+bool OpenUrl(const std::string& url) { return hearth::OpenUrl(url); }
+
+void Quit() {
+    if (Get().quit) Get().quit();
+    else log::Warning("Quit was asked for with nothing running to quit");
+}
+void SetQuitHandler(std::function<void()> handler) { Get().quit = std::move(handler); }
+bool IsPlaying() { return Get().playing; }
+void SetPlaying(bool playing) { Get().playing = playing; }
+
+}  // namespace hearth::app

@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the application: its version and platform, the data folder, the frame rate, the network,
+// web pages and quitting. Tools may take over quitting (the playtest tool records it instead).
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace hearth::app {
+
+const std::string& Version();
+void SetVersion(std::string version);
+/// "Linux" here; the game asks so that it can choose its store pages.
+const std::string& Platform();
+/// Where saves and logs live; empty when the run keeps nothing on disk.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+/// The game's wish for frames per second; the frame loop runs at 60 whatever it is asked, and says so.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+bool InternetReachable();
+/// Opens a web page (http or https only); false when it cannot.
+bool OpenUrl(const std::string& url);
+/// Ends the run at the end of this frame.
+void Quit();
+/// Replaces what quitting does (tools record it); an empty handler restores the default.
+void SetQuitHandler(std::function<void()> handler);
+/// Whether the game is running (as opposed to being set up by a tool or a test).
+bool IsPlaying();
+void SetPlaying(bool playing);
+
+}  // namespace hearth::app
