@@ -76,6 +76,7 @@ struct Item {
     const Mesh::Submesh* range;
     float distance;
     bool transparent;
+    float groupDistance = 0.f;  ///< Nearest distance among draws that share this one's state.
 };
 
 // Normals move by the cofactor matrix: the inverse transpose up to scale, and defined for zero scale as well.
@@ -399,7 +400,7 @@ struct Renderer::State {
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(first.range->indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(std::size_t{first.range->firstIndex} * 4), count);
         stats.drawCalls++;
-        stats.triangles += static_cast<int>(first.range->indexCount / 3) * count;
+        (shadowPass ? stats.shadowTriangles : stats.triangles) += static_cast<int>(first.range->indexCount / 3) * count;
         stats.instanced += count - 1;
     }
 
@@ -433,8 +434,30 @@ struct Renderer::State {
         glBindVertexArray(0);
     }
 
+    static bool SameState(const Item& a, const Item& b) {
+        return a.program == b.program && a.draw->material == b.draw->material && a.draw->mesh == b.draw->mesh &&
+               a.draw->submesh == b.draw->submesh && a.draw->properties == b.draw->properties;
+    }
+
+    // Transparent draws go back to front. Opaque draws are grouped by state (so repeated pieces can be instanced),
+    // and the groups go roughly front to back, nearest member first, so that early depth tests spare shading.
     static void SortForState(std::vector<Item>& list) {
-        std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
+        auto byState = [](const Item& a, const Item& b) {
+            if (a.program != b.program) return a.program < b.program;
+            if (a.draw->material != b.draw->material) return a.draw->material < b.draw->material;
+            if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
+            if (a.draw->submesh != b.draw->submesh) return a.draw->submesh < b.draw->submesh;
+            return a.draw->properties < b.draw->properties;
+        };
+        std::sort(list.begin(), list.end(), byState);
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t j = i;
+            float nearest = list[i].distance;
+            while (j < list.size() && SameState(list[i], list[j])) nearest = std::min(nearest, list[j++].distance);
+            for (std::size_t k = i; k < j; ++k) list[k].groupDistance = nearest;
+            i = j;
+        }
+        std::sort(list.begin(), list.end(), [&](const Item& a, const Item& b) {
             const Material& ma = *a.draw->material;
             const Material& mb = *b.draw->material;
             if (ma.state.queue != mb.state.queue) return ma.state.queue < mb.state.queue;
@@ -444,11 +467,9 @@ struct Renderer::State {
                 if (a.distance != b.distance) return a.distance > b.distance;
                 return a.draw < b.draw;  // submission order breaks ties
             }
-            if (a.program != b.program) return a.program < b.program;
-            if (&ma != &mb) return &ma < &mb;
-            if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
-            if (a.draw->submesh != b.draw->submesh) return a.draw->submesh < b.draw->submesh;
-            return a.draw->properties < b.draw->properties;
+            if (a.groupDistance != b.groupDistance) return a.groupDistance < b.groupDistance;
+            if (!SameState(a, b)) return byState(a, b);
+            return a.distance < b.distance;
         });
     }
 

@@ -40,7 +40,8 @@ struct DrawCall {
 
 struct FrameStats {
     int drawCalls = 0;      ///< GL draw calls of every pass, shadow passes included.
-    int triangles = 0;
+    int triangles = 0;        ///< Of camera and 2D passes.
+    int shadowTriangles = 0;  ///< Drawn into shadow maps.
     int shadowCasters = 0;  ///< Draws rendered into shadow maps.
     int passes = 0;         ///< Camera and 2D passes (shadow passes not counted).
     int shadowPasses = 0;
