@@ -108,7 +108,8 @@ MeshData RoundedBox(Vec3 size, float radius, int steps) {
                     Vec3 n = Normalized(p - core);
                     m.positions.push_back(core + n * radius);
                     m.normals.push_back(n);
-                    m.uv0.push_back({(m.positions.back()[u] / size[u] + 0.5f), (m.positions.back()[v] / size[v] + 0.5f)});
+                    m.uv0.push_back(
+                        {(m.positions.back()[u] / size[u] + 0.5f), (m.positions.back()[v] / size[v] + 0.5f)});
                 }
             Grid(m, steps, steps);
         }
@@ -117,9 +118,9 @@ MeshData RoundedBox(Vec3 size, float radius, int steps) {
 }
 
 MeshData Cylinder(float radius, float height, int segments, float bevel = 0.02f) {
-    return Lathe({{0, 0}, {radius - bevel, 0}, {radius, bevel}, {radius, height - bevel}, {radius - bevel, height},
-                  {0, height}},
-                 segments);
+    return Lathe(
+        {{0, 0}, {radius - bevel, 0}, {radius, bevel}, {radius, height - bevel}, {radius - bevel, height}, {0, height}},
+        segments);
 }
 
 // ---- pictures ---------------------------------------------------------------------------------------------------
@@ -184,8 +185,11 @@ public:
         for (const Piece& p : pieces_)
             r_.Submit({.mesh = p.mesh.get(), .material = p.material.get(), .world = p.world, .castShadows = p.casts});
         for (const Piece& p : rolled_)
-            r_.Submit({.mesh = p.mesh.get(), .material = p.material.get(), .world = p.world,
-                       .properties = &rollValues_, .castShadows = true});
+            r_.Submit({.mesh = p.mesh.get(),
+                       .material = p.material.get(),
+                       .world = p.world,
+                       .properties = &rollValues_,
+                       .castShadows = true});
         r_.Render(camera_);
         r_.Render2D(ui_, UiCamera());
         r_.EndFrame();
@@ -265,8 +269,8 @@ private:
             {3.6f, 0.f, 2.4f});
         auto leaf = Lit("#6CC84A", 0.2f);
         auto bush = Keep(Sphere(0.5f, 12, 8));
-        const Vec3 bushes[] = {{3.6f, 1.4f, 2.4f}, {3.2f, 1.2f, 2.2f}, {4.0f, 1.25f, 2.3f}, {3.5f, 1.3f, 2.8f},
-                               {3.8f, 1.6f, 2.7f}};
+        const Vec3 bushes[] = {
+            {3.6f, 1.4f, 2.4f}, {3.2f, 1.2f, 2.2f}, {4.0f, 1.25f, 2.3f}, {3.5f, 1.3f, 2.8f}, {3.8f, 1.6f, 2.7f}};
         for (Vec3 b : bushes) Add(bush, leaf, b, Vec3(1.f + Hash(b.x, b.z) * 0.3f));
     }
 
@@ -324,7 +328,13 @@ private:
 
         // A finished roll and a plate of pieces.
         auto plate = Lit("#FFFFFF", 0.5f);
-        Add(Keep(Lathe({{0, 0}, {1.1f, 0}, {1.25f, 0.05f}, {1.7f, 0.18f}, {1.75f, 0.24f}, {1.6f, 0.22f}, {0.9f, 0.1f},
+        Add(Keep(Lathe({{0, 0},
+                        {1.1f, 0},
+                        {1.25f, 0.05f},
+                        {1.7f, 0.18f},
+                        {1.75f, 0.24f},
+                        {1.6f, 0.22f},
+                        {0.9f, 0.1f},
                         {0, 0.1f}},
                        40)),
             plate, {2.4f, 0.f, 0.9f}, Vec3(0.8f));
@@ -341,7 +351,8 @@ private:
 
         // Tea cup, soy bottle, a jar.
         auto teal = Lit("#4FBDB8", 0.5f);
-        Add(Keep(Lathe({{0, 0}, {0.45f, 0}, {0.55f, 0.1f}, {0.62f, 0.9f}, {0.55f, 0.92f}, {0.5f, 0.2f}, {0, 0.2f}}, 32)),
+        Add(Keep(
+                Lathe({{0, 0}, {0.45f, 0}, {0.55f, 0.1f}, {0.62f, 0.9f}, {0.55f, 0.92f}, {0.5f, 0.2f}, {0, 0.2f}}, 32)),
             teal, {-2.6f, 0.f, 1.6f});
         Add(Keep(Cylinder(0.55f, 0.05f, 24)), Lit("#8CCB4B", 0.6f), {-2.6f, 0.75f, 1.6f});
         auto soy = Lit("#4A2E35", 0.6f);
@@ -403,7 +414,8 @@ private:
             for (float x : {-0.42f, 0.42f}) {
                 Add(small, ink, at({x, 3.05f, -1.1f}), Vec3(0.17f * s, 0.22f * s, 0.12f * s));
                 Add(small, glint, at({x + 0.05f, 3.13f, -1.2f}), Vec3(0.06f * s), kIdentity, false);
-                Add(small, blush, at({x * 1.6f, 2.75f, -0.95f}), Vec3(0.2f * s, 0.12f * s, 0.08f * s), kIdentity, false);
+                Add(small, blush, at({x * 1.6f, 2.75f, -0.95f}), Vec3(0.2f * s, 0.12f * s, 0.08f * s), kIdentity,
+                    false);
                 Add(small, p.skin, at({x * 2.6f, 1.95f, -1.15f}), Vec3(0.38f * s));
             }
             Add(small, ink, at({0, 2.7f, -1.2f}), Vec3(0.12f * s, 0.06f * s, 0.05f * s), kIdentity, false);
@@ -416,7 +428,8 @@ private:
         circle_ = Texture::FromImage(RoundedRect(128, 64, 1.5f), {TextureWrap::Clamp, TextureFilter::Linear, false});
         auto button = [&](Rect r, Color face, Color lip) {
             Vec4 border(56, 56, 56, 56);
-            ui_.NineSlice({r.x + 4, r.y - 18, r.width, r.height}, shadow_.get(), border, 1.f, Color(0.29f, 0.18f, 0.21f, 0.3f));
+            ui_.NineSlice({r.x + 4, r.y - 18, r.width, r.height}, shadow_.get(), border, 1.f,
+                          Color(0.29f, 0.18f, 0.21f, 0.3f));
             ui_.NineSlice({r.x, r.y - 14, r.width, r.height}, panel_.get(), border, 1.f, lip);
             ui_.NineSlice(r, panel_.get(), border, 1.f, face);
             ui_.NineSlice({r.x + 28, r.y + r.height - 50, r.width - 56, 30}, panel_.get(), Vec4(15, 15, 15, 15), 1.f,
@@ -427,7 +440,8 @@ private:
         for (int i = 0; i < 5; ++i) {
             Color c = i < 2 ? Hex("#6CC84A") : i == 2 ? Hex("#FFB03B") : Hex("#E6CBA4");
             ui_.Quad(Rect{250.f + i * 130 - 30, 1675, 60, 60}, circle_.get(), c);
-            if (i < 4) ui_.Quad(Rect{250.f + i * 130 + 30, 1698, 70, 14}, nullptr, i < 1 ? Hex("#6CC84A") : Hex("#E6CBA4"));
+            if (i < 4)
+                ui_.Quad(Rect{250.f + i * 130 + 30, 1698, 70, 14}, nullptr, i < 1 ? Hex("#6CC84A") : Hex("#E6CBA4"));
         }
         button({250, 150, 580, 190}, Hex("#6CC84A"), Hex("#43982F"));
         button({60, 170, 150, 150}, Hex("#FFB03B"), Hex("#D98214"));
@@ -442,7 +456,10 @@ private:
             ui_.Quad(Rect{40, y, 140, 140}, circle_.get(), Hex("#FFF6E6"));
             ui_.RadialFill({40, y, 140, 140}, circle_.get(), i == 2 ? 0.4f : 1.f, Hex("#6CC84A"));
             ui_.Quad(Rect{55, y + 15, 110, 110}, circle_.get(), Hex("#FFF6E6"));
-            ui_.Quad(Rect{80, y + 40, 60, 60}, panel_.get(), i == 0 ? Hex("#FF7F50") : i == 1 ? Hex("#8CCB4B") : Hex("#24463A"));
+            ui_.Quad(Rect{80, y + 40, 60, 60}, panel_.get(),
+                     i == 0   ? Hex("#FF7F50")
+                     : i == 1 ? Hex("#8CCB4B")
+                              : Hex("#24463A"));
         }
     }
 
@@ -465,8 +482,8 @@ Setup& TheSetup(int samples = 4) {
     static Setup s = [&] {
         Setup s;
         std::string error;
-        s.window = Window::Create({.title = "bench", .width = 540, .height = 960, .hidden = true, .vsync = false},
-                                  &error);
+        s.window =
+            Window::Create({.title = "bench", .width = 540, .height = 960, .hidden = true, .vsync = false}, &error);
         if (!s.window) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);

@@ -18,10 +18,10 @@ class Texture;
 
 /// One glyph or emoji from the text layout, in batch space.
 struct GlyphQuad {
-    Vec2 min, max;      ///< Lower left and upper right corners.
-    Vec2 uvMin, uvMax;  ///< In the atlas; v = 0 at the bottom.
-    Color color{1.f};   ///< Fill colour; for emoji only its alpha is used.
-    bool emoji = false; ///< From the colour atlas instead of the distance field.
+    Vec2 min, max;       ///< Lower left and upper right corners.
+    Vec2 uvMin, uvMax;   ///< In the atlas; v = 0 at the bottom.
+    Color color{1.f};    ///< Fill colour; for emoji only its alpha is used.
+    bool emoji = false;  ///< From the colour atlas instead of the distance field.
 };
 
 struct TextStyle {

@@ -52,7 +52,8 @@ void Upload(GLenum target, GLuint buffer, std::size_t& capacity, const void* byt
     }
     // Dynamic meshes grow by half again so that a mesh that creeps larger does not reallocate every frame.
     std::size_t reserve = usage == MeshUsage::Dynamic ? size + size / 2 : size;
-    glBufferData(target, static_cast<GLsizeiptr>(reserve), nullptr, usage == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(target, static_cast<GLsizeiptr>(reserve), nullptr,
+                 usage == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), bytes);
     capacity = reserve;
 }
@@ -80,8 +81,10 @@ void Mesh::Update(const MeshData& data) {
     thread_local std::vector<std::uint32_t> indices;
     bool skinned = !data.boneIndices.empty() && data.boneIndices.size() == data.VertexCount() &&
                    data.boneWeights.size() == data.VertexCount();
-    if (skinned) Fill<SkinnedVertex>(data, vertexBytes);
-    else Fill<Vertex>(data, vertexBytes);
+    if (skinned)
+        Fill<SkinnedVertex>(data, vertexBytes);
+    else
+        Fill<Vertex>(data, vertexBytes);
 
     indices.clear();
     submeshes_.clear();
@@ -108,9 +111,11 @@ void Mesh::Update(const MeshData& data) {
         glVertexAttribPointer(gl_layout::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
         if (skinned) {
             glEnableVertexAttribArray(gl_layout::kBoneIndices);
-            glVertexAttribIPointer(gl_layout::kBoneIndices, 2, GL_UNSIGNED_BYTE, stride, at(offsetof(SkinnedVertex, bones)));
+            glVertexAttribIPointer(gl_layout::kBoneIndices, 2, GL_UNSIGNED_BYTE, stride,
+                                   at(offsetof(SkinnedVertex, bones)));
             glEnableVertexAttribArray(gl_layout::kBoneWeight);
-            glVertexAttribPointer(gl_layout::kBoneWeight, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinnedVertex, weight)));
+            glVertexAttribPointer(gl_layout::kBoneWeight, 1, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(SkinnedVertex, weight)));
         } else {
             glDisableVertexAttribArray(gl_layout::kBoneIndices);
             glDisableVertexAttribArray(gl_layout::kBoneWeight);

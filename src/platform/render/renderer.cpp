@@ -160,8 +160,10 @@ struct Renderer::State {
         }
         glEnable(GL_BLEND);
         // Alpha keeps accumulating coverage so that render textures come out with a usable alpha.
-        if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (mode == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
     void SetCull(CullMode mode) {
@@ -178,8 +180,10 @@ struct Renderer::State {
     void SetDepth(bool test, bool write) {
         if (depthTest != static_cast<int>(test)) {
             depthTest = test;
-            if (test) glEnable(GL_DEPTH_TEST);
-            else glDisable(GL_DEPTH_TEST);
+            if (test)
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
         }
         if (depthWrite != static_cast<int>(write)) {
             depthWrite = write;
@@ -199,7 +203,8 @@ struct Renderer::State {
         // A multisampled resolve must match the window's format exactly, so take the window's own.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         GLint alphaBits = 0, redBits = 8;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &redBits);
         colorFormat = redBits < 8 ? GL_RGB565 : alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
@@ -332,7 +337,8 @@ struct Renderer::State {
 
     void ApplyProperties(Shader::Program& p, const Material& material, const PropertyBlock* block) {
         if (appliedMaterial == &material && appliedBlock == block &&
-            appliedMaterialVersion == material.Values().Version() && (!block || appliedBlockVersion == block->Version()))
+            appliedMaterialVersion == material.Values().Version() &&
+            (!block || appliedBlockVersion == block->Version()))
             return;
         appliedMaterial = &material;
         appliedBlock = block;
@@ -348,12 +354,24 @@ struct Renderer::State {
             }
             Vec4 x = v ? v->vector : Vec4(0.f);
             switch (u.type) {
-                case GL_FLOAT: glUniform1f(u.location, x.x); break;
-                case GL_FLOAT_VEC2: glUniform2fv(u.location, 1, glm::value_ptr(x)); break;
-                case GL_FLOAT_VEC3: glUniform3fv(u.location, 1, glm::value_ptr(x)); break;
-                case GL_FLOAT_VEC4: glUniform4fv(u.location, 1, glm::value_ptr(x)); break;
-                case GL_INT: case GL_BOOL: glUniform1i(u.location, static_cast<int>(x.x)); break;
-                default: break;
+                case GL_FLOAT:
+                    glUniform1f(u.location, x.x);
+                    break;
+                case GL_FLOAT_VEC2:
+                    glUniform2fv(u.location, 1, glm::value_ptr(x));
+                    break;
+                case GL_FLOAT_VEC3:
+                    glUniform3fv(u.location, 1, glm::value_ptr(x));
+                    break;
+                case GL_FLOAT_VEC4:
+                    glUniform4fv(u.location, 1, glm::value_ptr(x));
+                    break;
+                case GL_INT:
+                case GL_BOOL:
+                    glUniform1i(u.location, static_cast<int>(x.x));
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -394,7 +412,8 @@ struct Renderer::State {
         bool skinned = d.mesh->Skinned() && !d.bones.empty();
         glUniform1i(p.skinned, skinned ? 1 : 0);
         if (skinned)
-            glUniformMatrix4fv(p.bones, static_cast<GLsizei>(std::min<std::size_t>(d.bones.size(), gl_layout::kMaxBones)),
+            glUniformMatrix4fv(p.bones,
+                               static_cast<GLsizei>(std::min<std::size_t>(d.bones.size(), gl_layout::kMaxBones)),
                                GL_FALSE, glm::value_ptr(d.bones[0]));
         if (p.receiveShadow >= 0) glUniform1i(p.receiveShadow, d.receiveShadows && shadowValid ? 1 : 0);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(first.range->indexCount), GL_UNSIGNED_INT,
@@ -486,6 +505,9 @@ struct Renderer::State {
 void Renderer::State::RenderShadowMap(const Camera& camera, Vec2 targetSize,
                                       const std::vector<const DrawCall*>& casters, const Box& receivers) {
     const Lighting& l = *lighting;
+    // Never leave the map bound for sampling while drawing into it.
+    glActiveTexture(GL_TEXTURE0 + gl_layout::kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
     EnsureShadowMap(l.shadowMapSize);
     Quat lightRotation = LookRotation(-l.toSun, std::abs(l.toSun.y) > 0.99f ? kForward : kUp);
     Mat4 lightView = ComposeInverse(Vec3(0.f), lightRotation, Vec3(1.f));
@@ -497,8 +519,10 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Vec2 targetSize,
     bool first = true;
     for (Vec3 corner : FrustumCorners(camera, Aspect(camera, targetSize), camera.nearClip, reach)) {
         Vec3 p = Vec3(lightView * Vec4(corner, 1.f));
-        if (first) view = {p, Vec3(0.f)};
-        else view.Encapsulate(p);
+        if (first)
+            view = {p, Vec3(0.f)};
+        else
+            view.Encapsulate(p);
         first = false;
     }
     Box seen = receivers.Transformed(lightView);
@@ -515,10 +539,11 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Vec2 targetSize,
     Vec2 center = (Vec2(lo) + Vec2(hi)) * 0.5f;
     center = glm::floor(center / texel) * texel;
     float half = extent * 0.5f + texel;
-    Mat4 lightProjection = glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half,
-                                           lo.z - 0.5f, hi.z + 0.5f);
+    Mat4 lightProjection =
+        glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half, lo.z - 0.5f, hi.z + 0.5f);
     Mat4 lightViewProjection = lightProjection * lightView;
-    Mat4 toTexture = glm::translate(Mat4(1.f), Vec3(0.5f, 0.5f, 0.5f - l.shadowBias)) * glm::scale(Mat4(1.f), Vec3(0.5f));
+    Mat4 toTexture =
+        glm::translate(Mat4(1.f), Vec3(0.5f, 0.5f, 0.5f - l.shadowBias)) * glm::scale(Mat4(1.f), Vec3(0.5f));
     shadowMatrix = toTexture * lightViewProjection;
     shadowTexel = 1.f / static_cast<float>(shadowSize);
     shadowOffset = l.shadowNormalOffset * (2.f * half / static_cast<float>(shadowSize));
@@ -557,7 +582,8 @@ Renderer::Renderer(Window& window, const RendererOptions& options) : state_(std:
     s.samples = std::clamp(options.samples, 1, static_cast<int>(maxSamples));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    s.white = Texture::FromPixels(1, 1, TextureFormat::Rgba8, white, {TextureWrap::Repeat, TextureFilter::Nearest, false});
+    s.white =
+        Texture::FromPixels(1, 1, TextureFormat::Rgba8, white, {TextureWrap::Repeat, TextureFilter::Nearest, false});
     std::string error;
     s.lit = Shader::Create({"lit", ShaderModel::Lit, "", "", ""}, &error);
     s.unlit = Shader::Create({"unlit", ShaderModel::Unlit, "", "", ""}, &error);
@@ -668,8 +694,10 @@ void Renderer::Render(const Camera& camera) {
         visible.push_back({&d, &d.material->GetShader()->Main(), &d.mesh->Submeshes()[d.submesh],
                            glm::dot(bounds.center - eye, forward), transparent});
         if (d.receiveShadows && d.material->GetShader()->Model() == ShaderModel::Lit) {
-            if (anyReceiver) receivers.Encapsulate(bounds);
-            else receivers = bounds;
+            if (anyReceiver)
+                receivers.Encapsulate(bounds);
+            else
+                receivers = bounds;
             anyReceiver = true;
         }
     }

@@ -33,20 +33,20 @@ struct DrawCall {
     int layer = 0;                              ///< 0..31; drawn by cameras whose mask has this bit.
     bool castShadows = false;
     bool receiveShadows = true;
-    std::span<const Mat4> bones;  ///< Object-space bone matrices for skinned meshes.
-    int sortingOrder = 0;         ///< Within a queue: lower first, before distance.
+    std::span<const Mat4> bones;     ///< Object-space bone matrices for skinned meshes.
+    int sortingOrder = 0;            ///< Within a queue: lower first, before distance.
     std::optional<Box> worldBounds;  ///< For culling; by default the mesh's bounds moved by `world`.
 };
 
 struct FrameStats {
-    int drawCalls = 0;      ///< GL draw calls of every pass, shadow passes included.
+    int drawCalls = 0;        ///< GL draw calls of every pass, shadow passes included.
     int triangles = 0;        ///< Of camera and 2D passes.
     int shadowTriangles = 0;  ///< Drawn into shadow maps.
-    int shadowCasters = 0;  ///< Draws rendered into shadow maps.
-    int passes = 0;         ///< Camera and 2D passes (shadow passes not counted).
+    int shadowCasters = 0;    ///< Draws rendered into shadow maps.
+    int passes = 0;           ///< Camera and 2D passes (shadow passes not counted).
     int shadowPasses = 0;
-    int culled = 0;         ///< Submitted draws outside their camera's view.
-    int instanced = 0;      ///< Draws that rode along in another draw's instanced call.
+    int culled = 0;     ///< Submitted draws outside their camera's view.
+    int instanced = 0;  ///< Draws that rode along in another draw's instanced call.
 };
 
 struct RendererOptions {

@@ -59,8 +59,10 @@ std::uint32_t Build(const std::string& vertex, const std::string& fragment, cons
     if (fs) glDeleteShader(fs);
     if (!program) {
         std::string message = fmt::format("shader {}: {}", name, log);
-        if (error) *error = message;
-        else log::Error("{}", message);
+        if (error)
+            *error = message;
+        else
+            log::Error("{}", message);
     }
     return program;
 }

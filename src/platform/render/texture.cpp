@@ -14,9 +14,12 @@ namespace {
 
 GLenum WrapMode(TextureWrap wrap) {
     switch (wrap) {
-        case TextureWrap::Clamp: return GL_CLAMP_TO_EDGE;
-        case TextureWrap::Mirror: return GL_MIRRORED_REPEAT;
-        default: return GL_REPEAT;
+        case TextureWrap::Clamp:
+            return GL_CLAMP_TO_EDGE;
+        case TextureWrap::Mirror:
+            return GL_MIRRORED_REPEAT;
+        default:
+            return GL_REPEAT;
     }
 }
 
@@ -99,8 +102,10 @@ void Texture::Apply() {
         hasMips_ = true;
     }
     GLenum minFilter = GL_LINEAR, magFilter = GL_LINEAR;
-    if (settings_.filter == TextureFilter::Nearest) minFilter = magFilter = GL_NEAREST;
-    else if (mips) minFilter = settings_.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    if (settings_.filter == TextureFilter::Nearest)
+        minFilter = magFilter = GL_NEAREST;
+    else if (mips)
+        minFilter = settings_.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapMode(settings_.wrap)));

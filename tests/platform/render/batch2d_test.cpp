@@ -100,7 +100,8 @@ TEST_F(Batch2DDrawing, DistanceFieldTextHasFillOutlineAndEmojiColour) {
             float r = glm::length(Vec2(x + 0.5f - n / 2.f, y + 0.5f - n / 2.f));
             field[y * n + x] = static_cast<std::uint8_t>(Clamp01(0.5f + (10.f - r) * 0.04f) * 255.f);
         }
-    auto atlas = Texture::FromPixels(n, n, TextureFormat::R8, field, {TextureWrap::Clamp, TextureFilter::Linear, false});
+    auto atlas =
+        Texture::FromPixels(n, n, TextureFormat::R8, field, {TextureWrap::Clamp, TextureFilter::Linear, false});
     std::vector<std::uint8_t> emojiPixels(4 * 4 * 4);
     for (std::size_t i = 0; i < emojiPixels.size(); i += 4)
         emojiPixels[i] = 255, emojiPixels[i + 1] = 200, emojiPixels[i + 2] = 0, emojiPixels[i + 3] = 255;

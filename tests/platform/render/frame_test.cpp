@@ -68,12 +68,15 @@ TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
     auto material = Lit(Color(1, 1, 1, 1));
     auto piece = Mesh::Create(SphereData(0.2f, 8, 4));
     for (int i = 0; i < 20; ++i)
-        R().Submit({.mesh = piece.get(), .material = material.get(),
+        R().Submit({.mesh = piece.get(),
+                    .material = material.get(),
                     .world = Compose({(i % 5) - 2.f, (i / 5) - 1.5f, 0}, kIdentity, Vec3(1))});
     R().Submit({.mesh = piece.get(), .material = material.get(), .world = Compose({0, 0, -30}, kIdentity, Vec3(1))});
     PropertyBlock tinted;
     tinted.SetColor("_Color", Color(1, 0, 0, 1));
-    R().Submit({.mesh = piece.get(), .material = material.get(), .world = Compose({0, 2, 0}, kIdentity, Vec3(1)),
+    R().Submit({.mesh = piece.get(),
+                .material = material.get(),
+                .world = Compose({0, 2, 0}, kIdentity, Vec3(1)),
                 .properties = &tinted});
     R().Render(camera);
     Image image = Finish();

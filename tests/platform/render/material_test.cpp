@@ -83,7 +83,9 @@ TEST_F(Materials, VertexHookMovesVerticesInObjectSpace) {
     PropertyBlock lift;
     lift.SetFloat("_Lift", 2.5f);
     // Scaled by 0.5 in world: the object-space lift of 2.5 lands 1.25 higher.
-    R().Submit({.mesh = wall.get(), .material = material.get(), .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f)),
+    R().Submit({.mesh = wall.get(),
+                .material = material.get(),
+                .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f)),
                 .properties = &lift});
     R().Render(camera);
     Image image = Finish();
@@ -93,12 +95,13 @@ TEST_F(Materials, VertexHookMovesVerticesInObjectSpace) {
 
 TEST_F(Materials, SurfaceHookChoosesAlbedoAndMayDiscard) {
     std::string error;
-    auto striped = Shader::Create({.name = "stripes",
-                                   .model = ShaderModel::Unlit,
-                                   .declarations = "",
-                                   .vertexHook = "",
-                                   .surfaceHook = "if (s.objectPosition.x > 0.0) discard; s.albedo = vec4(1, 0, 0, 1);"},
-                                  &error);
+    auto striped =
+        Shader::Create({.name = "stripes",
+                        .model = ShaderModel::Unlit,
+                        .declarations = "",
+                        .vertexHook = "",
+                        .surfaceHook = "if (s.objectPosition.x > 0.0) discard; s.albedo = vec4(1, 0, 0, 1);"},
+                       &error);
     ASSERT_TRUE(striped) << error;
     auto material = Material::Create(striped);
     R().Submit({.mesh = wall.get(), .material = material.get()});
@@ -110,8 +113,11 @@ TEST_F(Materials, SurfaceHookChoosesAlbedoAndMayDiscard) {
 
 TEST_F(Materials, BadGlslReportsTheCompilerMessage) {
     std::string error;
-    auto broken = Shader::Create({.name = "broken", .model = ShaderModel::Lit, .declarations = "",
-                                  .vertexHook = "v.position += undefinedThing;", .surfaceHook = ""},
+    auto broken = Shader::Create({.name = "broken",
+                                  .model = ShaderModel::Lit,
+                                  .declarations = "",
+                                  .vertexHook = "v.position += undefinedThing;",
+                                  .surfaceHook = ""},
                                  &error);
     EXPECT_FALSE(broken);
     EXPECT_NE(error.find("broken"), std::string::npos) << error;
