@@ -91,6 +91,22 @@ TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
     EXPECT_LT(Luma(Probe(image, camera, {-1.5f, -1.f, 0})), 0.05f);
 }
 
+TEST_F(Frame, ViewportRectangleBoundsClearAndDrawing) {
+    auto white = Unlit(Color(1, 1, 1, 1));
+    Camera left = camera;
+    left.viewport = {0, 0, 0.5f, 1};
+    left.clearColor = {1, 0, 0, 1};
+    R().Render(camera);  // clears the whole window black first
+    R().Submit({.mesh = wall.get(), .material = white.get(), .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f))});
+    R().Render(left);
+    Image image = Finish();
+    // The left camera's centre is the left half's centre; the right half is never touched.
+    EXPECT_GT(Luma(image.At(kSize / 4, kSize / 2)), 0.95f);
+    EXPECT_GT(image.At(2, 2).r, 0.95f);
+    EXPECT_LT(image.At(kSize - 3, 2).r, 0.05f);
+    EXPECT_LT(Luma(image.At(3 * kSize / 4, kSize / 2)), 0.05f);
+}
+
 TEST_F(Frame, LayerMaskSkipsOtherLayers) {
     auto material = Unlit(Color(1, 1, 1, 1));
     camera.layerMask = 1u << 3;
