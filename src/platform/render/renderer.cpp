@@ -139,7 +139,7 @@ struct Renderer::State {
     GLuint program = 0;
     const Material* appliedMaterial = nullptr;
     const PropertyBlock* appliedBlock = nullptr;
-    std::uint32_t appliedMaterialVersion = 0, appliedBlockVersion = 0;
+    std::uint32_t appliedMaterialVersion = 0, appliedBlockVersion = 0, appliedGlobalsVersion = 0;
     int blend = -1, cull = -1, depthWrite = -1, depthTest = -1;
 
     explicit State(Window& w) : window(w) {}
@@ -338,12 +338,13 @@ struct Renderer::State {
     void ApplyProperties(Shader::Program& p, const Material& material, const PropertyBlock* block) {
         if (appliedMaterial == &material && appliedBlock == block &&
             appliedMaterialVersion == material.Values().Version() &&
-            (!block || appliedBlockVersion == block->Version()))
+            (!block || appliedBlockVersion == block->Version()) && appliedGlobalsVersion == globals.Version())
             return;
         appliedMaterial = &material;
         appliedBlock = block;
         appliedMaterialVersion = material.Values().Version();
         appliedBlockVersion = block ? block->Version() : 0;
+        appliedGlobalsVersion = globals.Version();
         for (const Shader::Uniform& u : p.properties) {
             const PropertyValue* v = Lookup(u.id, material, block);
             if (u.unit >= 0) {
