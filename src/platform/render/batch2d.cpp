@@ -167,12 +167,33 @@ void Batch2D::RadialFill(const Rect& rect, const Texture* texture, float amount,
 }
 
 void Batch2D::Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-                   const TextStyle& style) {
+                   const TextStyle& style, const Mat4& place) {
     if (glyphs.empty()) return;
     RunFor(distanceAtlas, emojiAtlas, &style);
-    for (const GlyphQuad& g : glyphs)
-        Emit(Corners({g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y}),
-             Uvs({g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}), g.color, g.emoji ? 2.f : 1.f);
+    bool moved = place != Mat4(1.f);
+    for (const GlyphQuad& g : glyphs) {
+        auto corners = Corners({g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y});
+        if (moved)
+            for (Vec3& c : corners) c = Vec3(place * Vec4(c, 1.f));
+        Emit(corners, Uvs({g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}), g.color,
+             g.emoji ? 2.f : 1.f);
+    }
+}
+
+void Batch2D::Triangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                        const Texture* texture) {
+    if (indices.empty()) return;
+    Run& run = RunFor(texture, nullptr, nullptr);
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const Vertex2D& in : vertices) {
+        Vertex v{};
+        v.position = Vec3(in.position, 0.f);
+        v.uv = in.uv;
+        for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(Clamp01(in.color[k]) * 255.f + 0.5f);
+        vertices_.push_back(v);
+    }
+    for (std::uint32_t i : indices) indices_.push_back(base + i);
+    run.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void Batch2D::PushClip(const Rect& rect) { clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect)); }

@@ -50,9 +50,18 @@ public:
     /// A pie of `amount` (0..1) of a full turn around the centre, from `startDegrees` (0 = right, 90 = top).
     void RadialFill(const Rect& rect, const Texture* texture, float amount, Color color = Color(1.f),
                     const Rect& uv = {0, 0, 1, 1}, float startDegrees = 90.f, bool clockwise = true);
-    /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA.
+    /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA. `place` moves the
+    /// laid-out quads, e.g. into the world for labels over 3D models.
     void Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-              const TextStyle& style = {});
+              const TextStyle& style = {}, const Mat4& place = Mat4(1.f));
+
+    struct Vertex2D {
+        Vec2 position;
+        Vec2 uv;
+        Color color{1.f};
+    };
+    /// Free triangles (index triples into `vertices`), e.g. lists from an immediate-mode debug UI.
+    void Triangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices, const Texture* texture);
 
     /// Later quads are cut to this rectangle, intersected with the clip already pushed.
     void PushClip(const Rect& rect);

@@ -76,6 +76,17 @@ TEST(Batch2DGeometry, QuadsShareARunUntilTextureOrClipChanges) {
     EXPECT_EQ(batch.Runs()[2].clip, (Rect{25, 25, 25, 25}));  // nested clips intersect
 }
 
+TEST(Batch2DGeometry, FreeTrianglesIndexPastEarlierVertices) {
+    Batch2D batch;
+    batch.Quad({0, 0, 10, 10}, nullptr);
+    const Batch2D::Vertex2D triangle[] = {{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{0, 1}, {0, 1}}};
+    const std::uint32_t indices[] = {0, 2, 1};
+    batch.Triangles(triangle, indices, nullptr);
+    ASSERT_EQ(batch.Runs().size(), 1u);
+    EXPECT_EQ(batch.Runs()[0].indexCount, 9u);
+    EXPECT_EQ(batch.Indices()[7], 6u);  // 4 quad vertices, then the triangle's third
+}
+
 class Batch2DDrawing : public GlTest {};
 
 TEST_F(Batch2DDrawing, ClipRectCutsQuads) {
