@@ -257,20 +257,20 @@ private:
 
         // Lantern hanging at the left.
         auto orange = Lit("#FFB03B", 0.3f);
-        Add(Keep(Sphere(1.f, 24, 16)), orange, {-3.6f, 4.6f, 4.5f}, Vec3(0.9f, 1.1f, 0.9f));
+        Add(Keep(Sphere(1.f, 24, 16)), orange, {-2.9f, 4.3f, 4.0f}, Vec3(0.9f, 1.1f, 0.9f));
         auto capMesh = Keep(Cylinder(0.55f, 0.25f, 20));
-        Add(capMesh, darkWood, {-3.6f, 5.6f, 4.5f});
-        Add(capMesh, darkWood, {-3.6f, 3.4f, 4.5f});
-        Add(Keep(Cylinder(0.03f, 3.f, 6)), Lit("#4A2E35", 0.1f), {-3.6f, 5.8f, 4.5f});
+        Add(capMesh, darkWood, {-2.9f, 5.3f, 4.0f});
+        Add(capMesh, darkWood, {-2.9f, 3.1f, 4.0f});
+        Add(Keep(Cylinder(0.03f, 3.f, 6)), Lit("#4A2E35", 0.1f), {-2.9f, 5.5f, 4.0f});
 
         // Potted plant at the right.
         auto pot = Lit("#FFF6E6", 0.4f);
         Add(Keep(Lathe({{0, 0}, {0.5f, 0}, {0.65f, 0.9f}, {0.72f, 1.f}, {0.6f, 1.f}, {0, 0.95f}}, 24)), pot,
-            {3.6f, 0.f, 2.4f});
+            {3.1f, 0.f, 3.4f});
         auto leaf = Lit("#6CC84A", 0.2f);
         auto bush = Keep(Sphere(0.5f, 12, 8));
         const Vec3 bushes[] = {
-            {3.6f, 1.4f, 2.4f}, {3.2f, 1.2f, 2.2f}, {4.0f, 1.25f, 2.3f}, {3.5f, 1.3f, 2.8f}, {3.8f, 1.6f, 2.7f}};
+            {3.1f, 1.4f, 3.4f}, {2.7f, 1.2f, 3.2f}, {3.5f, 1.25f, 3.3f}, {3.0f, 1.3f, 3.8f}, {3.3f, 1.6f, 3.7f}};
         for (Vec3 b : bushes) Add(bush, leaf, b, Vec3(1.f + Hash(b.x, b.z) * 0.3f));
     }
 
@@ -337,11 +337,11 @@ private:
                         {0.9f, 0.1f},
                         {0, 0.1f}},
                        40)),
-            plate, {2.4f, 0.f, 0.9f}, Vec3(0.8f));
+            plate, {2.0f, 0.f, 1.7f}, Vec3(0.8f));
         auto pieceNori = Keep(Cylinder(0.42f, 0.5f, 22, 0.04f));
         auto pieceRice = Keep(Cylinder(0.36f, 0.06f, 18, 0.03f));
         auto pieceFish = Keep(Sphere(0.16f, 10, 6));
-        const Vec2 spots[] = {{2.05f, 0.55f}, {2.8f, 0.6f}, {2.0f, 1.3f}, {2.75f, 1.35f}};
+        const Vec2 spots[] = {{1.65f, 1.35f}, {2.4f, 1.4f}, {1.6f, 2.1f}, {2.35f, 2.15f}};
         for (Vec2 s : spots) {
             Add(pieceNori, nori, {s.x, 0.09f, s.y}, Vec3(0.8f));
             Add(pieceRice, rice, {s.x, 0.47f, s.y}, Vec3(0.8f));
@@ -363,8 +363,8 @@ private:
         // Coins: one mesh, many instances.
         auto coin = Keep(Cylinder(0.3f, 0.08f, 18, 0.03f));
         auto gold = Lit("#FFC93C", 0.9f);
-        for (int i = 0; i < 7; ++i) Add(coin, gold, {2.3f + Hash(i, 1) * 0.08f, 0.01f + i * 0.085f, -2.0f});
-        for (int i = 0; i < 4; ++i) Add(coin, gold, {2.9f, 0.01f + i * 0.085f, -1.7f});
+        for (int i = 0; i < 7; ++i) Add(coin, gold, {2.15f + Hash(i, 1) * 0.08f, 0.01f + i * 0.085f, -1.3f});
+        for (int i = 0; i < 4; ++i) Add(coin, gold, {2.3f, 0.01f + i * 0.085f, -0.6f});
     }
 
     static MeshData Subdivided(float width, float thickness, float length, int rows) {
@@ -446,6 +446,11 @@ private:
         button({250, 150, 580, 190}, Hex("#6CC84A"), Hex("#43982F"));
         button({60, 170, 150, 150}, Hex("#FFB03B"), Hex("#D98214"));
         button({870, 170, 150, 150}, Hex("#4FBDB8"), Hex("#2E8F92"));
+        // Coins owned, top right under the level bar.
+        button({730, 1480, 300, 110}, Hex("#FFF6E6"), Hex("#E6CBA4"));
+        ui_.Quad(Rect{745, 1490, 90, 90}, circle_.get(), Hex("#FFC93C"));
+        ui_.Quad(Rect{765, 1510, 50, 50}, circle_.get(), Hex("#D98214"));
+        for (int i = 0; i < 4; ++i) ui_.Quad(Rect{860.f + i * 38, 1515, 26, 40}, panel_.get(), Hex("#4A2E35"));
         // A play triangle and a coin on the action button.
         ui_.Quad({Vec3(470, 200, 0), Vec3(470, 200, 0), Vec3(600, 245, 0), Vec3(470, 290, 0)},
                  {Vec2(0), Vec2(0), Vec2(0), Vec2(0)}, nullptr, Hex("#FFF6E6"));

@@ -14,6 +14,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace hearth {
@@ -535,7 +536,8 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Vec2 targetSize,
     // Casters behind the fitted box still throw shadows into it.
     for (const DrawCall* d : casters) lo.z = std::min(lo.z, WorldBounds(*d).Transformed(lightView).Min().z);
     // Square texels, snapped to whole texels so that a moving camera does not make the edges crawl.
-    float extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    // The size moves in steps of about 9 %, so a gliding camera changes the texel size only now and then.
+    float extent = std::exp2(std::ceil(std::log2(std::max({hi.x - lo.x, hi.y - lo.y, 1e-3f})) * 8.f) / 8.f);
     float texel = extent / static_cast<float>(shadowSize);
     Vec2 center = (Vec2(lo) + Vec2(hi)) * 0.5f;
     center = glm::floor(center / texel) * texel;
