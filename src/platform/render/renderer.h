@@ -4,6 +4,8 @@
 //
 // A frame:  BeginFrame; { Submit...; Render(camera) | Render2D(batch, camera) }...; EndFrame; window.Present().
 // Each Render draws the draws submitted since the previous Render, so passes can interleave 3D and UI.
+// What a DrawCall points to (mesh, material, block, bones) must live until the Render that draws it. The renderer and
+// every GPU resource must be released before the window.
 
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
