@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include "platform/base/log.h"
 #include "platform/render/gl_layout.h"
 
 #include <GLES3/gl3.h>
@@ -36,8 +37,11 @@ void Fill(const MeshData& data, std::vector<std::uint8_t>& out) {
         Color c = i < data.colors.size() ? data.colors[i] : Color(1.f);
         for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(std::clamp(c[k], 0.f, 1.f) * 255.f + 0.5f);
         if constexpr (std::is_same_v<V, SkinnedVertex>) {
-            vertices[i].bones[0] = static_cast<std::uint8_t>(data.boneIndices[i].x);
-            vertices[i].bones[1] = static_cast<std::uint8_t>(data.boneIndices[i].y);
+            // The palette holds kMaxBones matrices; a larger index would read past it.
+            vertices[i].bones[0] =
+                static_cast<std::uint8_t>(std::clamp(data.boneIndices[i].x, 0, gl_layout::kMaxBones - 1));
+            vertices[i].bones[1] =
+                static_cast<std::uint8_t>(std::clamp(data.boneIndices[i].y, 0, gl_layout::kMaxBones - 1));
             vertices[i].bones[2] = vertices[i].bones[3] = 0;
             vertices[i].weight = data.boneWeights[i];
         }
@@ -76,7 +80,17 @@ Mesh::~Mesh() {
     if (indices_) glDeleteBuffers(1, &indices_);
 }
 
-void Mesh::Update(const MeshData& data) {
+void Mesh::Update(const MeshData& input) {
+    // Out-of-range indices would make the driver read past the buffer: refuse them, keeping the submesh count so
+    // that draws naming a submesh stay valid and draw nothing.
+    std::string reason;
+    MeshData empty;
+    bool valid = input.Validate(&reason);
+    if (!valid) {
+        log::Error("mesh '{}' not uploaded: {}", input.name, reason);
+        empty.submeshes.resize(std::max<std::size_t>(1, input.submeshes.size()));
+    }
+    const MeshData& data = valid ? input : empty;
     thread_local std::vector<std::uint8_t> vertexBytes;
     thread_local std::vector<std::uint32_t> indices;
     bool skinned = !data.boneIndices.empty() && data.boneIndices.size() == data.VertexCount() &&

@@ -1,6 +1,7 @@
 // Whole frames: sorting, render textures, instancing, culling, skinning and passes.
 #include "gl_fixture.h"
 
+#include "platform/base/log.h"
 #include "platform/render/batch2d.h"
 #include "platform/render/texture.h"
 
@@ -149,6 +150,19 @@ TEST_F(Frame, DynamicMeshReuploadsInPlace) {
         EXPECT_GT(Luma(Probe(image, camera, {x, 0, 0})), 0.9f);
         EXPECT_LT(Luma(Probe(image, camera, {-x, 0, 0})), 0.05f);
     }
+}
+
+TEST_F(Frame, BrokenMeshDataIsRefusedNotDrawn) {
+    MeshData data = WallData(4.f);
+    data.submeshes[0][2] = 99;
+    int errors = log::ErrorCount();
+    auto mesh = Mesh::Create(data);
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    EXPECT_EQ(mesh->SubmeshCount(), 1u);
+    auto material = Unlit(Color(1, 1, 1, 1));
+    R().Submit({.mesh = mesh.get(), .material = material.get()});
+    R().Render(camera);
+    EXPECT_LT(Luma(Probe(Finish(), camera, {0, 0, 0})), 0.05f);
 }
 
 TEST_F(Frame, PassesInterleave3DAndUi) {
