@@ -62,11 +62,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// The house shaders: lit, unlit, and (for reference) the one the 2D batch uses internally.
+    /// The house shaders, lit and unlit, with no hooks.
     const std::shared_ptr<Shader>& LitShader() const;
     const std::shared_ptr<Shader>& UnlitShader() const;
     const std::shared_ptr<Texture>& WhiteTexture() const;
 
+    /// The location's light; the sun is usually set from the main camera with SunBehindCamera.
     Lighting lighting;
     /// Values every draw sees unless its material or block sets them.
     PropertyBlock& Globals();
@@ -75,7 +76,8 @@ public:
     void Submit(const DrawCall& draw);
     /// Draws the submitted draws that the camera's layer mask takes, then forgets all submitted draws.
     void Render(const Camera& camera);
-    /// Draws a batch through the camera (usually orthographic), after clearing as the camera says.
+    /// Draws a batch through the camera (usually orthographic), after clearing as the camera says: particles over a
+    /// 3D pass use that pass's camera with clear = None and SetDepthTest on the batch.
     void Render2D(const Batch2D& batch, const Camera& camera);
     /// Resolves the multisampled frame into the window. Read pixels or present after this.
     void EndFrame();
