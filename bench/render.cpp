@@ -195,7 +195,7 @@ public:
         r_.EndFrame();
     }
 
-    const Camera& ViewCamera() const { return camera_; }
+    std::size_t Draws() const { return pieces_.size() + rolled_.size(); }
 
 private:
     std::shared_ptr<Material> Lit(const char* hex, float highlight, std::shared_ptr<Texture> texture = nullptr) {
@@ -246,8 +246,15 @@ private:
         auto darkWood = Lit("#B9713F", 0.2f);
         Add(Keep(RoundedBox({18, 0.4f, 1.2f}, 0.15f, 3)), darkWood, {0, 2.1f, 6.7f}, Vec3(1), kIdentity, false);
 
+        // Little cups along the shelf: one mesh, two glazes.
+        auto shelfCup = Keep(Lathe({{0, 0}, {0.22f, 0}, {0.3f, 0.35f}, {0.26f, 0.36f}, {0, 0.3f}}, 8));
+        auto glazeA = Lit("#4FBDB8", 0.6f);
+        auto glazeB = Lit("#FFF6E6", 0.6f);
+        for (int i = 0; i < 12; ++i)
+            Add(shelfCup, i % 2 ? glazeA : glazeB, {-5.5f + i * 1.0f, 2.3f, 6.6f}, Vec3(1), kIdentity, false);
+
         // Bamboo mat: many small identical slats, drawn instanced.
-        auto slat = Keep(Cylinder(0.09f, 3.2f, 8, 0.04f));
+        auto slat = Keep(Cylinder(0.09f, 3.2f, 6, 0.04f));
         auto bamboo = Lit("#F6DCA0", 0.25f);
         Quat across = AngleAxis(90.f, kForward);
         for (int i = 0; i < 22; ++i) Add(slat, bamboo, {1.6f, 0.09f, -3.2f + i * 0.19f}, Vec3(1), across);
@@ -257,7 +264,7 @@ private:
 
         // Lantern hanging at the left.
         auto orange = Lit("#FFB03B", 0.3f);
-        Add(Keep(Sphere(1.f, 24, 16)), orange, {-2.9f, 4.3f, 4.0f}, Vec3(0.9f, 1.1f, 0.9f));
+        Add(Keep(Sphere(1.f, 20, 12)), orange, {-2.9f, 4.3f, 4.0f}, Vec3(0.9f, 1.1f, 0.9f));
         auto capMesh = Keep(Cylinder(0.55f, 0.25f, 20));
         Add(capMesh, darkWood, {-2.9f, 5.3f, 4.0f});
         Add(capMesh, darkWood, {-2.9f, 3.1f, 4.0f});
@@ -272,6 +279,12 @@ private:
         const Vec3 bushes[] = {
             {3.1f, 1.4f, 3.4f}, {2.7f, 1.2f, 3.2f}, {3.5f, 1.25f, 3.3f}, {3.0f, 1.3f, 3.8f}, {3.3f, 1.6f, 3.7f}};
         for (Vec3 b : bushes) Add(bush, leaf, b, Vec3(1.f + Hash(b.x, b.z) * 0.3f));
+        auto leafLight = Lit("#8CCB4B", 0.2f);
+        for (int i = 0; i < 6; ++i) {
+            float a = i * 1.05f;
+            Add(bush, leafLight, {3.1f + std::cos(a) * 0.55f, 1.75f + Hash(i, 3) * 0.2f, 3.4f + std::sin(a) * 0.45f},
+                Vec3(0.5f));
+        }
     }
 
     void BuildFood() {
@@ -336,23 +349,30 @@ private:
                         {1.6f, 0.22f},
                         {0.9f, 0.1f},
                         {0, 0.1f}},
-                       40)),
+                       32)),
             plate, {2.0f, 0.f, 1.7f}, Vec3(0.8f));
         auto pieceNori = Keep(Cylinder(0.42f, 0.5f, 22, 0.04f));
         auto pieceRice = Keep(Cylinder(0.36f, 0.06f, 18, 0.03f));
         auto pieceFish = Keep(Sphere(0.16f, 10, 6));
+        auto seed = Keep(Sphere(1.f, 6, 3));
+        auto sesame = Lit("#FFF6E6", 0.3f);
         const Vec2 spots[] = {{1.65f, 1.35f}, {2.4f, 1.4f}, {1.6f, 2.1f}, {2.35f, 2.15f}};
         for (Vec2 s : spots) {
             Add(pieceNori, nori, {s.x, 0.09f, s.y}, Vec3(0.8f));
             Add(pieceRice, rice, {s.x, 0.47f, s.y}, Vec3(0.8f));
             Add(pieceFish, salmon, {s.x, 0.52f, s.y}, Vec3(0.8f, 0.36f, 0.8f));
             Add(pieceFish, avocado, {s.x + 0.14f, 0.51f, s.y + 0.06f}, Vec3(0.5f, 0.3f, 0.5f));
+            for (int k = 0; k < 6; ++k) {
+                float a = k * 1.047f + s.x;
+                Add(seed, sesame, {s.x + std::cos(a) * 0.22f, 0.53f, s.y + std::sin(a) * 0.22f},
+                    Vec3(0.04f, 0.02f, 0.025f), AngleAxis(a * 57.3f, kUp), false);
+            }
         }
 
         // Tea cup, soy bottle, a jar.
         auto teal = Lit("#4FBDB8", 0.5f);
         Add(Keep(
-                Lathe({{0, 0}, {0.45f, 0}, {0.55f, 0.1f}, {0.62f, 0.9f}, {0.55f, 0.92f}, {0.5f, 0.2f}, {0, 0.2f}}, 32)),
+                Lathe({{0, 0}, {0.45f, 0}, {0.55f, 0.1f}, {0.62f, 0.9f}, {0.55f, 0.92f}, {0.5f, 0.2f}, {0, 0.2f}}, 24)),
             teal, {-2.6f, 0.f, 1.6f});
         Add(Keep(Cylinder(0.55f, 0.05f, 24)), Lit("#8CCB4B", 0.6f), {-2.6f, 0.75f, 1.6f});
         auto soy = Lit("#4A2E35", 0.6f);
@@ -393,9 +413,9 @@ private:
         auto ink = Lit("#2E1E22", 0.6f);
         auto glint = Lit("#FFFFFF", 0.f);
         auto blush = Lit("#FF9A8A", 0.f);
-        auto head = Keep(Sphere(1.f, 26, 14));
-        auto small = Keep(Sphere(1.f, 12, 6));
-        auto body = Keep(Lathe({{0, 0}, {1.1f, 0}, {1.25f, 0.5f}, {1.15f, 1.4f}, {0.7f, 1.9f}, {0, 2.f}}, 28));
+        auto head = Keep(Sphere(1.f, 22, 12));
+        auto small = Keep(Sphere(1.f, 10, 6));
+        auto body = Keep(Lathe({{0, 0}, {1.1f, 0}, {1.25f, 0.5f}, {1.15f, 1.4f}, {0.7f, 1.9f}, {0, 2.f}}, 22));
         struct Person {
             Vec3 at;
             float scale;
@@ -546,9 +566,11 @@ int main(int argc, char** argv) {
             Setup& s = TheSetup();
             s.scene->Frame(*s.window);
             const FrameStats& stats = s.renderer->Stats();
-            std::printf("draws %d, triangles %d (+%d in the shadow map), casters %d, instanced %d, culled %d\n",
-                        stats.drawCalls, stats.triangles, stats.shadowTriangles, stats.shadowCasters, stats.instanced,
-                        stats.culled);
+            std::printf(
+                "%zu draws submitted; %d draw calls, triangles %d (+%d in the shadow map), casters %d, "
+                "instanced %d, culled %d\n",
+                s.scene->Draws(), stats.drawCalls, stats.triangles, stats.shadowTriangles, stats.shadowCasters,
+                stats.instanced, stats.culled);
             return SavePng(s.window->ReadPixels(), argv[i + 1]) ? 0 : 1;
         }
     benchmark::Initialize(&argc, argv);
