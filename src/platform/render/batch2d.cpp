@@ -10,10 +10,6 @@ namespace hearth {
 
 namespace {
 
-bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.outlineColor == b.outlineColor && a.outlineWidth == b.outlineWidth && a.softness == b.softness;
-}
-
 std::array<Vec3, 4> Corners(const Rect& r) {
     return {Vec3(r.x, r.y, 0), Vec3(r.x + r.width, r.y, 0), Vec3(r.x + r.width, r.y + r.height, 0),
             Vec3(r.x, r.y + r.height, 0)};
@@ -45,7 +41,7 @@ Batch2D::Run& Batch2D::RunFor(const Texture* texture, const Texture* emoji, cons
     Rect clip = clipped ? clips_.back() : Rect{};
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        bool styleMatches = style ? SameStyle(last.style, *style) : true;
+        bool styleMatches = !style || last.style == *style;
         if (last.texture == texture && last.emoji == emoji && styleMatches && last.clipped == clipped &&
             (!clipped || last.clip == clip) && last.blend == blend_ && last.depthTest == depthTest_)
             return last;

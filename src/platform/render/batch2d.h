@@ -19,15 +19,25 @@ class Texture;
 /// One glyph or emoji from the text layout, in batch space.
 struct GlyphQuad {
     Vec2 min, max;       ///< Lower left and upper right corners.
-    Vec2 uvMin, uvMax;   ///< In the atlas; v = 0 at the bottom.
-    Color color{1.f};    ///< Fill colour; for emoji only its alpha is used.
-    bool emoji = false;  ///< From the colour atlas instead of the distance field.
+    Vec2 uvMin, uvMax;   ///< In the atlas, at min and max.
+    Color color{1.f};    ///< Fill colour; for colour glyphs only its alpha is used.
+    bool emoji = false;  ///< From the colour atlas (premultiplied RGBA) instead of the distance field.
 };
 
+/// How distance-field text is shaded: the fill over its outline over its shadow. Field values run 0..1 as the atlas
+/// stores them; the text layout works these out from the size on screen.
 struct TextStyle {
-    Color outlineColor{0.29f, 0.18f, 0.21f, 1.f};
-    float outlineWidth = 0.f;  ///< In distance-field units: 0.5 is the whole falloff of the field.
-    float softness = 0.f;      ///< Extra blur of the edges, distance-field units.
+    float fillEdge = 0.5f;     ///< Field value at the glyph's edge.
+    float outlineEdge = 0.5f;  ///< Field value at the outline's outer edge; fillEdge for none.
+    float smoothing = 0.f;     ///< Half-width of the antialiasing ramp; 0 takes it from the pixel's footprint.
+    float shadowEdge = 0.5f;
+    float shadowSmoothing = 0.f;  ///< Half-width of the shadow's ramp; 0 as smoothing.
+    Vec2 shadowUvOffset{0.f};     ///< The shadow samples the field at uv - shadowUvOffset.
+    Color outlineColor{0.f};      ///< Alpha 0: no outline.
+    Color shadowColor{0.f};       ///< Alpha 0: no shadow.
+    float fillAlpha = 1.f;        ///< Multiplies the quads' alpha; 0 draws only outline and shadow.
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 class Batch2D {

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <iterator>
 #include <string>
 
 namespace hearth {
@@ -34,6 +35,8 @@ void main() {
 }
 )";
 
+// Every mode writes premultiplied colour: colour glyph pages come premultiplied, and text layers its fill over its
+// outline over its shadow in one pixel.
 constexpr const char* kBatchFragment = R"(#version 300 es
 precision highp float;
 in vec2 kel_vUv;
@@ -41,30 +44,44 @@ in vec4 kel_vColor;
 flat in int kel_vMode;
 uniform sampler2D kel_main;
 uniform sampler2D kel_emoji;
+uniform float kel_fillEdge;
+uniform float kel_outlineEdge;
+uniform float kel_smoothing;
+uniform float kel_shadowEdge;
+uniform float kel_shadowSmoothing;
+uniform vec2 kel_shadowUvOffset;
 uniform vec4 kel_outlineColor;
-uniform float kel_outlineWidth;
-uniform float kel_softness;
+uniform vec4 kel_shadowColor;
+uniform float kel_fillAlpha;
 out vec4 kel_out;
 void main() {
     if (kel_vMode == 0) {
-        kel_out = texture(kel_main, kel_vUv) * kel_vColor;
+        vec4 c = texture(kel_main, kel_vUv) * kel_vColor;
+        kel_out = vec4(c.rgb * c.a, c.a);
     } else if (kel_vMode == 1) {
-        // Distance field: 0.5 is the glyph's edge. Antialias over one pixel's change of distance.
         float d = texture(kel_main, kel_vUv).r;
-        float w = max(fwidth(d) * 0.75, 1e-4) + kel_softness;
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float edge = 0.5 - kel_outlineWidth;
-        float outline = kel_outlineWidth > 0.0 ? smoothstep(edge - w, edge + w, d) : 0.0;
-        vec4 inner = vec4(kel_vColor.rgb, kel_vColor.a * fill);
-        vec4 outer = vec4(kel_outlineColor.rgb, kel_outlineColor.a * outline * kel_vColor.a);
-        float a = inner.a + outer.a * (1.0 - inner.a);
-        kel_out = vec4(a > 0.0 ? (inner.rgb * inner.a + outer.rgb * outer.a * (1.0 - inner.a)) / a : inner.rgb, a);
+        // Without a given ramp, antialias over what one pixel spans of the field.
+        float ramp = kel_smoothing > 0.0 ? kel_smoothing : max(fwidth(d) * 0.75, 1e-4);
+        float body = smoothstep(kel_fillEdge - ramp, kel_fillEdge + ramp, d);
+        float outer = smoothstep(kel_outlineEdge - ramp, kel_outlineEdge + ramp, d);
+        vec4 fill = kel_vColor;
+        vec4 front = vec4(fill.rgb, 1.0) * fill.a * kel_fillAlpha * body;
+        front += vec4(kel_outlineColor.rgb * kel_outlineColor.a, kel_outlineColor.a) * outer * (1.0 - front.a);
+        float s = texture(kel_main, kel_vUv - kel_shadowUvOffset).r;
+        float shadowRamp = kel_shadowSmoothing > 0.0 ? kel_shadowSmoothing : ramp;
+        float shade = smoothstep(kel_shadowEdge - shadowRamp, kel_shadowEdge + shadowRamp, s);
+        vec4 back = vec4(kel_shadowColor.rgb * kel_shadowColor.a, kel_shadowColor.a) * shade;
+        kel_out = front + back * (1.0 - front.a);
     } else {
-        vec4 c = texture(kel_emoji, kel_vUv);
-        kel_out = vec4(c.rgb, c.a * kel_vColor.a);
+        kel_out = texture(kel_emoji, kel_vUv) * kel_vColor.a;
     }
 }
 )";
+
+constexpr const char* kStyleNames[] = {"kel_fillEdge",     "kel_outlineEdge",     "kel_smoothing",
+                                       "kel_shadowEdge",   "kel_shadowSmoothing", "kel_shadowUvOffset",
+                                       "kel_outlineColor", "kel_shadowColor",     "kel_fillAlpha"};
+static_assert(std::size(kStyleNames) == BatchPass::kStyleUniforms);
 
 }  // namespace
 
@@ -74,9 +91,7 @@ BatchPass::BatchPass() {
     if (!program_) log::Error("{}", error);
     glUseProgram(program_);
     viewProjection_ = glGetUniformLocation(program_, "kel_viewProjection");
-    outlineColor_ = glGetUniformLocation(program_, "kel_outlineColor");
-    outlineWidth_ = glGetUniformLocation(program_, "kel_outlineWidth");
-    softness_ = glGetUniformLocation(program_, "kel_softness");
+    for (int i = 0; i < kStyleUniforms; ++i) style_[i] = glGetUniformLocation(program_, kStyleNames[i]);
     glUniform1i(glGetUniformLocation(program_, "kel_main"), 0);
     glUniform1i(glGetUniformLocation(program_, "kel_emoji"), 1);
     glUseProgram(0);
@@ -125,15 +140,22 @@ BatchPass::Drawn BatchPass::Draw(const Batch2D& batch, const Camera& camera, Vec
     state.SetCull(CullMode::Off);
     for (const Batch2D::Run& run : batch.Runs()) {
         if (!run.indexCount) continue;
-        state.SetBlend(run.blend);
+        state.SetBlend(run.blend, true);
         state.SetDepth(run.depthTest, false);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, (run.texture ? run.texture : &white)->Id());
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, (run.emoji ? run.emoji : &white)->Id());
-        glUniform4fv(outlineColor_, 1, glm::value_ptr(run.style.outlineColor));
-        glUniform1f(outlineWidth_, run.style.outlineWidth);
-        glUniform1f(softness_, run.style.softness);
+        const TextStyle& t = run.style;
+        glUniform1f(style_[0], t.fillEdge);
+        glUniform1f(style_[1], t.outlineEdge);
+        glUniform1f(style_[2], t.smoothing);
+        glUniform1f(style_[3], t.shadowEdge);
+        glUniform1f(style_[4], t.shadowSmoothing);
+        glUniform2fv(style_[5], 1, glm::value_ptr(t.shadowUvOffset));
+        glUniform4fv(style_[6], 1, glm::value_ptr(t.outlineColor));
+        glUniform4fv(style_[7], 1, glm::value_ptr(t.shadowColor));
+        glUniform1f(style_[8], t.fillAlpha);
         if (run.clipped) {
             // The clip rectangle's corners through the camera give its pixels.
             Vec3 a = WorldToScreenPoint(camera, size, {run.clip.x, run.clip.y, 0.f});

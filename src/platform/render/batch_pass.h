@@ -27,10 +27,12 @@ public:
     };
     Drawn Draw(const Batch2D& batch, const Camera& camera, Vec2 targetSize, GlState& state, const Texture& white);
     std::uint32_t Program() const { return program_; }
+    static constexpr int kStyleUniforms = 9;
 
 private:
     std::uint32_t program_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
-    int viewProjection_ = -1, outlineColor_ = -1, outlineWidth_ = -1, softness_ = -1;
+    int viewProjection_ = -1;
+    int style_[kStyleUniforms] = {};
 };
 
 }  // namespace hearth

@@ -4,19 +4,21 @@
 
 namespace hearth {
 
-void GlState::SetBlend(BlendMode mode) {
-    if (blend_ == static_cast<int>(mode)) return;
-    blend_ = static_cast<int>(mode);
+void GlState::SetBlend(BlendMode mode, bool premultiplied) {
+    int key = static_cast<int>(mode) * 2 + (premultiplied ? 1 : 0);
+    if (blend_ == key) return;
+    blend_ = key;
     if (mode == BlendMode::Opaque) {
         glDisable(GL_BLEND);
         return;
     }
     glEnable(GL_BLEND);
+    GLenum source = premultiplied ? GL_ONE : GL_SRC_ALPHA;
     // Alpha keeps accumulating coverage so that render textures come out with a usable alpha.
     if (mode == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        glBlendFuncSeparate(source, GL_ONE, GL_ZERO, GL_ONE);
     else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlState::SetCull(CullMode mode) {

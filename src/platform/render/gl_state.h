@@ -9,7 +9,8 @@ class GlState {
 public:
     /// Forget what was set, e.g. after code that sets GL state directly.
     void Forget() { blend_ = cull_ = depthTest_ = depthWrite_ = -1; }
-    void SetBlend(BlendMode mode);
+    /// Premultiplied sources (colour already times alpha) blend with one instead of their alpha.
+    void SetBlend(BlendMode mode, bool premultiplied = false);
     void SetCull(CullMode mode);
     void SetDepth(bool test, bool write);
     bool DepthTest() const { return depthTest_ == 1; }

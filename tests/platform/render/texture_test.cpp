@@ -74,15 +74,26 @@ TEST_F(Textures, BadBytesAndMissingFilesSayWhy) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(Textures, UpdateReplacesARegionCountedFromTheTop) {
-    std::vector<std::uint8_t> black(4 * 4 * 4, 0);
-    auto texture = Texture::FromPixels(4, 4, TextureFormat::Rgba8, black, {TextureWrap::Clamp, TextureFilter::Nearest});
-    std::vector<std::uint8_t> green(2 * 2 * 4);
-    for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
-    texture->Update(0, 0, 2, 2, green);  // the top-left quarter
-    Camera camera;
-    Image image = DrawTextured(texture, {1, 1, 0, 0}, camera);
-    EXPECT_GT(Probe(image, camera, {-1, 1, 0}).g, 0.9f);
-    EXPECT_LT(Probe(image, camera, {-1, -1, 0}).g, 0.1f);
-    EXPECT_LT(Probe(image, camera, {1, 1, 0}).g, 0.1f);
+TEST_F(Textures, UpdateReplacesARegionWhereverItsRowsGo) {
+    // The first two rows and columns of a 4x4 page, cut from a source page 4 pixels wide.
+    struct Case {
+        bool firstRowAtV0;
+        Vec3 green, black;  // where the region shows on a quad whose v runs up
+    };
+    for (auto [firstRowAtV0, green, black] :
+         {Case{false, {-1, 1, 0}, {-1, -1, 0}}, Case{true, {-1, -1, 0}, {-1, 1, 0}}}) {
+        std::vector<std::uint8_t> page(4 * 4 * 4, 0);
+        TextureSettings settings{TextureWrap::Clamp, TextureFilter::Nearest, false, firstRowAtV0};
+        auto texture = Texture::FromPixels(4, 4, TextureFormat::Rgba8, page, settings);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) page[(y * 4 + x) * 4 + 1] = page[(y * 4 + x) * 4 + 3] = 255;
+        texture->Update(0, 0, 2, 2, std::span(page).first(2 * 4 * 4), 4);
+        R().BeginFrame();
+        Camera camera;
+        Image image = DrawTextured(texture, {1, 1, 0, 0}, camera);
+        EXPECT_GT(Probe(image, camera, green).g, 0.9f) << firstRowAtV0;
+        EXPECT_LT(Probe(image, camera, black).g, 0.1f) << firstRowAtV0;
+        EXPECT_LT(Probe(image, camera, {1, 1, 0}).g, 0.1f) << firstRowAtV0;
+        EXPECT_LT(Probe(image, camera, {1, -1, 0}).g, 0.1f) << firstRowAtV0;
+    }
 }
