@@ -198,7 +198,7 @@ void ConsoleOverlay::Draw(Renderer& renderer, IVec2 drawable) {
     if (!data) return;
     float height = static_cast<float>(drawable.y);
     s.batch.Clear();
-    std::vector<Batch2DVertex> vertices;
+    std::vector<Batch2D::Vertex2D> vertices;
     std::vector<std::uint32_t> indices;
     for (int l = 0; l < data->CmdListsCount; ++l) {
         const ImDrawList* list = data->CmdLists[l];
@@ -215,7 +215,7 @@ void ConsoleOverlay::Draw(Renderer& renderer, IVec2 drawable) {
             Rect clip{cmd.ClipRect.x, height - cmd.ClipRect.w, cmd.ClipRect.z - cmd.ClipRect.x,
                       cmd.ClipRect.w - cmd.ClipRect.y};
             s.batch.PushClip(clip);
-            std::vector<Batch2DVertex> used(vertices.begin() + cmd.VtxOffset, vertices.end());
+            std::vector<Batch2D::Vertex2D> used(vertices.begin() + cmd.VtxOffset, vertices.end());
             s.batch.Triangles(used, indices, static_cast<const Texture*>(cmd.TextureId));
             s.batch.PopClip();
         }

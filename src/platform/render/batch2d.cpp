@@ -10,10 +10,6 @@ namespace hearth {
 
 namespace {
 
-bool SameStyle(const TextShading& a, const TextShading& b) {
-    return a.outlineColor == b.outlineColor && a.outlineWidth == b.outlineWidth && a.softness == b.softness;
-}
-
 std::array<Vec3, 4> Corners(const Rect& r) {
     return {Vec3(r.x, r.y, 0), Vec3(r.x + r.width, r.y, 0), Vec3(r.x + r.width, r.y + r.height, 0),
             Vec3(r.x, r.y + r.height, 0)};
@@ -45,7 +41,7 @@ Batch2D::Run& Batch2D::RunFor(const Texture* texture, const Texture* emoji, cons
     Rect clip = clipped ? clips_.back() : Rect{};
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        bool styleMatches = style ? SameStyle(last.style, *style) : true;
+        bool styleMatches = !style || last.style == *style;
         if (last.texture == texture && last.emoji == emoji && styleMatches && last.clipped == clipped &&
             (!clipped || last.clip == clip) && last.blend == blend_ && last.depthTest == depthTest_)
             return last;
@@ -99,24 +95,6 @@ void Batch2D::Quad(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>
                    Color color) {
     RunFor(texture, nullptr, nullptr);
     Emit(corners, uvs, color, 0.f);
-}
-
-void Batch2D::Triangles(std::span<const Batch2DVertex> vertices, std::span<const std::uint32_t> indices,
-                        const Texture* texture) {
-    if (indices.size() % 3 != 0) return;
-    for (std::uint32_t index : indices)
-        if (index >= vertices.size()) return;  // A broken list draws nothing rather than stray triangles.
-    RunFor(texture, nullptr, nullptr);
-    auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (const Batch2DVertex& in : vertices) {
-        Vertex v{};
-        v.position = Vec3(in.position, 0.f);
-        v.uv = in.uv;
-        for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(Clamp01(in.color[k]) * 255.f + 0.5f);
-        vertices_.push_back(v);
-    }
-    for (std::uint32_t index : indices) indices_.push_back(base + index);
-    runs_.back().indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void Batch2D::NineSlice(const Rect& rect, const Texture* texture, Vec4 border, float borderScale, Color color) {
@@ -185,12 +163,33 @@ void Batch2D::RadialFill(const Rect& rect, const Texture* texture, float amount,
 }
 
 void Batch2D::Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-                   const TextShading& style) {
+                   const TextShading& style, const Mat4& place) {
     if (glyphs.empty()) return;
     RunFor(distanceAtlas, emojiAtlas, &style);
-    for (const GlyphQuad& g : glyphs)
-        Emit(Corners({g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y}),
-             Uvs({g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}), g.color, g.emoji ? 2.f : 1.f);
+    bool moved = place != Mat4(1.f);
+    for (const GlyphQuad& g : glyphs) {
+        auto corners = Corners({g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y});
+        if (moved)
+            for (Vec3& c : corners) c = Vec3(place * Vec4(c, 1.f));
+        Emit(corners, Uvs({g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}), g.color,
+             g.emoji ? 2.f : 1.f);
+    }
+}
+
+void Batch2D::Triangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                        const Texture* texture) {
+    if (indices.empty()) return;
+    Run& run = RunFor(texture, nullptr, nullptr);
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const Vertex2D& in : vertices) {
+        Vertex v{};
+        v.position = Vec3(in.position, 0.f);
+        v.uv = in.uv;
+        for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(Clamp01(in.color[k]) * 255.f + 0.5f);
+        vertices_.push_back(v);
+    }
+    for (std::uint32_t i : indices) indices_.push_back(base + i);
+    run.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void Batch2D::PushClip(const Rect& rect) { clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect)); }

@@ -16,25 +16,28 @@ namespace hearth {
 
 class Texture;
 
-/// A vertex given to Batch2D::Triangles.
-struct Batch2DVertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color{1.f};
-};
-
 /// One glyph or emoji from the text layout, in batch space.
 struct GlyphQuad {
-    Vec2 min, max;      ///< Lower left and upper right corners.
-    Vec2 uvMin, uvMax;  ///< In the atlas; v = 0 at the bottom.
-    Color color{1.f};   ///< Fill colour; for emoji only its alpha is used.
-    bool emoji = false; ///< From the colour atlas instead of the distance field.
+    Vec2 min, max;       ///< Lower left and upper right corners.
+    Vec2 uvMin, uvMax;   ///< In the atlas, at min and max.
+    Color color{1.f};    ///< Fill colour; for colour glyphs only its alpha is used.
+    bool emoji = false;  ///< From the colour atlas (premultiplied RGBA) instead of the distance field.
 };
 
+/// How distance-field text is shaded: the fill over its outline over its shadow. Field values run 0..1 as the atlas
+/// stores them; the text layout works these out from the size on screen.
 struct TextShading {
-    Color outlineColor{0.29f, 0.18f, 0.21f, 1.f};
-    float outlineWidth = 0.f;  ///< In distance-field units: 0.5 is the whole falloff of the field.
-    float softness = 0.f;      ///< Extra blur of the edges, distance-field units.
+    float fillEdge = 0.5f;     ///< Field value at the glyph's edge.
+    float outlineEdge = 0.5f;  ///< Field value at the outline's outer edge; fillEdge for none.
+    float smoothing = 0.f;     ///< Half-width of the antialiasing ramp; 0 takes it from the pixel's footprint.
+    float shadowEdge = 0.5f;
+    float shadowSmoothing = 0.f;  ///< Half-width of the shadow's ramp; 0 as smoothing.
+    Vec2 shadowUvOffset{0.f};     ///< The shadow samples the field at uv - shadowUvOffset.
+    Color outlineColor{0.f};      ///< Alpha 0: no outline.
+    Color shadowColor{0.f};       ///< Alpha 0: no shadow.
+    float fillAlpha = 1.f;        ///< Multiplies the quads' alpha; 0 draws only outline and shadow.
+
+    bool operator==(const TextShading&) const = default;
 };
 
 class Batch2D {
@@ -57,13 +60,18 @@ public:
     /// A pie of `amount` (0..1) of a full turn around the centre, from `startDegrees` (0 = right, 90 = top).
     void RadialFill(const Rect& rect, const Texture* texture, float amount, Color color = Color(1.f),
                     const Rect& uv = {0, 0, 1, 1}, float startDegrees = 90.f, bool clockwise = true);
-    /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA.
+    /// Text quads from the layout; the distance atlas is single channel, the emoji atlas RGBA. `place` moves the
+    /// laid-out quads, e.g. into the world for labels over 3D models.
     void Text(std::span<const GlyphQuad> glyphs, const Texture* distanceAtlas, const Texture* emojiAtlas,
-              const TextShading& style = {});
+              const TextShading& style = {}, const Mat4& place = Mat4(1.f));
 
-    /// Free triangles (the debug console's lists): vertices in batch space, indices into them, one texture.
-    void Triangles(std::span<const struct Batch2DVertex> vertices, std::span<const std::uint32_t> indices,
-                   const Texture* texture);
+    struct Vertex2D {
+        Vec2 position;
+        Vec2 uv;
+        Color color{1.f};
+    };
+    /// Free triangles (index triples into `vertices`), e.g. lists from an immediate-mode debug UI.
+    void Triangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices, const Texture* texture);
 
     /// Later quads are cut to this rectangle, intersected with the clip already pushed.
     void PushClip(const Rect& rect);

@@ -21,16 +21,16 @@ struct Camera {
     Vec3 position{0.f};
     Quat rotation{1, 0, 0, 0};  ///< The camera looks along its +z with +y up.
     bool orthographic = false;
-    float fieldOfView = 60.f;       ///< Vertical, degrees.
-    float orthographicSize = 5.f;   ///< Half the view's height, world units.
+    float fieldOfView = 60.f;      ///< Vertical, degrees.
+    float orthographicSize = 5.f;  ///< Half the view's height, world units.
     float nearClip = 0.3f;
     float farClip = 1000.f;
-    Rect viewport{0, 0, 1, 1};      ///< Fraction of the target, lower left origin.
+    Rect viewport{0, 0, 1, 1};  ///< Fraction of the target, lower left origin.
 
     ClearFlags clear = ClearFlags::ColorAndDepth;
     Color clearColor{0.f, 0.f, 0.f, 1.f};
-    std::uint32_t layerMask = ~0u;  ///< Draws whose layer bit is not set here are skipped.
-    bool shadows = true;            ///< Draw a shadow map fitted to this camera for its lit draws.
+    std::uint32_t layerMask = ~0u;          ///< Draws whose layer bit is not set here are skipped.
+    bool shadows = true;                    ///< Draw a shadow map fitted to this camera for its lit draws.
     std::shared_ptr<RenderTexture> target;  ///< Null: the window.
 
     Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }

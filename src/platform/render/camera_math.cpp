@@ -54,8 +54,8 @@ namespace {
 
 // Half the view's size at a distance, in world units.
 Vec2 HalfExtent(const Camera& camera, float aspect, float distance) {
-    float h = camera.orthographic ? camera.orthographicSize
-                                  : distance * std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+    float h =
+        camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * 0.5f * kDegToRad);
     return {h * aspect, h};
 }
 

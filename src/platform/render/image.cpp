@@ -48,8 +48,7 @@ Image LoadImageFile(const std::string& path, std::string* error) {
 
 Image LoadImageBytes(std::span<const std::uint8_t> bytes, std::string* error) {
     int w = 0, h = 0, channels = 0;
-    unsigned char* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     return Adopt(pixels, w, h, error);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include "platform/base/log.h"
 #include "platform/render/gl_layout.h"
 
 #include <GLES3/gl3.h>
@@ -36,8 +37,11 @@ void Fill(const MeshData& data, std::vector<std::uint8_t>& out) {
         Color c = i < data.colors.size() ? data.colors[i] : Color(1.f);
         for (int k = 0; k < 4; ++k) v.color[k] = static_cast<std::uint8_t>(std::clamp(c[k], 0.f, 1.f) * 255.f + 0.5f);
         if constexpr (std::is_same_v<V, SkinnedVertex>) {
-            vertices[i].bones[0] = static_cast<std::uint8_t>(data.boneIndices[i].x);
-            vertices[i].bones[1] = static_cast<std::uint8_t>(data.boneIndices[i].y);
+            // The palette holds kMaxBones matrices; a larger index would read past it.
+            vertices[i].bones[0] =
+                static_cast<std::uint8_t>(std::clamp(data.boneIndices[i].x, 0, gl_layout::kMaxBones - 1));
+            vertices[i].bones[1] =
+                static_cast<std::uint8_t>(std::clamp(data.boneIndices[i].y, 0, gl_layout::kMaxBones - 1));
             vertices[i].bones[2] = vertices[i].bones[3] = 0;
             vertices[i].weight = data.boneWeights[i];
         }
@@ -52,7 +56,8 @@ void Upload(GLenum target, GLuint buffer, std::size_t& capacity, const void* byt
     }
     // Dynamic meshes grow by half again so that a mesh that creeps larger does not reallocate every frame.
     std::size_t reserve = usage == MeshUsage::Dynamic ? size + size / 2 : size;
-    glBufferData(target, static_cast<GLsizeiptr>(reserve), nullptr, usage == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(target, static_cast<GLsizeiptr>(reserve), nullptr,
+                 usage == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), bytes);
     capacity = reserve;
 }
@@ -75,13 +80,25 @@ Mesh::~Mesh() {
     if (indices_) glDeleteBuffers(1, &indices_);
 }
 
-void Mesh::Update(const MeshData& data) {
+void Mesh::Update(const MeshData& input) {
+    // Out-of-range indices would make the driver read past the buffer: refuse them, keeping the submesh count so
+    // that draws naming a submesh stay valid and draw nothing.
+    std::string reason;
+    MeshData empty;
+    bool valid = input.Validate(&reason);
+    if (!valid) {
+        log::Error("mesh '{}' not uploaded: {}", input.name, reason);
+        empty.submeshes.resize(std::max<std::size_t>(1, input.submeshes.size()));
+    }
+    const MeshData& data = valid ? input : empty;
     thread_local std::vector<std::uint8_t> vertexBytes;
     thread_local std::vector<std::uint32_t> indices;
     bool skinned = !data.boneIndices.empty() && data.boneIndices.size() == data.VertexCount() &&
                    data.boneWeights.size() == data.VertexCount();
-    if (skinned) Fill<SkinnedVertex>(data, vertexBytes);
-    else Fill<Vertex>(data, vertexBytes);
+    if (skinned)
+        Fill<SkinnedVertex>(data, vertexBytes);
+    else
+        Fill<Vertex>(data, vertexBytes);
 
     indices.clear();
     submeshes_.clear();
@@ -108,9 +125,11 @@ void Mesh::Update(const MeshData& data) {
         glVertexAttribPointer(gl_layout::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
         if (skinned) {
             glEnableVertexAttribArray(gl_layout::kBoneIndices);
-            glVertexAttribIPointer(gl_layout::kBoneIndices, 2, GL_UNSIGNED_BYTE, stride, at(offsetof(SkinnedVertex, bones)));
+            glVertexAttribIPointer(gl_layout::kBoneIndices, 2, GL_UNSIGNED_BYTE, stride,
+                                   at(offsetof(SkinnedVertex, bones)));
             glEnableVertexAttribArray(gl_layout::kBoneWeight);
-            glVertexAttribPointer(gl_layout::kBoneWeight, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinnedVertex, weight)));
+            glVertexAttribPointer(gl_layout::kBoneWeight, 1, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(SkinnedVertex, weight)));
         } else {
             glDisableVertexAttribArray(gl_layout::kBoneIndices);
             glDisableVertexAttribArray(gl_layout::kBoneWeight);

@@ -19,7 +19,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    /// Replaces the geometry; the bounds follow `data.bounds`.
+    /// Replaces the geometry; the bounds follow `data.bounds`. Data that fails MeshData::Validate is logged as an
+    /// error and leaves the mesh empty. Bone indices are clamped to the palette's size.
     void Update(const MeshData& data);
 
     struct Submesh {

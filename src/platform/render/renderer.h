@@ -4,6 +4,8 @@
 //
 // A frame:  BeginFrame; { Submit...; Render(camera) | Render2D(batch, camera) }...; EndFrame; window.Present().
 // Each Render draws the draws submitted since the previous Render, so passes can interleave 3D and UI.
+// What a DrawCall points to (mesh, material, block, bones) must live until the Render that draws it. The renderer and
+// every GPU resource must be released before the window.
 
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
@@ -33,19 +35,20 @@ struct DrawCall {
     int layer = 0;                              ///< 0..31; drawn by cameras whose mask has this bit.
     bool castShadows = false;
     bool receiveShadows = true;
-    std::span<const Mat4> bones;  ///< Object-space bone matrices for skinned meshes.
-    int sortingOrder = 0;         ///< Within a queue: lower first, before distance.
+    std::span<const Mat4> bones;     ///< Object-space bone matrices for skinned meshes.
+    int sortingOrder = 0;            ///< Within a queue: lower first, before distance.
     std::optional<Box> worldBounds;  ///< For culling; by default the mesh's bounds moved by `world`.
 };
 
 struct FrameStats {
-    int drawCalls = 0;      ///< GL draw calls of every pass, shadow passes included.
-    int triangles = 0;
-    int shadowCasters = 0;  ///< Draws rendered into shadow maps.
-    int passes = 0;         ///< Camera and 2D passes (shadow passes not counted).
+    int drawCalls = 0;        ///< GL draw calls of every pass, shadow passes included.
+    int triangles = 0;        ///< Of camera and 2D passes.
+    int shadowTriangles = 0;  ///< Drawn into shadow maps.
+    int shadowCasters = 0;    ///< Draws rendered into shadow maps.
+    int passes = 0;           ///< Camera and 2D passes (shadow passes not counted).
     int shadowPasses = 0;
-    int culled = 0;         ///< Submitted draws outside their camera's view.
-    int instanced = 0;      ///< Draws that rode along in another draw's instanced call.
+    int culled = 0;     ///< Submitted draws outside their camera's view.
+    int instanced = 0;  ///< Draws that rode along in another draw's instanced call.
 };
 
 struct RendererOptions {
@@ -59,11 +62,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// The house shaders: lit, unlit, and (for reference) the one the 2D batch uses internally.
+    /// The house shaders, lit and unlit, with no hooks.
     const std::shared_ptr<Shader>& LitShader() const;
     const std::shared_ptr<Shader>& UnlitShader() const;
     const std::shared_ptr<Texture>& WhiteTexture() const;
 
+    /// The location's light; the sun is usually set from the main camera with SunBehindCamera.
     Lighting lighting;
     /// Values every draw sees unless its material or block sets them.
     PropertyBlock& Globals();
@@ -72,7 +76,8 @@ public:
     void Submit(const DrawCall& draw);
     /// Draws the submitted draws that the camera's layer mask takes, then forgets all submitted draws.
     void Render(const Camera& camera);
-    /// Draws a batch through the camera (usually orthographic), after clearing as the camera says.
+    /// Draws a batch through the camera (usually orthographic), after clearing as the camera says: particles over a
+    /// 3D pass use that pass's camera with clear = None and SetDepthTest on the batch.
     void Render2D(const Batch2D& batch, const Camera& camera);
     /// Resolves the multisampled frame into the window. Read pixels or present after this.
     void EndFrame();

@@ -59,8 +59,10 @@ std::uint32_t Build(const std::string& vertex, const std::string& fragment, cons
     if (fs) glDeleteShader(fs);
     if (!program) {
         std::string message = fmt::format("shader {}: {}", name, log);
-        if (error) *error = message;
-        else log::Error("{}", message);
+        if (error)
+            *error = message;
+        else
+            log::Error("{}", message);
     }
     return program;
 }
@@ -196,7 +198,9 @@ float kel_Shadow(vec3 worldPosition, vec3 normal) {
 void main() {
     Surface s = kel_BaseSurface();
     SurfaceHook(s);
+#ifdef KEL_CUTOFF
     if (s.albedo.a < _Cutoff) discard;
+#endif
     vec3 n = normalize(s.normal);
     vec3 v = normalize(kel_cameraPosition - s.worldPosition);
     vec3 albedo = s.albedo.rgb * s.albedo.rgb;
@@ -204,9 +208,13 @@ void main() {
     float shadow = kel_Shadow(s.worldPosition, n);
     float nl = dot(n, kel_toSun);
     vec3 sun = kel_sunColor * (smoothstep(-0.15, 0.75, nl) * shadow);
-    float rim = 0.25 * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
+    float facing = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    float rim = 0.25 * facing * facing * facing;
     vec3 h = normalize(kel_toSun + v);
-    float highlight = s.highlight * pow(max(dot(n, h), 0.0), 32.0) * shadow * step(0.0, nl);
+    // x^32 by squaring: pow costs a log and an exp per pixel.
+    float spec = max(dot(n, h), 0.0);
+    spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;
+    float highlight = s.highlight * spec * shadow * step(0.0, nl);
     vec3 color = albedo * (ambient + sun + rim) + kel_sunColor * highlight;
     kel_out = vec4(sqrt(kel_Fog(color, s.worldPosition)), s.albedo.a);
 }
@@ -218,19 +226,25 @@ out vec4 kel_out;
 void main() {
     Surface s = kel_BaseSurface();
     SurfaceHook(s);
+#ifdef KEL_CUTOFF
     if (s.albedo.a < _Cutoff) discard;
+#endif
     kel_out = vec4(sqrt(kel_Fog(s.albedo.rgb * s.albedo.rgb, s.worldPosition)), s.albedo.a);
 }
 )";
 
-// Depth only; the surface hook still runs so that what it discards casts no shadow.
+// Depth only; a surface hook or cutoff still runs so that what it drops casts no shadow.
 constexpr const char* kShadowMain = R"(
 out vec4 kel_out;
 
 void main() {
+#ifdef KEL_SHADOW_SURFACE
     Surface s = kel_BaseSurface();
     SurfaceHook(s);
+#ifdef KEL_CUTOFF
     if (s.albedo.a < _Cutoff) discard;
+#endif
+#endif
     kel_out = vec4(1.0);
 }
 )";
@@ -279,19 +293,24 @@ void Locate(Shader::Program& p) {
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Create(const ShaderSource& source, std::string* error) {
-    std::string common = fmt::format("{}#define KEL_MAX_BONES {}\n", kHeader, gl_layout::kMaxBones);
+    std::string common = fmt::format("{}#define KEL_MAX_BONES {}\n{}", kHeader, gl_layout::kMaxBones,
+                                     source.alphaCutoff ? "#define KEL_CUTOFF\n" : "");
     std::string vertex = common + kVertex + source.declarations + "\nvoid VertexHook(inout ObjectVertex v) {\n" +
                          source.vertexHook + "\n}\n" + kVertexMain;
-    std::string fragmentBase = common + kFragment + source.declarations +
-                               "\nvoid SurfaceHook(inout Surface s) {\n" + source.surfaceHook + "\n}\n";
-    std::string fragment = fragmentBase + (source.model == ShaderModel::Lit ? kLitMain : kUnlitMain);
+    auto fragmentWith = [&](const char* defines, const char* main) {
+        return common + defines + kFragment + source.declarations + "\nvoid SurfaceHook(inout Surface s) {\n" +
+               source.surfaceHook + "\n}\n" + main;
+    };
+    std::string fragment = fragmentWith("", source.model == ShaderModel::Lit ? kLitMain : kUnlitMain);
+    bool shadowSurface = source.alphaCutoff || !source.surfaceHook.empty();
+    std::string shadowFragment = fragmentWith(shadowSurface ? "#define KEL_SHADOW_SURFACE\n" : "", kShadowMain);
 
     std::shared_ptr<Shader> shader(new Shader());
     shader->name_ = source.name;
     shader->model_ = source.model;
     shader->main_.id = gl_program::Build(vertex, fragment, source.name, error);
     if (!shader->main_.id) return nullptr;
-    shader->shadow_.id = gl_program::Build(vertex, fragmentBase + kShadowMain, source.name + " (shadow)", error);
+    shader->shadow_.id = gl_program::Build(vertex, shadowFragment, source.name + " (shadow)", error);
     if (!shader->shadow_.id) return nullptr;
     Locate(shader->main_);
     Locate(shader->shadow_);

@@ -13,7 +13,7 @@
 //            facing the viewer; `objectPosition` is the vertex's position before the vertex hook. May `discard`.
 // Any uniform that is not the shader's own (named kel_...) is a property, set by material, block or global value.
 // Standard properties: _MainTex (texture, white when unset), _MainTex_ST (tiling xy, offset zw), _Color (tint),
-// _Highlight (highlight strength), _Cutoff (alpha below it is discarded when above 0).
+// _Highlight (highlight strength), _Cutoff (alpha below which fragments are dropped, in shaders made with alphaCutoff).
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +35,9 @@ struct ShaderSource {
     std::string declarations;
     std::string vertexHook;
     std::string surfaceHook;
+    /// Drops fragments whose alpha is below _Cutoff. Off by default: dropping fragments stops early depth tests,
+    /// which software rasterisers lean on.
+    bool alphaCutoff = false;
 };
 
 class Shader {

@@ -14,19 +14,29 @@ namespace {
 
 GLenum WrapMode(TextureWrap wrap) {
     switch (wrap) {
-        case TextureWrap::Clamp: return GL_CLAMP_TO_EDGE;
-        case TextureWrap::Mirror: return GL_MIRRORED_REPEAT;
-        default: return GL_REPEAT;
+        case TextureWrap::Clamp:
+            return GL_CLAMP_TO_EDGE;
+        case TextureWrap::Mirror:
+            return GL_MIRRORED_REPEAT;
+        default:
+            return GL_REPEAT;
     }
 }
 
 // Images come top row first; GL rows go up from v = 0, so flipping puts v = 0 at the bottom, as in render textures.
-std::vector<std::uint8_t> FlipRows(std::span<const std::uint8_t> pixels, int width, int height, int bytesPerPixel) {
-    std::vector<std::uint8_t> out(pixels.size());
+// Packs rows `rowLength` pixels apart into `width`, bottom row first when flipping.
+std::vector<std::uint8_t> Repack(std::span<const std::uint8_t> pixels, int width, int height, int bytesPerPixel,
+                                 int rowLength, bool flip) {
     std::size_t stride = static_cast<std::size_t>(width) * bytesPerPixel;
+    std::size_t pitch = static_cast<std::size_t>(rowLength > 0 ? rowLength : width) * bytesPerPixel;
+    std::vector<std::uint8_t> out(stride * height);
     for (int y = 0; y < height; ++y)
-        std::copy_n(pixels.data() + y * stride, stride, out.data() + (height - 1 - y) * stride);
+        std::copy_n(pixels.data() + y * pitch, stride, out.data() + (flip ? height - 1 - y : y) * stride);
     return out;
+}
+
+std::vector<std::uint8_t> FlipRows(std::span<const std::uint8_t> pixels, int width, int height, int bytesPerPixel) {
+    return Repack(pixels, width, height, bytesPerPixel, 0, true);
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, TextureForma
     t->settings_ = settings;
     int bpp = format == TextureFormat::R8 ? 1 : 4;
     std::vector<std::uint8_t> flipped;
-    if (!pixels.empty()) flipped = FlipRows(pixels, width, height, bpp);
+    if (!pixels.empty()) flipped = Repack(pixels, width, height, bpp, 0, !settings.firstRowAtV0);
     glGenTextures(1, &t->id_);
     glBindTexture(GL_TEXTURE_2D, t->id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -74,12 +84,13 @@ Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }
 
-void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int rowLength) {
     int bpp = format_ == TextureFormat::R8 ? 1 : 4;
-    auto flipped = FlipRows(pixels, width, height, bpp);
+    bool flip = !settings_.firstRowAtV0;
+    auto flipped = Repack(pixels, width, height, bpp, rowLength, flip);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, flip ? height_ - y - height : y, width, height,
                     format_ == TextureFormat::R8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     hasMips_ = false;
     Apply();
@@ -99,8 +110,10 @@ void Texture::Apply() {
         hasMips_ = true;
     }
     GLenum minFilter = GL_LINEAR, magFilter = GL_LINEAR;
-    if (settings_.filter == TextureFilter::Nearest) minFilter = magFilter = GL_NEAREST;
-    else if (mips) minFilter = settings_.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    if (settings_.filter == TextureFilter::Nearest)
+        minFilter = magFilter = GL_NEAREST;
+    else if (mips)
+        minFilter = settings_.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapMode(settings_.wrap)));

@@ -22,6 +22,9 @@ struct TextureSettings {
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Trilinear;
     bool mipmaps = true;
+    /// Rows in memory go up from v = 0, as atlases address them, instead of the first row being the image's top.
+    /// Fixed when the texture is made.
+    bool firstRowAtV0 = false;
 };
 
 class Texture {
@@ -40,8 +43,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Replaces a rectangle of pixels (same format), e.g. a glyph added to an atlas; (x, y) from the top left.
-    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Replaces a rectangle of pixels (same format), e.g. a glyph added to an atlas. (x, y) is the rectangle's first
+    /// column and row in memory order; `pixels` starts at its first pixel, `rowLength` pixels a row apart when not
+    /// packed tightly, as when uploading part of a larger page in place.
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int rowLength = 0);
     void SetSettings(const TextureSettings& settings);
 
     int Width() const { return width_; }

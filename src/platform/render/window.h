@@ -12,7 +12,7 @@ struct Image;
 
 struct WindowOptions {
     std::string title = "Kelbrindo";
-    int width = 540;   ///< Window units (points on high-DPI screens).
+    int width = 540;  ///< Window units (points on high-DPI screens).
     int height = 960;
     bool hidden = false;  ///< For tests, tools and screenshots.
     bool resizable = true;

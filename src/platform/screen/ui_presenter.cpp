@@ -6,6 +6,7 @@
 #include "platform/graphics/materials.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/text/field_shading.h"
 
 namespace hearth {
 
@@ -65,6 +66,7 @@ void UiPresenter::UploadAtlas() {
     settings.wrap = TextureWrap::Clamp;
     settings.filter = TextureFilter::Linear;
     settings.mipmaps = false;
+    settings.firstRowAtV0 = true;  // Atlas pages count rows from v = 0, as the layout's uvs do.
     for (int i = 0; i < atlas.PageCount(); ++i) {
         AtlasPage& page = atlas.Page(i);
         if (i >= static_cast<int>(pages_.size())) {
@@ -75,11 +77,12 @@ void UiPresenter::UploadAtlas() {
             continue;
         }
         if (!page.IsDirty()) continue;
-        // Upload the dirty rows whole: simpler than a sub-rectangle and cheap next to rasterising.
         PixelRect dirty = page.Dirty();
         std::size_t pitch = static_cast<std::size_t>(page.Size()) * page.Channels();
-        pages_[i]->Update(0, dirty.y, page.Size(), dirty.height,
-                          {page.Pixels() + static_cast<std::size_t>(dirty.y) * pitch, pitch * dirty.height});
+        std::size_t first = static_cast<std::size_t>(dirty.y) * pitch + static_cast<std::size_t>(dirty.x) * page.Channels();
+        pages_[i]->Update(dirty.x, dirty.y, dirty.width, dirty.height,
+                          {page.Pixels() + first, pitch * (dirty.height - 1) + dirty.width * page.Channels()},
+                          page.Size());
         page.ClearDirty();
     }
 }
@@ -103,14 +106,19 @@ void UiPresenter::DrawLayer(Renderer& renderer, const ui::DrawList& list, const 
             Vec2 across = draw.box.x > 0.f ? (command.corners[1] - command.corners[0]) / draw.box.x : Vec2(1, 0);
             Vec2 up = draw.box.y > 0.f ? (command.corners[3] - command.corners[0]) / draw.box.y : Vec2(0, 1);
             auto place = [&](Vec2 p) { return origin + across * p.x + up * p.y; };
-            TextShading shading;
-            shading.outlineColor = draw.outlineColor;
-            float pixelsPerEm = static_cast<float>(text_.Glyphs().Settings().pixelsPerEm);
-            float spread = static_cast<float>(text_.Glyphs().Settings().spread);
-            // Outline width in field units: the field falls by 0.5 over `spread` atlas pixels.
-            float emPerUnit = draw.fontSize > 0.f ? 1.f / draw.fontSize : 0.f;
-            shading.outlineWidth =
-                std::min(0.45f, draw.outlineWidth * emPerUnit * pixelsPerEm * 0.5f / std::max(1.f, spread));
+            // Thresholds from the size on screen: shadow, then outline, then fill, so that no letter's outline
+            // covers its neighbour's fill.
+            TextEffect effect;
+            effect.outlineColor = draw.outlineColor;
+            effect.outlineWidth = draw.fontSize > 0.f ? draw.outlineWidth / draw.fontSize : 0.f;
+            if (draw.outlineWidth > 0.f) {
+                effect.shadowColor = Color(draw.outlineColor.r, draw.outlineColor.g, draw.outlineColor.b, 0.35f);
+                effect.shadowOffset = {0.f, -0.06f};
+                effect.shadowSoftness = 0.04f;
+            }
+            float pixelsPerUnit = ui_.WindowSize().x / std::max(1.f, ui_.ScreenSize().x);
+            FieldShading field = ShadeField(text_.Glyphs().Settings(), text_.Atlas().PageSize(), effect,
+                                            draw.fontSize * pixelsPerUnit);
             for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
                 glyphs_.clear();
                 for (const TextQuad& q : layout.quads) {
@@ -118,17 +126,33 @@ void UiPresenter::DrawLayer(Renderer& renderer, const ui::DrawList& list, const 
                     GlyphQuad g;
                     g.min = place(q.min);
                     g.max = place(q.max);
-                    // Atlas pages count rows from the top; textures have v = 0 at the bottom row.
-                    g.uvMin = {q.uvMin.x, 1.f - q.uvMin.y};
-                    g.uvMax = {q.uvMax.x, 1.f - q.uvMax.y};
+                    g.uvMin = q.uvMin;
+                    g.uvMax = q.uvMax;
                     g.color = q.color;
                     g.emoji = q.format != AtlasFormat::Field;
                     glyphs_.push_back(g);
                 }
                 if (glyphs_.empty()) continue;
-                bool colour = glyphs_.front().emoji;
-                batch_.Text(glyphs_, colour ? nullptr : pages_[page].get(), colour ? pages_[page].get() : nullptr,
-                            shading);
+                if (glyphs_.front().emoji) {
+                    batch_.Text(glyphs_, nullptr, pages_[page].get());
+                    continue;
+                }
+                for (TextPass pass : {TextPass::Shadow, TextPass::Outline, TextPass::Fill}) {
+                    if (pass == TextPass::Shadow && effect.shadowColor.a <= 0.f) continue;
+                    if (pass == TextPass::Outline && effect.outlineWidth <= 0.f) continue;
+                    FieldShading p = ForPass(field, pass);
+                    TextShading shading;
+                    shading.fillEdge = p.fillEdge;
+                    shading.outlineEdge = p.outlineEdge;
+                    shading.smoothing = p.smoothing;
+                    shading.shadowEdge = p.shadowEdge;
+                    shading.shadowSmoothing = p.shadowSmoothing;
+                    shading.shadowUvOffset = p.shadowUvOffset;
+                    shading.outlineColor = p.outlineColor;
+                    shading.shadowColor = p.shadowColor;
+                    shading.fillAlpha = p.fillAlpha;
+                    batch_.Text(glyphs_, pages_[page].get(), nullptr, shading);
+                }
             }
         }
         if (command.clipped) batch_.PopClip();

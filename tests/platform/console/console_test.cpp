@@ -59,10 +59,12 @@ TEST_F(ConsoleTest, ViewsRebuildTheirCategories) {
 }
 
 TEST_F(ConsoleTest, TheOverlayDrawsOverTheFrameAndTakesThePointer) {
-    std::string error;
-    auto window = Window::Create({"console test", 360, 640, true, false, false}, &error);
+    // One window for the whole run: the GL driver keeps allocations of a closed context that leak checks would
+    // report as ours.
+    static std::string error;
+    static std::unique_ptr<Window> window = Window::Create({"console test", 360, 640, true, false, false}, &error);
     ASSERT_TRUE(window) << error;
-    Renderer renderer(*window);
+    static Renderer renderer(*window);
     Console& console = Console::Instance();
     console.Register(std::make_shared<Counting>());
     ConsoleOverlay overlay(console);

@@ -76,6 +76,17 @@ TEST(Batch2DGeometry, QuadsShareARunUntilTextureOrClipChanges) {
     EXPECT_EQ(batch.Runs()[2].clip, (Rect{25, 25, 25, 25}));  // nested clips intersect
 }
 
+TEST(Batch2DGeometry, FreeTrianglesIndexPastEarlierVertices) {
+    Batch2D batch;
+    batch.Quad({0, 0, 10, 10}, nullptr);
+    const Batch2D::Vertex2D triangle[] = {{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{0, 1}, {0, 1}}};
+    const std::uint32_t indices[] = {0, 2, 1};
+    batch.Triangles(triangle, indices, nullptr);
+    ASSERT_EQ(batch.Runs().size(), 1u);
+    EXPECT_EQ(batch.Runs()[0].indexCount, 9u);
+    EXPECT_EQ(batch.Indices()[7], 6u);  // 4 quad vertices, then the triangle's third
+}
+
 class Batch2DDrawing : public GlTest {};
 
 TEST_F(Batch2DDrawing, ClipRectCutsQuads) {
@@ -100,7 +111,8 @@ TEST_F(Batch2DDrawing, DistanceFieldTextHasFillOutlineAndEmojiColour) {
             float r = glm::length(Vec2(x + 0.5f - n / 2.f, y + 0.5f - n / 2.f));
             field[y * n + x] = static_cast<std::uint8_t>(Clamp01(0.5f + (10.f - r) * 0.04f) * 255.f);
         }
-    auto atlas = Texture::FromPixels(n, n, TextureFormat::R8, field, {TextureWrap::Clamp, TextureFilter::Linear, false});
+    auto atlas =
+        Texture::FromPixels(n, n, TextureFormat::R8, field, {TextureWrap::Clamp, TextureFilter::Linear, false});
     std::vector<std::uint8_t> emojiPixels(4 * 4 * 4);
     for (std::size_t i = 0; i < emojiPixels.size(); i += 4)
         emojiPixels[i] = 255, emojiPixels[i + 1] = 200, emojiPixels[i + 2] = 0, emojiPixels[i + 3] = 255;
@@ -109,7 +121,12 @@ TEST_F(Batch2DDrawing, DistanceFieldTextHasFillOutlineAndEmojiColour) {
     // The glyph covers the left half of the screen, the emoji the right half.
     GlyphQuad glyphs[] = {{{0, 480}, {540, 1440}, {0, 0}, {1, 1}, Color(1, 1, 1, 1), false},
                           {{540, 480}, {1080, 1440}, {0, 0}, {1, 1}, Color(0, 0, 1, 1), true}};
-    TextShading style{.outlineColor = Color(1, 0, 0, 1), .outlineWidth = 0.2f, .softness = 0.f};
+    // Outline out to field value 0.3; a blue shadow sampled a fifth of the atlas to the left.
+    TextShading style{.fillEdge = 0.5f,
+                    .outlineEdge = 0.3f,
+                    .shadowUvOffset = {0.2f, 0.f},
+                    .outlineColor = Color(1, 0, 0, 1),
+                    .shadowColor = Color(0, 0, 1, 1)};
     Batch2D batch;
     batch.Text(glyphs, atlas.get(), emoji.get(), style);
     Camera ui = UiCamera();
@@ -121,12 +138,16 @@ TEST_F(Batch2DDrawing, DistanceFieldTextHasFillOutlineAndEmojiColour) {
     // Glyph quad spans 540 units over 32 texels: 16.9 units a texel. Centre at (270, 960).
     Color fill = at({270, 960});
     Color outline = at({270 + 12.5f * 16.9f, 960});  // distance 0.4 lies in the outline band 0.3..0.5
-    Color outside = at({270 + 15.5f * 16.9f, 960});
+    Color outside = at({270 - 15.5f * 16.9f, 960});
+    Color shadow = at({270 + 15.5f * 16.9f, 960});  // its shadow sample lies 6.4 texels further in
     EXPECT_GT(Luma(fill), 0.95f);
     EXPECT_GT(outline.r, 0.8f);
     EXPECT_LT(outline.g, 0.2f);
+    EXPECT_LT(outline.b, 0.2f);  // the outline covers the shadow
     EXPECT_LT(Luma(outside), 0.05f);
-    // Emoji keep their own colours; the quad's colour only lends its alpha.
+    EXPECT_GT(shadow.b, 0.9f);
+    EXPECT_LT(shadow.r, 0.1f);
+    // Colour glyphs keep their own colours; the quad's colour only lends its alpha.
     Color e = at({810, 960});
     EXPECT_GT(e.r, 0.95f);
     EXPECT_NEAR(e.g, 200.f / 255.f, 0.02f);

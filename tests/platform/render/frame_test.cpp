@@ -1,6 +1,7 @@
 // Whole frames: sorting, render textures, instancing, culling, skinning and passes.
 #include "gl_fixture.h"
 
+#include "platform/base/log.h"
 #include "platform/render/batch2d.h"
 #include "platform/render/texture.h"
 
@@ -68,12 +69,15 @@ TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
     auto material = Lit(Color(1, 1, 1, 1));
     auto piece = Mesh::Create(SphereData(0.2f, 8, 4));
     for (int i = 0; i < 20; ++i)
-        R().Submit({.mesh = piece.get(), .material = material.get(),
+        R().Submit({.mesh = piece.get(),
+                    .material = material.get(),
                     .world = Compose({(i % 5) - 2.f, (i / 5) - 1.5f, 0}, kIdentity, Vec3(1))});
     R().Submit({.mesh = piece.get(), .material = material.get(), .world = Compose({0, 0, -30}, kIdentity, Vec3(1))});
     PropertyBlock tinted;
     tinted.SetColor("_Color", Color(1, 0, 0, 1));
-    R().Submit({.mesh = piece.get(), .material = material.get(), .world = Compose({0, 2, 0}, kIdentity, Vec3(1)),
+    R().Submit({.mesh = piece.get(),
+                .material = material.get(),
+                .world = Compose({0, 2, 0}, kIdentity, Vec3(1)),
                 .properties = &tinted});
     R().Render(camera);
     Image image = Finish();
@@ -86,6 +90,22 @@ TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
     EXPECT_GT(Luma(Probe(image, camera, {2, 1.5f, 0})), 0.3f);
     EXPECT_GT(Luma(Probe(image, camera, {-2, -1.5f, 0})), 0.3f);
     EXPECT_LT(Luma(Probe(image, camera, {-1.5f, -1.f, 0})), 0.05f);
+}
+
+TEST_F(Frame, ViewportRectangleBoundsClearAndDrawing) {
+    auto white = Unlit(Color(1, 1, 1, 1));
+    Camera left = camera;
+    left.viewport = {0, 0, 0.5f, 1};
+    left.clearColor = {1, 0, 0, 1};
+    R().Render(camera);  // clears the whole window black first
+    R().Submit({.mesh = wall.get(), .material = white.get(), .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f))});
+    R().Render(left);
+    Image image = Finish();
+    // The left camera's centre is the left half's centre; the right half is never touched.
+    EXPECT_GT(Luma(image.At(kSize / 4, kSize / 2)), 0.95f);
+    EXPECT_GT(image.At(2, 2).r, 0.95f);
+    EXPECT_LT(image.At(kSize - 3, 2).r, 0.05f);
+    EXPECT_LT(Luma(image.At(3 * kSize / 4, kSize / 2)), 0.05f);
 }
 
 TEST_F(Frame, LayerMaskSkipsOtherLayers) {
@@ -130,6 +150,19 @@ TEST_F(Frame, DynamicMeshReuploadsInPlace) {
         EXPECT_GT(Luma(Probe(image, camera, {x, 0, 0})), 0.9f);
         EXPECT_LT(Luma(Probe(image, camera, {-x, 0, 0})), 0.05f);
     }
+}
+
+TEST_F(Frame, BrokenMeshDataIsRefusedNotDrawn) {
+    MeshData data = WallData(4.f);
+    data.submeshes[0][2] = 99;
+    int errors = log::ErrorCount();
+    auto mesh = Mesh::Create(data);
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    EXPECT_EQ(mesh->SubmeshCount(), 1u);
+    auto material = Unlit(Color(1, 1, 1, 1));
+    R().Submit({.mesh = mesh.get(), .material = material.get()});
+    R().Render(camera);
+    EXPECT_LT(Luma(Probe(Finish(), camera, {0, 0, 0})), 0.05f);
 }
 
 TEST_F(Frame, PassesInterleave3DAndUi) {

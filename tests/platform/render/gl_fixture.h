@@ -71,9 +71,9 @@ protected:
     static void SetUpTestSuite() {
         if (window_) return;
         std::string error;
-        window_ = Window::Create({.title = "test", .width = kSize, .height = kSize, .hidden = true, .vsync = false},
-                                 &error)
-                      .release();
+        window_ =
+            Window::Create({.title = "test", .width = kSize, .height = kSize, .hidden = true, .vsync = false}, &error)
+                .release();
         ASSERT_NE(window_, nullptr) << error;
         renderer_ = new Renderer(*window_);
     }

@@ -17,7 +17,9 @@ protected:
         static auto sphere = Mesh::Create(SphereData(1.f));
         static auto floor = Mesh::Create(FloorData(30.f));
         auto white = Lit(Color(0.8f, 0.8f, 0.8f, 1));
-        R().Submit({.mesh = sphere.get(), .material = white.get(), .world = Compose({0, 1, 0}, kIdentity, Vec3(1)),
+        R().Submit({.mesh = sphere.get(),
+                    .material = white.get(),
+                    .world = Compose({0, 1, 0}, kIdentity, Vec3(1)),
                     .castShadows = sphereCasts});
         R().Submit({.mesh = floor.get(), .material = white.get()});
         R().Render(camera);
@@ -79,7 +81,9 @@ TEST_F(HouseLight, FollowsTheRecipeOnAFaceSeenHeadOn) {
         camera.position = normal * 10.f;
         auto material = Lit(albedo);
         Quat face = FromToRotation(-kForward, normal);
-        R().Submit({.mesh = mesh.get(), .material = material.get(), .world = Compose({0, 0, 0}, face, Vec3(1)),
+        R().Submit({.mesh = mesh.get(),
+                    .material = material.get(),
+                    .world = Compose({0, 0, 0}, face, Vec3(1)),
                     .receiveShadows = false});
         R().Render(camera);
         Color got = Probe(Finish(), camera, {0, 0, 0});
@@ -90,7 +94,8 @@ TEST_F(HouseLight, FollowsTheRecipeOnAFaceSeenHeadOn) {
         Vec3 sun = light.sunColor * (t * t * (3.f - 2.f * t));
         Vec3 a = Vec3(albedo);
         Vec3 want = glm::sqrt(glm::min(a * a * (ambient + sun), Vec3(1.f)));
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 2.5f / 255.f) << "channel " << c << " n.y " << normal.y;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(got[c], want[c], 2.5f / 255.f) << "channel " << c << " n.y " << normal.y;
     }
 }
 
@@ -121,7 +126,8 @@ TEST_F(HouseLight, FogFadesIntoItsColourWithDistance) {
     for (int i = 0; i < 3; ++i) {
         float d = distances[i];
         float scale = d * 0.08f;
-        R().Submit({.mesh = mesh.get(), .material = material.get(),
+        R().Submit({.mesh = mesh.get(),
+                    .material = material.get(),
                     .world = Compose({(i - 1) * d * 0.1f, 0, d}, kIdentity, Vec3(scale))});
     }
     R().Render(camera);

@@ -83,7 +83,9 @@ TEST_F(Materials, VertexHookMovesVerticesInObjectSpace) {
     PropertyBlock lift;
     lift.SetFloat("_Lift", 2.5f);
     // Scaled by 0.5 in world: the object-space lift of 2.5 lands 1.25 higher.
-    R().Submit({.mesh = wall.get(), .material = material.get(), .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f)),
+    R().Submit({.mesh = wall.get(),
+                .material = material.get(),
+                .world = Compose({0, 0, 0}, kIdentity, Vec3(0.5f)),
                 .properties = &lift});
     R().Render(camera);
     Image image = Finish();
@@ -91,14 +93,44 @@ TEST_F(Materials, VertexHookMovesVerticesInObjectSpace) {
     EXPECT_LT(Probe(image, camera, {0, 0, 0}).g, 0.1f);
 }
 
+TEST_F(Materials, VertexHookAlsoMovesTheShadow) {
+    // A slab lifted by its hook from 0.5 to 2.5 above the floor; a low sun throws its shadow two heights sideways.
+    std::string error;
+    auto lifted = Shader::Create(
+        {.name = "lift-lit", .declarations = "uniform float _Lift;", .vertexHook = "v.position.y += _Lift;"}, &error);
+    ASSERT_TRUE(lifted) << error;
+    auto slabMaterial = Material::Create(lifted);
+    slabMaterial->SetFloat("_Lift", 2.f);
+    auto floorMaterial = Lit(Color(0.8f, 0.8f, 0.8f, 1));
+    auto slab = Mesh::Create(FloorData(1.5f));
+    auto floor = Mesh::Create(FloorData(40.f));
+    R().lighting.toSun = glm::normalize(Vec3(-1, 0.5f, 0));
+    Camera top = LookAt({0, 20, 0}, {0, 0, 0});
+    top.rotation = Euler(90, 0, 0);
+    top.orthographic = true;
+    top.orthographicSize = 7;
+    R().Submit({.mesh = slab.get(),
+                .material = slabMaterial.get(),
+                .world = Compose({0, 0.5f, 0}, kIdentity, Vec3(1)),
+                .castShadows = true,
+                .receiveShadows = false});
+    R().Submit({.mesh = floor.get(), .material = floorMaterial.get()});
+    R().Render(top);
+    Image image = Finish();
+    float lit = Luma(Probe(image, top, {-3, 0, 0}));
+    EXPECT_LT(Luma(Probe(image, top, {5, 0, 0})), lit - 0.1f);       // under the lifted slab's shadow
+    EXPECT_NEAR(Luma(Probe(image, top, {1.2f, 0, 0})), lit, 0.02f);  // where it would fall unlifted
+}
+
 TEST_F(Materials, SurfaceHookChoosesAlbedoAndMayDiscard) {
     std::string error;
-    auto striped = Shader::Create({.name = "stripes",
-                                   .model = ShaderModel::Unlit,
-                                   .declarations = "",
-                                   .vertexHook = "",
-                                   .surfaceHook = "if (s.objectPosition.x > 0.0) discard; s.albedo = vec4(1, 0, 0, 1);"},
-                                  &error);
+    auto striped =
+        Shader::Create({.name = "stripes",
+                        .model = ShaderModel::Unlit,
+                        .declarations = "",
+                        .vertexHook = "",
+                        .surfaceHook = "if (s.objectPosition.x > 0.0) discard; s.albedo = vec4(1, 0, 0, 1);"},
+                       &error);
     ASSERT_TRUE(striped) << error;
     auto material = Material::Create(striped);
     R().Submit({.mesh = wall.get(), .material = material.get()});
@@ -110,8 +142,11 @@ TEST_F(Materials, SurfaceHookChoosesAlbedoAndMayDiscard) {
 
 TEST_F(Materials, BadGlslReportsTheCompilerMessage) {
     std::string error;
-    auto broken = Shader::Create({.name = "broken", .model = ShaderModel::Lit, .declarations = "",
-                                  .vertexHook = "v.position += undefinedThing;", .surfaceHook = ""},
+    auto broken = Shader::Create({.name = "broken",
+                                  .model = ShaderModel::Lit,
+                                  .declarations = "",
+                                  .vertexHook = "v.position += undefinedThing;",
+                                  .surfaceHook = ""},
                                  &error);
     EXPECT_FALSE(broken);
     EXPECT_NE(error.find("broken"), std::string::npos) << error;

@@ -149,6 +149,7 @@ TEST_F(SceneTest, EventsAreSafeToChangeDuringADispatchAndEndWithTheirOwner) {
     event.Subscribe(&a, &Listener::On);
     event.Subscribe(nullptr, [&](int) {
         order.push_back(1);
+        if (order.size() > 1) return;
         event.Unsubscribe(&a, &Listener::On);          // Already called this time.
         event.Subscribe(&b, &Listener::On);            // First called next time.
     });
