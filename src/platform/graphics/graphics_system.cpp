@@ -90,6 +90,7 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         }
     }
     renderer_->Render(view);
+    particles_.Draw(world_, *renderer_, view);
 }
 
 bool GraphicsSystem::DrawFrame() {

@@ -5,6 +5,7 @@
 // The frame is a list of passes in rising order: each camera is a pass at its depth, and other systems (the UI, the
 // particles) add passes of their own, so that 3D models can stand between UI layers.
 
+#include "platform/graphics/particle_drawing.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 
@@ -64,6 +65,7 @@ private:
     };
     std::vector<Pass> passes_;
     int nextPass_ = 1;
+    ParticleDrawing particles_;
 };
 
 }  // namespace hearth
