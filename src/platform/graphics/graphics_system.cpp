@@ -91,6 +91,20 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
     }
     renderer_->Render(view);
     particles_.Draw(world_, *renderer_, view);
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
+        auto draw = overlays_[i].draw;
+        world_.Guarded("a camera overlay", nullptr, [&] { draw(*renderer_, view); });
+    }
+}
+
+int GraphicsSystem::AddCameraOverlay(std::function<void(Renderer&, const Camera&)> draw) {
+    int id = nextPass_++;
+    overlays_.push_back({id, std::move(draw)});
+    return id;
+}
+
+void GraphicsSystem::RemoveCameraOverlay(int id) {
+    std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
 bool GraphicsSystem::DrawFrame() {

@@ -43,6 +43,10 @@ public:
 
     /// Submits every enabled renderer the camera sees, and draws the camera.
     void DrawCamera(SceneCamera& camera);
+    /// Drawn after each camera's objects and particles, through that camera (world labels, gizmos).
+    int AddCameraOverlay(std::function<void(Renderer&, const Camera&)> draw);
+    void RemoveCameraOverlay(int id);
+
     /// The whole frame, as the Draw stage does; returns false when there is no renderer.
     bool DrawFrame();
     /// Whether drawing happens at each frame's Draw stage (tools turn it off and draw only for pictures).
@@ -66,6 +70,11 @@ private:
     std::vector<Pass> passes_;
     int nextPass_ = 1;
     ParticleDrawing particles_;
+    struct Overlay {
+        int id;
+        std::function<void(Renderer&, const Camera&)> draw;
+    };
+    std::vector<Overlay> overlays_;
 };
 
 }  // namespace hearth

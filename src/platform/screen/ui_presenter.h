@@ -7,6 +7,7 @@
 #include "platform/screen/ui_text.h"
 #include "platform/ui/ui_system.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,11 +36,17 @@ private:
     void DrawLayer(Renderer& renderer, const ui::DrawList& list, const ui::DrawLayer& layer);
     const Texture* TextureNamed(const std::string& name);
     void UploadAtlas();
+    void DrawWorldLabels(Renderer& renderer, const struct Camera& camera);
+    /// The glyph quads of a layout on one atlas page, placed by `place`.
+    void AddText(Batch2D& batch, const TextLayout& layout, Color outlineColor, float outlineWidth, float fontSize,
+                 float pixelsPerEm, const std::function<Vec2(Vec2)>& place, const Mat4& matrix);
 
     ui::UiSystem& ui_;
     GraphicsSystem& graphics_;
     UiText& text_;
     std::uint64_t subscription_ = 0;
+    int overlay_ = 0;
+    Batch2D worldBatch_;
     std::vector<int> passes_;
     Batch2D batch_;
     std::map<std::string, const Texture*, std::less<>> textures_;

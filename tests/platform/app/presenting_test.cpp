@@ -1,0 +1,76 @@
+#include "platform/app/engine.h"
+#include "platform/screen/world_label.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace hearth;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Counts pixels near a colour in a rectangle of the picture (top-left origin, pixels).
+int CountNear(const Image& image, Color wanted, int x0, int y0, int x1, int y1, float tolerance = 0.12f) {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x) {
+            Color c = image.At(x, y);
+            if (std::abs(c.r - wanted.r) < tolerance && std::abs(c.g - wanted.g) < tolerance &&
+                std::abs(c.b - wanted.b) < tolerance)
+                ++count;
+        }
+    return count;
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root = fs::temp_directory_path() / ("screen-test-" + std::to_string(::getpid()));
+        fs::create_directories(root);
+        std::ofstream(root / "scene.json") << R"({"type": "Template", "root": {"children": [
+            {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "SceneCamera", "clearColor": "#FFFFFF"}]},
+            {"name": "Sign", "position": [0, -2, 0], "components": [
+                {"type": "WorldLabel", "text": "HELLO", "fontSize": 1.2, "color": "#FF0000"}]},
+            {"name": "HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}],
+             "children": [
+                {"name": "Box", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                     "sizeDelta": [300, 200]},
+                    {"type": "Image", "color": "#0000FF"}]},
+                {"name": "Words", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 300]},
+                    {"type": "Label", "text": "开始 Cook", "fontSize": 160, "color": "#00A000"}]}]}]}})";
+        EngineOptions options;
+        options.visible = false;
+        options.sound = false;
+        options.size = {270, 480};
+        options.contentRoot = root.string();
+        std::string error;
+        engine = Engine::Create(options, &error).release();
+        ASSERT_NE(engine, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete engine;
+        fs::remove_all(root);
+    }
+    static inline fs::path root;
+    static inline Engine* engine = nullptr;
+};
+
+TEST_F(ScreenTest, UiImagesLabelsAndWorldLabelsReachTheScreen) {
+    ASSERT_TRUE(engine->GetContent().Instantiate("scene"));
+    engine->Tick(false, false);
+    Image image = engine->Capture();
+    ASSERT_EQ(image.width, 270);
+    // The blue box in the top left corner: 300 x 200 units of 1080 x 1920 is 75 x 50 pixels.
+    EXPECT_GT(CountNear(image, {0, 0, 1, 1}, 0, 0, 70, 45), 70 * 45 * 9 / 10);
+    EXPECT_EQ(CountNear(image, {0, 0, 1, 1}, 90, 60, 270, 480), 0);
+    // The green label across the middle, the red world label below it.
+    EXPECT_GT(CountNear(image, {0, 0.63f, 0, 1}, 0, 200, 270, 280, 0.2f), 150);
+    EXPECT_GT(CountNear(image, {1, 0, 0, 1}, 0, 280, 270, 400, 0.2f), 150);
+    EXPECT_EQ(CountNear(image, {1, 0, 0, 1}, 0, 0, 270, 200, 0.2f), 0);
+}
+
+}  // namespace
