@@ -62,9 +62,9 @@ TEST_F(ConsoleTest, TheOverlayDrawsOverTheFrameAndTakesThePointer) {
     // One window for the whole run: the GL driver keeps allocations of a closed context that leak checks would
     // report as ours.
     static std::string error;
-    static std::unique_ptr<Window> window = Window::Create({"console test", 360, 640, true, false, false}, &error);
+    static Window* window = Window::Create({"console test", 360, 640, true, false, false}, &error).release();
     ASSERT_TRUE(window) << error;
-    static Renderer renderer(*window);
+    static Renderer* renderer = new Renderer(*window);
     Console& console = Console::Instance();
     console.Register(std::make_shared<Counting>());
     ConsoleOverlay overlay(console);
@@ -78,10 +78,10 @@ TEST_F(ConsoleTest, TheOverlayDrawsOverTheFrameAndTakesThePointer) {
     EXPECT_TRUE(captured);
     Camera clear;
     clear.clearColor = Color(1, 1, 1, 1);
-    renderer.BeginFrame();
-    renderer.Render(clear);
-    overlay.Draw(renderer, window->DrawableSize());
-    renderer.EndFrame();
+    renderer->BeginFrame();
+    renderer->Render(clear);
+    overlay.Draw(*renderer, window->DrawableSize());
+    renderer->EndFrame();
     Image image = window->ReadPixels();
     Color inside = image.At(180, 150);
     Color outside = image.At(180, 600);
