@@ -51,10 +51,8 @@ protected:
         engine = Engine::Create(options, &error).release();
         ASSERT_NE(engine, nullptr) << error;
     }
-    static void TearDownTestSuite() {
-        delete engine;
-        fs::remove_all(root);
-    }
+    // The engine stays for the whole run: closing the GL driver leaves allocations that leak checks would report.
+    static void TearDownTestSuite() { fs::remove_all(root); }
     static inline fs::path root;
     static inline Engine* engine = nullptr;
 };
