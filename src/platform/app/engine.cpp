@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/materials.h"
+#include "platform/graphics/render_targets.h"
 #include "platform/console/console.h"
 #include "platform/console/console_overlay.h"
 #include "platform/input/sdl_events.h"
@@ -98,6 +99,9 @@ Engine::~Engine() {
     ui_.reset();
     world_.reset();
     content_.reset();
+    // What lives on the GPU goes before the window that holds the context.
+    render_targets::Clear();
+    HouseShaders::Set(nullptr, nullptr);
 }
 
 void Engine::UpdateViewport() {

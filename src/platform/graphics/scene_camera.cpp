@@ -1,6 +1,7 @@
 #include "platform/graphics/scene_camera.h"
 
 #include "platform/graphics/graphics_system.h"
+#include "platform/graphics/render_targets.h"
 #include "platform/input/viewport.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
@@ -19,9 +20,16 @@ void SceneCamera::Describe(Fields& f) {
     f("layers", layers);
     f("depth", depth);
     f("shadows", shadows);
+    f("renderTexture", renderTexture);
+    f("renderTextureSize", renderTextureSize);
 }
 
-void SceneCamera::OnEnable() { World::Current().Service<GraphicsSystem>().Add(*this); }
+void SceneCamera::OnEnable() {
+    GraphicsSystem& graphics = World::Current().Service<GraphicsSystem>();
+    if (!renderTexture.empty() && !target && graphics.GetRenderer())
+        target = render_targets::Get(renderTexture, std::max(1, renderTextureSize.x), std::max(1, renderTextureSize.y));
+    graphics.Add(*this);
+}
 void SceneCamera::OnDisable() { World::Current().Service<GraphicsSystem>().Remove(*this); }
 
 std::uint32_t SceneCamera::LayerMask() const {

@@ -26,8 +26,11 @@ public:
     std::vector<std::string> layers;  ///< Layer names drawn; empty draws all.
     int depth = 0;                    ///< Cameras draw in rising depth.
     bool shadows = true;
-    /// Draw into a texture instead of the window (reveal screens photograph models this way).
+    /// Draw into a texture instead of the window (reveal screens photograph models this way). Content names it:
+    /// the camera draws into the render texture of that name, which UI pictures show by the same name.
     std::shared_ptr<RenderTexture> target;
+    std::string renderTexture;
+    IVec2 renderTextureSize{512, 512};
 
     /// This camera's values at its object's pose now.
     Camera View() const;

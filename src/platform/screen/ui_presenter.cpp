@@ -4,6 +4,7 @@
 #include "platform/content/content.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/materials.h"
+#include "platform/graphics/render_targets.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/screen/world_label.h"
@@ -55,9 +56,9 @@ const Texture* UiPresenter::TextureNamed(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     const Texture* texture = nullptr;
     if (auto rt = renderTextures_.find(name); rt != renderTextures_.end() && rt->second) {
-        texture = rt->second->Color().get();
-        return texture;  // Render textures are looked up every frame: they may be replaced.
+        return rt->second->Color().get();  // Render textures are looked up every frame: they may be replaced.
     }
+    if (auto named = render_targets::Find(name)) return named->Color().get();
     if (Content* content = Content::TryCurrent())
         if (auto asset = content->Load<TextureAsset>(name)) texture = asset->Gpu().get();
     if (!texture) log::Error("The UI has no picture '{}'", name);
