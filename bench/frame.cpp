@@ -37,12 +37,7 @@ int main(int argc, char** argv) {
     }
     log::SetConsoleLevel(log::Level::Warning);
     auto start = Clock::now();
-    EngineOptions options;
-    options.visible = false;
-    options.realTime = false;
-    options.sound = false;
-    options.contentRoot = KEL_CONTENT_DIR;
-    options.generatedRoot = KEL_GENERATED_DIR;
+    EngineOptions options = ToolOptions();
     std::string error;
     auto engine = Engine::Create(options, &error);
     if (!engine) {

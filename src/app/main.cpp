@@ -46,8 +46,6 @@ int main(int argc, char** argv) {
 
     EngineOptions options;
     options.size = {width, height};
-    options.contentRoot = KEL_CONTENT_DIR;
-    options.generatedRoot = KEL_GENERATED_DIR;
     options.dataDir = dataDir.empty() ? DefaultDataFolder("kelbrindo") : std::filesystem::path(dataDir);
     std::string error;
     auto engine = Engine::Create(options, &error);

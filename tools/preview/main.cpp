@@ -63,13 +63,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    EngineOptions options;
-    options.visible = false;
-    options.realTime = false;
-    options.sound = false;
-    options.contentRoot = KEL_CONTENT_DIR;
-    options.generatedRoot = KEL_GENERATED_DIR;
-    options.size = {width, height};
+    EngineOptions options = ToolOptions({width, height});
     std::string error;
     auto engine = Engine::Create(options, &error);
     if (!engine) {

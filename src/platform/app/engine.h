@@ -35,8 +35,8 @@ struct EngineOptions {
     IVec2 size{540, 960};  ///< Window size in points.
     bool visible = true;   ///< False: a hidden window, drawing only when asked (tools, tests).
     bool realTime = true;  ///< Pace frames to the clock; false runs ticks as fast as asked.
-    std::string contentRoot;    ///< The content folder.
-    std::string generatedRoot;  ///< Pictures made from SVG by the build.
+    std::string contentRoot = KEL_CONTENT_DIR;      ///< The content folder.
+    std::string generatedRoot = KEL_GENERATED_DIR;  ///< Pictures made from SVG by the build.
     /// Folder of saves and logs; empty keeps nothing on disk.
     std::filesystem::path dataDir;
     bool sound = true;          ///< False: no sound device at all.
@@ -45,6 +45,16 @@ struct EngineOptions {
     /// The device clock at start, in Unix seconds; unset uses the wall clock.
     std::optional<std::int64_t> clockStart;
 };
+
+/// A hidden window ticking as fast as asked, without sound: for tools and tests.
+inline EngineOptions ToolOptions(IVec2 size = {540, 960}) {
+    EngineOptions options;
+    options.size = size;
+    options.visible = false;
+    options.realTime = false;
+    options.sound = false;
+    return options;
+}
 
 class Engine {
 public:

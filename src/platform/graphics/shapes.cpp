@@ -46,6 +46,13 @@ MeshData ShapePart::BuildPlaced() const {
 
 namespace {
 
+/// The shape's own parameters with the part's texture layout and colour.
+template <class Params>
+Params Styled(Params params, const ShapeStyle& style) {
+    params.style = style;
+    return params;
+}
+
 class RoundedBox : public ShapePart {
 public:
     RoundedBoxParams p;
@@ -57,9 +64,7 @@ public:
         f("flatSegments", p.flatSegments);
     }
     MeshData Build() const override {
-        RoundedBoxParams q = p;
-        q.style = Style();
-        return MakeRoundedBox(q);
+        return MakeRoundedBox(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(RoundedBox);
@@ -77,9 +82,7 @@ public:
         f("rings", p.rings);
     }
     MeshData Build() const override {
-        EllipsoidParams q = p;
-        q.style = Style();
-        return MakeEllipsoid(q);
+        return MakeEllipsoid(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Sphere);
@@ -96,9 +99,7 @@ public:
         f("heightSegments", p.heightSegments);
     }
     MeshData Build() const override {
-        CapsuleParams q = p;
-        q.style = Style();
-        return MakeCapsule(q);
+        return MakeCapsule(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Capsule);
@@ -122,9 +123,7 @@ public:
         f("capTop", p.capTop);
     }
     MeshData Build() const override {
-        CylinderParams q = p;
-        q.style = Style();
-        return MakeCylinder(q);
+        return MakeCylinder(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Cylinder);
@@ -140,9 +139,7 @@ public:
         f("sides", p.sides);
     }
     MeshData Build() const override {
-        TorusParams q = p;
-        q.style = Style();
-        return MakeTorus(q);
+        return MakeTorus(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Torus);
@@ -165,9 +162,7 @@ public:
         f("capSweep", p.capSweep);
     }
     MeshData Build() const override {
-        LatheParams q = p;
-        q.style = Style();
-        return MakeLathe(q);
+        return MakeLathe(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Lathe);
@@ -187,9 +182,7 @@ public:
         f("creaseAngle", p.creaseAngle);
     }
     MeshData Build() const override {
-        ExtrusionParams q = p;
-        q.style = Style();
-        return MakeExtrusion(q);
+        return MakeExtrusion(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Extrusion);
@@ -236,9 +229,7 @@ public:
         f("normal", p.normal);
     }
     MeshData Build() const override {
-        PlaneGridParams q = p;
-        q.style = Style();
-        return MakePlaneGrid(q);
+        return MakePlaneGrid(Styled(p, Style()));
     }
 };
 HEARTH_RECORD(Plane);

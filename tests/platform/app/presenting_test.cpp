@@ -42,10 +42,7 @@ protected:
                 {"name": "Words", "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 300]},
                     {"type": "Label", "text": "开始 Cook", "fontSize": 160, "color": "#00A000"}]}]}]}})";
-        EngineOptions options;
-        options.visible = false;
-        options.sound = false;
-        options.size = {270, 480};
+        EngineOptions options = ToolOptions({270, 480});
         options.contentRoot = root.string();
         std::string error;
         engine = Engine::Create(options, &error).release();
