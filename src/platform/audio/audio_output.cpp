@@ -1,5 +1,8 @@
 #include "platform/audio/audio_output.h"
 
+#include <alsa/asoundlib.h>
+#include <cstdlib>
+
 #include "platform/base/log.h"
 
 #include <AL/al.h>
@@ -10,6 +13,10 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+namespace {
+void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
 
 namespace hearth {
 namespace {
@@ -120,6 +127,9 @@ struct AudioOutput::Impl {
                           ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
             // clang-format on
         } else {
+            // The sound library's own complaints about missing cards go nowhere; we say it once, below.
+            snd_lib_error_set_handler(QuietSoundLibrary);
+            if (!std::getenv("ALSOFT_LOGLEVEL")) setenv("ALSOFT_LOGLEVEL", "0", 0);
             device = alcOpenDevice(options.device.empty() ? nullptr : options.device.c_str());
             if (options.sampleRate > 0) attributes = {ALC_FREQUENCY, options.sampleRate};
         }
