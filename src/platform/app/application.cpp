@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/net/internet_reachable.h"
 #include "platform/net/open_url.h"
+#include "platform/storage/protected_store.h"
 
 namespace hearth::app {
 
@@ -14,6 +15,7 @@ struct State {
     int targetFrameRate = 60;
     std::function<void()> quit;
     bool playing = false;
+    Services services;
 };
 State& Get() {
     static State state;
@@ -40,6 +42,15 @@ void Quit() {
     else log::Warning("Quit was asked for with nothing running to quit");
 }
 void SetQuitHandler(std::function<void()> handler) { Get().quit = std::move(handler); }
+SettingsStore* Settings() { return Get().services.settings; }
+HttpClient* Http() { return Get().services.http; }
+Haptics* HapticsDevice() { return Get().services.haptics; }
+ProtectedStore& Secrets() {
+    static ProtectedStore store("org.kelbrindo.Secret");
+    return store;
+}
+void SetServices(const Services& services) { Get().services = services; }
+
 bool IsPlaying() { return Get().playing; }
 void SetPlaying(bool playing) { Get().playing = playing; }
 

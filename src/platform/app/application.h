@@ -6,7 +6,27 @@
 #include <functional>
 #include <string>
 
+namespace hearth {
+class SettingsStore;
+class HttpClient;
+class Haptics;
+class ProtectedStore;
+}  // namespace hearth
+
 namespace hearth::app {
+
+/// The running engine's services, for game code that is not handed them; null when the run has none.
+SettingsStore* Settings();
+HttpClient* Http();
+Haptics* HapticsDevice();
+/// The system keyring for secrets (sign-in records), opened on first use: it may take the keyring a moment.
+ProtectedStore& Secrets();
+struct Services {
+    SettingsStore* settings = nullptr;
+    HttpClient* http = nullptr;
+    Haptics* haptics = nullptr;
+};
+void SetServices(const Services& services);
 
 const std::string& Version();
 void SetVersion(std::string version);

@@ -82,6 +82,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     sound::SetOutput(engine->audio_.get());
     engine->haptics_ = std::make_unique<Haptics>(options.visible);
     engine->http_ = std::make_unique<HttpClient>();
+    app::SetServices({engine->settings_.get(), engine->http_.get(), engine->haptics_.get()});
     engine->UpdateViewport();
     app::SetDataFolder(options.dataDir);
     app::SetQuitHandler([self] { self->RequestQuit(); });
@@ -90,6 +91,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
 Engine::~Engine() {
     app::SetQuitHandler({});
+    app::SetServices({});
     log::SetListener(nullptr, nullptr);
     sound::SetOutput(nullptr);
     // The world goes first: its components release their sounds, meshes and requests.
