@@ -69,3 +69,37 @@ TEST_F(ScreenTest, UiImagesLabelsAndWorldLabelsReachTheScreen) {
 }
 
 }  // namespace
+
+#include "platform/ui/button.h"
+
+namespace {
+
+TEST_F(ScreenTest, APointerPressAndReleaseClicksAButtonThroughTheEngine) {
+    std::ofstream(root / "button.json") << R"({"type": "Template", "root": {"name": "Menu",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler"}],
+        "children": [{"name": "Go", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [400, 200]},
+            {"type": "Image", "color": "#6CC84A"}, {"type": "Button"}]}]}})";
+    Handle<Object> menu = engine->GetContent().Instantiate("button");
+    ASSERT_TRUE(menu);
+    int clicks = 0;
+    ui::Button* button = menu->Find("Go")->Get<ui::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Subscribe(nullptr, [&] { ++clicks; });
+    engine->Tick(false, false);
+    engine->Input().PointerDown({540, 960});
+    engine->Input().PointerUp({540, 960});  // A tap within one frame still reads as down, then up.
+    engine->Tick(false, false);
+    EXPECT_EQ(clicks, 0);
+    engine->Tick(false, false);
+    EXPECT_EQ(clicks, 1);
+    engine->Input().PointerDown({100, 100});  // Beside the button.
+    engine->Tick(false, false);
+    engine->Input().PointerUp({100, 100});
+    engine->Tick(false, false);
+    EXPECT_EQ(clicks, 1);
+    World::Current().Destroy(menu);
+    engine->Tick(false, false);
+}
+
+}  // namespace
