@@ -1,4 +1,5 @@
 #include "platform/console/console.h"
+#include "platform/base/statics.h"
 
 #include "platform/base/log.h"
 
@@ -153,3 +154,5 @@ void Console::RegisterBuiltIn() {
 }
 
 }  // namespace hearth
+
+HEARTH_STATIC_RESET([] { ::hearth::Console::Instance().Reset(); });

@@ -1,4 +1,5 @@
 #include "platform/content/scene_loader.h"
+#include "platform/base/statics.h"
 
 #include "platform/base/log.h"
 #include "platform/content/content.h"
@@ -83,3 +84,5 @@ const std::string& SceneLoader::ActiveScene() { return Active(); }
 void SceneLoader::Reset() { Active().clear(); }
 
 }  // namespace hearth
+
+HEARTH_STATIC_RESET(::hearth::SceneLoader::Reset);

@@ -1,4 +1,5 @@
 #include "platform/graphics/render_targets.h"
+#include "platform/base/statics.h"
 
 #include "platform/render/texture.h"
 
@@ -32,3 +33,5 @@ std::shared_ptr<RenderTexture> Find(std::string_view name) {
 void Clear() { Targets().clear(); }
 
 }  // namespace hearth::render_targets
+
+HEARTH_STATIC_RESET(::hearth::render_targets::Clear);

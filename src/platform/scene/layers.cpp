@@ -1,4 +1,5 @@
 #include "platform/scene/layers.h"
+#include "platform/base/statics.h"
 
 #include <array>
 
@@ -40,3 +41,5 @@ void Reset() {
 }
 
 }  // namespace hearth::layers
+
+HEARTH_STATIC_RESET(::hearth::layers::Reset);
