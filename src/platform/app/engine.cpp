@@ -5,6 +5,7 @@
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/materials.h"
 #include "platform/graphics/render_targets.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/console/console.h"
 #include "platform/console/console_overlay.h"
 #include "platform/input/sdl_events.h"
@@ -150,6 +151,8 @@ bool Engine::Tick(bool draw, bool pumpEvents) {
     GraphicsSystem& graphics = world_->Service<GraphicsSystem>();
     graphics.drawEveryFrame = draw && !minimized_;
     world_->Tick();
+    // Sound is heard from the main camera.
+    if (SceneCamera* camera = SceneCamera::Main()) audio_->SetListener(camera->Position(), camera->Rotation());
     http_->Poll();
     audio_->Update(world_->RealDelta());
     haptics_->Update(world_->RealDelta());

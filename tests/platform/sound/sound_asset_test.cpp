@@ -66,3 +66,27 @@ TEST_F(SoundAssetTest, NothingPlaysWithoutAnOutput) {
 }
 
 }  // namespace
+
+#include "platform/sound/audio_source.h"
+
+namespace {
+
+TEST_F(SoundAssetTest, AnAudioSourcePlaysWhenEnabledAndStopsItsLoopWhenDisabled) {
+    Write("hum.json", R"({"type": "Sound", "recipe": {"layers": [{"wave": "sine",
+        "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 1, "hold": 1, "release": 0.05}}]}})");
+    Write("thing.json", R"({"type": "Template", "root": {"components": [
+        {"type": "AudioSource", "sound": "hum", "playOnEnable": true, "loop": true, "pitch": [0.9, 1.1]}]}})");
+    OutputOptions options;
+    options.offline = true;
+    AudioOutput output(options);
+    sound::SetOutput(&output);
+    Handle<Object> thing = content->Instantiate("thing");
+    ASSERT_TRUE(thing);
+    AudioSource* source = thing->Get<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    thing->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
