@@ -69,5 +69,3 @@ private:
 
 }  // namespace hearth
 
-HEARTH_ENUM_NAMES(hearth::JointMotion, Locked, Limited, Free);
-HEARTH_ENUM_NAMES(hearth::JointProjection, None, Position, PositionAndRotation);

@@ -68,4 +68,3 @@ private:
 
 }  // namespace hearth
 
-HEARTH_ENUM_NAMES(hearth::ForceMode, Force, Acceleration, Impulse, VelocityChange);

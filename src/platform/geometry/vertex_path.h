@@ -1,6 +1,7 @@
 #pragma once
 // A curve as a polyline with a frame at each vertex: what followers walk and tubes are swept along.
 
+#include "platform/base/enum_names.h"
 #include "platform/geometry/bezier_path.h"
 #include "platform/math/types.h"
 
@@ -72,3 +73,5 @@ private:
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::PathEnd, Stop, Loop, Reverse);

@@ -77,8 +77,3 @@ struct HouseShaders {
 
 }  // namespace hearth
 
-HEARTH_ENUM_NAMES(hearth::BlendMode, Opaque, AlphaBlend, Additive);
-HEARTH_ENUM_NAMES(hearth::CullMode, Back, Front, Off);
-HEARTH_ENUM_NAMES(hearth::ShaderModel, Lit, Unlit);
-HEARTH_ENUM_NAMES(hearth::TextureWrap, Repeat, Clamp, Mirror);
-HEARTH_ENUM_NAMES(hearth::TextureFilter, Nearest, Linear, Trilinear);

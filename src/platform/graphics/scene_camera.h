@@ -47,4 +47,3 @@ public:
 
 }  // namespace hearth
 
-HEARTH_ENUM_NAMES(hearth::ClearFlags, None, Color, Depth, ColorAndDepth);

@@ -56,4 +56,3 @@ public:
 
 }  // namespace hearth
 
-HEARTH_ENUM_NAMES(hearth::PathEnd, Stop, Loop, Reverse);

@@ -1,6 +1,7 @@
 #pragma once
 // What a rigid body is made with. A body's origin is its centre of mass; its colliders sit at offsets from it.
 
+#include "platform/base/enum_names.h"
 #include "platform/math/types.h"
 
 #include <cstdint>
@@ -43,3 +44,5 @@ struct BodyDesc {
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::ForceMode, Force, Acceleration, Impulse, VelocityChange);

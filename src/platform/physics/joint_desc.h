@@ -2,6 +2,7 @@
 // What a configurable joint is made with. The joint ties `body` to `connected` (or to the world) at the pose both
 // have when it is made: that pose is its rest, with every angle and offset zero.
 
+#include "platform/base/enum_names.h"
 #include "platform/math/types.h"
 #include "platform/physics/physics_ids.h"
 
@@ -48,3 +49,7 @@ struct JointDesc {
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::JointMotion, Locked, Limited, Free);
+
+HEARTH_ENUM_NAMES(hearth::JointProjection, None, Position, PositionAndRotation);

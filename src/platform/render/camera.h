@@ -4,6 +4,7 @@
 // the lower left, y up. Viewport points run 0..1 over the camera's viewport rectangle; their z is the distance in front
 // of the camera.
 
+#include "platform/base/enum_names.h"
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
 
@@ -70,3 +71,5 @@ Ray ViewportPointToRay(const Camera& camera, Vec2 screenSize, Vec2 viewport);
 std::array<Vec3, 8> FrustumCorners(const Camera& camera, float aspect, float nearDistance, float farDistance);
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::ClearFlags, None, Color, Depth, ColorAndDepth);

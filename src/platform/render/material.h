@@ -2,6 +2,7 @@
 // A shader with named values and a render state. Materials are shared assets: edit a copy (Clone) for per-object
 // values, or better, give the draw a property block.
 
+#include "platform/base/enum_names.h"
 #include "platform/render/property_block.h"
 #include "platform/render/shader.h"
 
@@ -65,3 +66,7 @@ private:
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::BlendMode, Opaque, AlphaBlend, Additive);
+
+HEARTH_ENUM_NAMES(hearth::CullMode, Back, Front, Off);

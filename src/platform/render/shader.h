@@ -15,6 +15,7 @@
 // Standard properties: _MainTex (texture, white when unset), _MainTex_ST (tiling xy, offset zw), _Color (tint),
 // _Highlight (highlight strength), _Cutoff (alpha below which fragments are dropped, in shaders made with alphaCutoff).
 
+#include "platform/base/enum_names.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,3 +83,5 @@ private:
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::ShaderModel, Lit, Unlit);

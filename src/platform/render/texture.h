@@ -3,6 +3,7 @@
 // Colours are stored as written; lit shaders square them when they sample. Texture coordinates have v = 0 at the
 // image's bottom row, as render textures are drawn.
 
+#include "platform/base/enum_names.h"
 #include "platform/math/types.h"
 
 #include <cstdint>
@@ -90,3 +91,7 @@ private:
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::TextureWrap, Repeat, Clamp, Mirror);
+
+HEARTH_ENUM_NAMES(hearth::TextureFilter, Nearest, Linear, Trilinear);

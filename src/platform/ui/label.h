@@ -61,5 +61,3 @@ std::string BreakLines(std::string_view text);
 
 }  // namespace hearth::ui
 
-HEARTH_ENUM_NAMES(hearth::ui::Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                  LowerLeft, LowerCenter, LowerRight);

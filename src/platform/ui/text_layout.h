@@ -2,6 +2,7 @@
 // What the UI asks of text layout: the size of a string set in a box, and where the caret stands. The font
 // engine implements it; the UI never touches fonts. Line breaks are "\n" (labels turn "<br>" into them).
 
+#include "platform/base/enum_names.h"
 #include "platform/math/types.h"
 
 #include <cstdint>
@@ -49,3 +50,6 @@ public:
 };
 
 }  // namespace hearth::ui
+
+HEARTH_ENUM_NAMES(hearth::ui::Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                  LowerLeft, LowerCenter, LowerRight);
