@@ -2,6 +2,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
+#include "platform/content/text_table.h"
 #include "platform/storage/data_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     log::Info("Kelbrindo {} starting (language {}, data in {})", kVersion, language, options.dataDir.string());
+    texts::SetLanguage(language);
     if (!engine->GetContent().Instantiate("world/counter_scene")) {
         std::fprintf(stderr, "kelbrindo: the first scene could not be loaded (see the log)\n");
         return 1;

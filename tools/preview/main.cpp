@@ -6,6 +6,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
+#include "platform/content/text_table.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
@@ -46,7 +47,7 @@ void Paste(Image& sheet, const Image& part, int column) {
 
 int main(int argc, char** argv) {
     CLI::App app("Draws a template or screen into a picture.");
-    std::string templatePath, out, size = "540x960";
+    std::string templatePath, out, size = "540x960", language = "en";
     int views = 3;
     float seconds = 1.f;
     app.add_option("template", templatePath, "Template path inside content/")->required();
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Picture size of one view, WxH (a scene is drawn at this size)");
     app.add_option("--views", views, "How many sides of a model to draw (1 to 4)")->check(CLI::Range(1, 4));
     app.add_option("--seconds", seconds, "Game seconds to run before drawing")->check(CLI::Range(0.f, 60.f));
+    app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     World& world = engine->GetWorld();
+    texts::SetLanguage(language);
     Handle<Object> root = engine->GetContent().Instantiate(templatePath);
     if (!root) {
         std::fprintf(stderr, "preview: cannot make '%s' (see the errors above)\n", templatePath.c_str());

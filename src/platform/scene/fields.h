@@ -420,8 +420,8 @@ struct MapFieldTraits {
         for (auto& [k, v] : value) FieldTraits<T>::Remap(v, remapper);
     }
 };
-template <class K, class T>
-struct FieldTraits<std::map<K, T>> : MapFieldTraits<K, T, std::map<K, T>> {};
+template <class K, class T, class Compare>
+struct FieldTraits<std::map<K, T, Compare>> : MapFieldTraits<K, T, std::map<K, T, Compare>> {};
 template <class K, class T>
 struct FieldTraits<std::unordered_map<K, T>> : MapFieldTraits<K, T, std::unordered_map<K, T>> {};
 

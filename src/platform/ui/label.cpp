@@ -1,5 +1,7 @@
 #include "platform/ui/label.h"
 
+#include "platform/content/text_table.h"
+
 #include "platform/ui/ui_system.h"
 
 #include <cctype>
@@ -31,6 +33,7 @@ std::string BreakLines(std::string_view text) {
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", text);
+    fields("key", key);
     fields("font", font);
     fields("fontSize", fontSize);
     fields("alignment", alignment);
@@ -42,6 +45,11 @@ void Label::Describe(Fields& fields) {
 }
 
 const std::string& Label::Shown() {
+    if (!key.empty() && (keyVersion_ != texts::Version() || keyShown_ != key)) {
+        text = texts::Get(key);
+        keyVersion_ = texts::Version();
+        keyShown_ = key;
+    }
     if (!shownValid_ || text != source_) {
         source_ = text;
         shown_ = BreakLines(text);
@@ -51,6 +59,7 @@ const std::string& Label::Shown() {
 }
 
 bool Label::PollLayoutChange() {
+    Shown();  // A keyed label takes its text for the running language first.
     if (text == laidText_ && fontSize == laidSize_ && minSize == laidMin_ && wrap == laidWrap_ &&
         bestFit == laidBestFit_ && font == laidFont_)
         return false;

@@ -29,6 +29,8 @@ public:
     void SetCaret(int index, Color color, float width);
 
     std::string text;
+    /// A text table key: when set, the text is the running language's text for it.
+    std::string key;
     std::string font;  ///< Empty: the default.
     float fontSize = 40.f;
     Alignment alignment = Alignment::MiddleCenter;
@@ -54,6 +56,8 @@ private:
     Color caretColor_{1.f};
     float caretWidth_ = 4.f;
     std::vector<Vec2> carets_;
+    std::uint64_t keyVersion_ = 0;
+    std::string keyShown_;
 };
 
 /// "<br>" and its spellings turned into "\n".

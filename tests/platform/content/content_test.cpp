@@ -218,3 +218,24 @@ TEST_F(SceneTest, LoadingAHeldSceneWaitsThenReplacesTheOldOne) {
 }
 
 }  // namespace
+
+#include "platform/content/text_table.h"
+
+namespace {
+
+TEST_F(ContentTest, TextTablesGiveTheRunningLanguagesTexts) {
+    Write("texts/en.json", R"({"type": "TextTable", "language": "en", "texts": {"hello": "Hello"}})");
+    Write("texts/zh-Hans.json", R"({"type": "TextTable", "language": "zh-Hans", "texts": {"hello": "你好"}})");
+    std::uint64_t before = texts::Version();
+    ASSERT_TRUE(texts::SetLanguage("zh-Hans"));
+    EXPECT_EQ(texts::Get("hello"), "你好");
+    ASSERT_TRUE(texts::SetLanguage("en"));
+    EXPECT_EQ(texts::Get("hello"), "Hello");
+    EXPECT_GT(texts::Version(), before);
+    EXPECT_EQ(texts::Get("missing"), "");
+    EXPECT_FALSE(texts::SetLanguage("fr"));
+    EXPECT_EQ(texts::Language(), "en");  // A missing table changes nothing.
+    texts::Reset();
+}
+
+}  // namespace
