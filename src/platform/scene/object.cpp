@@ -77,6 +77,7 @@ void Object::SetParent(Handle<Object> newParent, bool keepWorldPose) {
     Vec3 worldPosition = Position();
     Quat worldRotation = Rotation();
     Vec3 worldScale = LossyScale();
+    Mat4 worldMatrix = LocalToWorld();
 
     Unlink();
     parent_ = newParent;
@@ -85,13 +86,13 @@ void Object::SetParent(Handle<Object> newParent, bool keepWorldPose) {
 
     if (keepWorldPose) {
         if (parent) {
-            Quat parentRotation = parent->Rotation();
-            Vec3 parentScale = parent->LossyScale();
-            localPosition_ = parent->InverseTransformPoint(worldPosition);
-            localRotation_ = glm::normalize(Inverse(parentRotation) * worldRotation);
-            auto safeDivide = [](float a, float b) { return std::abs(b) < 1e-12f ? 0.f : a / b; };
-            localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                           safeDivide(worldScale.z, parentScale.z)};
+            // The world matrix seen from the new parent, read back in the child's own axes: exact for any parent
+            // whose scale the child's turn keeps apart, and as near as a scale vector can be under a squashed one.
+            Mat4 local = parent->WorldToLocal() * worldMatrix;
+            localPosition_ = Vec3(local[3]);
+            localRotation_ = glm::normalize(Inverse(parent->Rotation()) * worldRotation);
+            Mat3 unturned = glm::mat3_cast(Inverse(localRotation_)) * Mat3(local);
+            localScale_ = {unturned[0][0], unturned[1][1], unturned[2][2]};
         } else {
             localPosition_ = worldPosition;
             localRotation_ = worldRotation;
@@ -223,8 +224,9 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::LossyScale() const {
-    const Object* parent = parent_.Get();
-    return parent ? parent->LossyScale() * localScale_ : localScale_;
+    // The world matrix in the object's own axes: each axis's length, with its sign.
+    Mat3 unturned = glm::mat3_cast(Inverse(Rotation())) * Mat3(LocalToWorld());
+    return {unturned[0][0], unturned[1][1], unturned[2][2]};
 }
 
 void Object::SetPosition(Vec3 position) {

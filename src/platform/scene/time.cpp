@@ -9,10 +9,7 @@
 namespace hearth {
 
 namespace time {
-float Delta() {
-    World& world = World::Current();
-    return world.InFixedStep() ? world.FixedDelta() : world.Delta();
-}
+float Delta() { return World::Current().Delta(); }
 float RealDelta() { return World::Current().RealDelta(); }
 double Now() { return World::Current().Now(); }
 double RealNow() { return World::Current().RealNow(); }

@@ -9,7 +9,15 @@ namespace hearth {
 
 namespace {
 World* gCurrentWorld = nullptr;
+
+/// Generations are unique across every world of the run, so that a handle kept from an earlier world (in a static,
+/// say) never names an object of a later one.
+std::uint32_t NextGeneration() {
+    static std::uint32_t next = 0;
+    if (++next == 0) ++next;
+    return next;
 }
+}  // namespace
 
 namespace detail {
 Object* ResolveObject(SlotId id) {
@@ -83,6 +91,7 @@ Handle<Object> World::NewObject(std::string name, Handle<Object> parent, bool ac
         objects_.emplace_back();
     }
     ObjectSlot& slot = objects_[index];
+    slot.generation = NextGeneration();
     slot.object.reset(new Object(*this, std::move(name)));
     Object& object = *slot.object;
     object.slot_ = {index, slot.generation};
@@ -113,6 +122,7 @@ void World::RegisterComponent(Component& component) {
         components_.emplace_back();
     }
     ComponentSlot& slot = components_[index];
+    slot.generation = NextGeneration();
     slot.component = &component;
     component.slot_ = {index, slot.generation};
     component.order_ = nextOrder_++;
@@ -301,14 +311,14 @@ void World::DestroyNow(Object& object) {
     for (auto& component : object.components_) {
         ComponentSlot& slot = components_[component->slot_.index];
         slot.component = nullptr;
-        if (++slot.generation == 0) slot.generation = 1;
+        slot.generation = NextGeneration();
         freeComponents_.push_back(component->slot_.index);
         --liveComponents_;
     }
     kept_.erase(std::remove(kept_.begin(), kept_.end(), self), kept_.end());
     ObjectSlot& slot = objects_[object.slot_.index];
     std::uint32_t index = object.slot_.index;
-    if (++slot.generation == 0) slot.generation = 1;
+    slot.generation = NextGeneration();
     freeObjects_.push_back(index);
     --liveObjects_;
     slot.object.reset();
@@ -328,7 +338,7 @@ void World::RunDestruction() {
             if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
             ComponentSlot& slot = components_[c->slot_.index];
             slot.component = nullptr;
-            if (++slot.generation == 0) slot.generation = 1;
+            slot.generation = NextGeneration();
             freeComponents_.push_back(c->slot_.index);
             --liveComponents_;
             auto& list = owner.components_;

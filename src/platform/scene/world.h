@@ -105,7 +105,8 @@ public:
     T* FindService() const;
 
     // ---- clocks
-    float Delta() const { return gameDelta_; }
+    /// Game seconds of this frame; inside FixedUpdate and the physics step, of one step.
+    float Delta() const { return inFixedStep_ ? options_.fixedStepSeconds : gameDelta_; }
     float RealDelta() const { return options_.tickSeconds; }
     double Now() const { return gameTime_; }
     double RealNow() const { return realTime_; }

@@ -199,3 +199,57 @@ TEST_F(SceneTest, TimeScaleStopsGameTimeButNotRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, ScaleUnderATurnedChildOfASquashedParentStaysTrue) {
+    World world;
+    Handle<Object> parent = world.Create("parent");
+    parent->SetLocalScale({2, 1, 1});
+    Handle<Object> child = world.Create("child", parent);
+    child->SetLocalEulerAngles({0, 90, 0});
+    // The child's own x runs along the parent's z, which is not stretched.
+    Vec3 lossy = child->LossyScale();
+    EXPECT_NEAR(lossy.x, 1.f, 1e-4f);
+    EXPECT_NEAR(lossy.z, 2.f, 1e-4f);
+    Mat4 before = child->LocalToWorld();
+    Handle<Object> other = world.Create("other");
+    other->SetPosition({1, 2, 3});
+    child->SetParent(other);
+    Mat4 after = child->LocalToWorld();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(after[c][r], before[c][r], 1e-4f);
+    child->SetParent(parent);
+    after = child->LocalToWorld();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(after[c][r], before[c][r], 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Handles, AHandleFromAnEarlierWorldNeverNamesAnObjectOfALaterOne) {
+    Handle<Object> kept;
+    {
+        World first;
+        kept = first.Create("first");
+    }
+    World second;
+    for (int i = 0; i < 4; ++i) second.Create("second");
+    EXPECT_FALSE(kept);
+}
+
+TEST(Time, DeltaInsideAPhysicsStepIsTheStepsLength) {
+    World world;
+    world.SetTimeScale(0.5f);
+    struct Stepper : Component {
+        float seen = 0;
+        void FixedUpdate() override { seen = World::Current().Delta(); }
+    };
+    Stepper& s = world.Create("s")->Add<Stepper>();
+    for (int i = 0; i < 4; ++i) world.Tick();
+    EXPECT_FLOAT_EQ(s.seen, world.FixedDelta());
+}
+
+}  // namespace
