@@ -59,7 +59,11 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     engine->content_ = std::make_unique<Content>(options.contentRoot, options.generatedRoot);
     // The UI's hooks go first: its input and its draw list are ready before the frame is drawn.
     Engine* self = engine.get();
-    engine->world_->AddHook(Stage::Input, [self] { self->FeedInput(); });
+    engine->world_->AddHook(Stage::Input, [self] {
+        self->FeedInput();
+        // Answers arrive inside the frame, so that what they change is saved with it.
+        self->http_->Poll();
+    });
     engine->ui_ = std::make_unique<ui::UiSystem>(*engine->world_);
     GraphicsSystem& graphics = engine->world_->Service<GraphicsSystem>();
     graphics.SetRenderer(engine->renderer_.get());
@@ -153,7 +157,6 @@ bool Engine::Tick(bool draw, bool pumpEvents) {
     world_->Tick();
     // Sound is heard from the main camera.
     if (SceneCamera* camera = SceneCamera::Main()) audio_->SetListener(camera->Position(), camera->Rotation());
-    http_->Poll();
     audio_->Update(world_->RealDelta());
     haptics_->Update(world_->RealDelta());
     if (draw && !minimized_) window_->Present();

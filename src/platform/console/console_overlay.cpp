@@ -1,5 +1,6 @@
 #include "platform/console/console_overlay.h"
 
+#include "platform/base/log.h"
 #include "platform/console/console.h"
 #include "platform/render/batch2d.h"
 #include "platform/render/renderer.h"
@@ -28,8 +29,8 @@ namespace {
 
 int KeyIndex(EditKey key) { return static_cast<int>(key) + 1; }
 
-void DrawWidgets(ConsoleOverlay& overlay, Console& console, ConsoleView& view,
-                 std::map<std::string, std::string>& inputs) {
+/// Draws a view's widgets; returns what a touched widget asks for, to be run once the console's frame is over.
+std::function<void()> DrawWidgets(ConsoleView& view, std::map<std::string, std::string>& inputs) {
     int categoryIndex = 0;
     // Callbacks may rebuild the view: take a copy to draw from.
     std::vector<ConsoleCategory> categories = view.Categories();
@@ -81,9 +82,7 @@ void DrawWidgets(ConsoleOverlay& overlay, Console& console, ConsoleView& view,
         }
         ImGui::PopID();
     }
-    if (pending) pending();
-    (void)overlay;
-    (void)console;
+    return pending;
 }
 
 }  // namespace
@@ -149,22 +148,23 @@ bool ConsoleOverlay::Update(const InputTick& tick, const Viewport& viewport, IVe
     ImGui::SetNextWindowPos(ImVec2(margin, margin), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x - margin * 2.f, io.DisplaySize.y * 0.6f), ImGuiCond_Always);
     bool open = true;
+    std::function<void()> pending;
     if (ImGui::Begin("Console", &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove)) {
         if (ImGui::BeginTabBar("pages")) {
             if (ImGui::BeginTabItem("Commands")) {
                 if (ConsoleView* view = s.console.Top()) {
-                    if (ImGui::Button("< Back")) s.console.Pop();
-                    else {
+                    if (ImGui::Button("< Back")) {
+                        pending = [&console = s.console] { console.Pop(); };
+                    } else {
                         ImGui::SameLine();
                         ImGui::TextUnformatted(view->Title().c_str());
                         ImGui::Separator();
-                        DrawWidgets(*this, s.console, *view, s.inputs);
+                        pending = DrawWidgets(*view, s.inputs);
                     }
                 } else {
-                    std::string run;
                     for (const auto& command : s.console.Commands())
-                        if (ImGui::Button(command->MenuPath().c_str())) run = command->MenuPath();
-                    if (!run.empty()) s.console.Run(run);
+                        if (ImGui::Button(command->MenuPath().c_str()))
+                            pending = [&console = s.console, path = command->MenuPath()] { console.Run(path); };
                 }
                 ImGui::EndTabItem();
             }
@@ -184,10 +184,19 @@ bool ConsoleOverlay::Update(const InputTick& tick, const Viewport& viewport, IVe
         }
     }
     ImGui::End();
-    if (!open) s.console.Hide();
     ImGui::Render();
     s.laidOut = true;
-    return io.WantCaptureMouse;
+    bool captured = io.WantCaptureMouse;
+    // What a widget asked for runs after the console's frame, so that a failing page leaves the console whole.
+    if (pending) {
+        try {
+            pending();
+        } catch (const std::exception& error) {
+            log::Error("A console command failed: {}", error.what());
+        }
+    }
+    if (!open) s.console.Hide();
+    return captured;
 }
 
 void ConsoleOverlay::Draw(Renderer& renderer, IVec2 drawable) {

@@ -32,6 +32,9 @@ void Activate(const std::string& path, Handle<Object> holder) {
     world.KeepAcrossLoads(holder);
     world.ClearScene();
     Handle<Object> scene = holder->Child(0);
+    if (!scene->Components().empty() || scene->LocalPosition() != Vec3(0.f) || scene->LocalScale() != Vec3(1.f) ||
+        scene->LocalRotation() != kIdentity)
+        log::Error("{}: a scene's root only holds its objects; its components and pose are not kept", path);
     std::vector<Handle<Object>> roots(scene->Children().begin(), scene->Children().end());
     for (Handle<Object> root : roots) root->SetParent({}, false);
     world.Destroy(holder);
@@ -43,7 +46,10 @@ void Activate(const std::string& path, Handle<Object> holder) {
 bool SceneLoader::Load(const std::string& path) {
     Handle<Object> holder = Build(path);
     if (!holder) return false;
-    Activate(path, holder);
+    // Built now; it takes over between frames, so that nothing is destroyed under a running component.
+    World::Current().AfterFrame([path, holder] {
+        if (holder) Activate(path, holder);
+    });
     return true;
 }
 
@@ -61,9 +67,12 @@ std::shared_ptr<SceneLoading> SceneLoader::LoadAsync(const std::string& path) {
             }
             loading->progress_ = 0.9f;
             while (!loading->allow_) co_await NextFrame();
-            Activate(loading->path_, loading->holder_);
-            loading->progress_ = 1.f;
-            loading->done_ = true;
+            World::Current().AfterFrame([loading] {
+                if (!loading->holder_) return;
+                Activate(loading->path_, loading->holder_);
+                loading->progress_ = 1.f;
+                loading->done_ = true;
+            });
         }
     };
     World::Current().StartRoutine(Runner::Run(loading));

@@ -257,6 +257,7 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> call) { WITH_STATE(s->o
 TweenHandle& TweenHandle::OnStepComplete(std::function<void()> call) { WITH_STATE(s->onStepComplete = std::move(call)); }
 TweenHandle& TweenHandle::OnComplete(std::function<void()> call) { WITH_STATE(s->onComplete = std::move(call)); }
 TweenHandle& TweenHandle::Tag(std::string tag) { WITH_STATE(s->tag = std::move(tag)); }
+TweenHandle& TweenHandle::Target(TweenTarget target) { WITH_STATE(s->target = target); }
 
 #undef WITH_STATE
 

@@ -63,6 +63,9 @@ public:
     TweenHandle& OnComplete(std::function<void()> call);
     /// A name for killing or completing a group of tweens together.
     TweenHandle& Tag(std::string tag);
+    /// Ties a free tween (a value, a delayed call) to an object or component: it ends silently when that dies, and
+    /// Kill on that target reaches it.
+    TweenHandle& Target(TweenTarget target);
 
     void Kill(bool complete = false);
     void Complete();

@@ -374,7 +374,14 @@ void HttpClient::Poll() {
     while (!impl.delivering.empty()) {
         Impl::RequestPtr request = std::move(impl.delivering.front());
         impl.delivering.pop_front();
-        if (request->callback) request->callback(request->response);
+        // A failing callback is the caller's fault, not the frame's: say so and go on with the other answers.
+        if (request->callback) {
+            try {
+                request->callback(request->response);
+            } catch (const std::exception& error) {
+                log::Error("A web request's callback failed: {}", error.what());
+            }
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/base/log.h"
 #include "platform/render/image.h"
 
@@ -21,6 +24,15 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     };
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+    // With no display the window system quietly falls back to drawing offscreen: fine for a hidden window, but a
+    // window that someone should see must say there is nowhere to show it (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool headless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!options.hidden && headless && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "no display (set DISPLAY or WAYLAND_DISPLAY)";
+        return nullptr;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

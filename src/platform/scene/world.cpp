@@ -364,7 +364,20 @@ bool World::IsKeptAcrossLoads(Handle<Object> root) const {
     return std::find(kept_.begin(), kept_.end(), root) != kept_.end();
 }
 
+void World::AfterFrame(std::function<void()> work) {
+    if (!ticking_) {
+        Guarded("work between frames", nullptr, work);
+        return;
+    }
+    afterFrame_.push_back(std::move(work));
+}
+
 void World::ClearScene() {
+    if (ticking_) {
+        log::Error("The scene was cleared during a frame; it is cleared at the frame's end instead");
+        AfterFrame([this] { ClearScene(); });
+        return;
+    }
     for (Handle<Object> root : std::vector<Handle<Object>>(roots_))
         if (!IsKeptAcrossLoads(root)) Destroy(root);
     RunDestruction();
@@ -393,6 +406,7 @@ void World::RunStage(Stage stage) {
 }
 
 void World::Tick() {
+    ticking_ = true;
     ++frame_;
     gameDelta_ = options_.tickSeconds * timeScale_;
     gameTime_ += gameDelta_;
@@ -430,6 +444,11 @@ void World::Tick() {
     routines_.ResumeEndOfFrameWaits();
     RunDestruction();
     RunStage(Stage::Commit);
+    ticking_ = false;
+    // Work that must not happen while components run: scene loads, mostly. It may queue more for the next frame.
+    std::vector<std::function<void()>> work;
+    work.swap(afterFrame_);
+    for (auto& w : work) Guarded("work after the frame", nullptr, w);
 }
 
 }  // namespace hearth

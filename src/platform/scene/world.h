@@ -84,8 +84,12 @@ public:
     /// Survives ClearScene (the objects of the running scene are destroyed, these stay).
     void KeepAcrossLoads(Handle<Object> root);
     bool IsKeptAcrossLoads(Handle<Object> root) const;
-    /// Destroys every root not kept across loads, at once; for loading or reloading a scene between frames.
+    /// Destroys every root not kept across loads, at once; for loading or reloading a scene between frames. Asked
+    /// during a frame, it waits for the frame's end (and says so): objects never vanish while components run.
     void ClearScene();
+    /// Runs after the frame, once its destruction and saves are done (or at once between frames).
+    void AfterFrame(std::function<void()> work);
+    bool IsTicking() const { return ticking_; }
 
     // ---- frame
     void Tick();
@@ -203,6 +207,8 @@ private:
     float timeScale_ = 1.f;
     float fixedAccumulator_ = 0.f;
     bool inFixedStep_ = false;
+    bool ticking_ = false;
+    std::vector<std::function<void()>> afterFrame_;
     World* previous_ = nullptr;
 };
 

@@ -239,3 +239,35 @@ TEST_F(ContentTest, TextTablesGiveTheRunningLanguagesTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Reloader : Component {
+    bool reload = false;
+    int after = 0;
+    void Update() override {
+        if (!reload) return;
+        reload = false;
+        SceneLoader::ReloadActive();
+        ++after;  // Still here: the old scene goes at the frame's end.
+    }
+};
+HEARTH_COMPONENT(Reloader);
+
+TEST_F(SceneTest, ReloadingFromInsideAFrameWaitsForTheFramesEnd) {
+    Write("scenes/one.json", R"({"type": "Template", "root": {"children": [
+        {"name": "Thing", "components": [{"type": "Reloader"}]}]}})");
+    ASSERT_TRUE(SceneLoader::Load("scenes/one"));
+    Handle<Object> thing = world.FindRoot("Thing");
+    ASSERT_TRUE(thing);
+    Reloader* reloader = thing->Get<Reloader>();
+    world.Tick();
+    reloader->reload = true;
+    world.Tick();
+    EXPECT_FALSE(thing);  // Replaced after the frame.
+    Handle<Object> fresh = world.FindRoot("Thing");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, thing);
+}
+
+}  // namespace

@@ -148,3 +148,22 @@ TEST(Easing, EveryEasingStartsAtZeroAndEndsAtOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, AFreeValueTiedToAComponentEndsWithIt) {
+    struct Counter : Component {
+        float value = 0;
+    };
+    Counter& counter = box->Add<Counter>();
+    Counter* raw = &counter;
+    int completed = 0;
+    tween::Value(0, 1, 1.f, [raw](float v) { raw->value = v; }).Target(&counter).OnComplete([&] { ++completed; });
+    Frames(10);
+    EXPECT_GT(counter.value, 0.f);
+    world.Destroy(box);
+    Frames(60);  // The setter would write into a destroyed component.
+    EXPECT_EQ(completed, 0);
+}
+
+}  // namespace
