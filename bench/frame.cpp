@@ -30,7 +30,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::string scene = "world/order_counter";
+    std::string scene = "world/counter_scene";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(10, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];

@@ -4,6 +4,7 @@
 // log, and still keeps time: sources "play" for their clip's length, so every query answers as it would with sound.
 // Main thread only; call Update once per frame.
 
+#include "platform/base/enum_names.h"
 #include "platform/audio/clip.h"
 #include "platform/math/types.h"
 
@@ -147,3 +148,5 @@ struct std::hash<hearth::SourceHandle> {
         return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(h.generation) << 32 | h.slot);
     }
 };
+
+HEARTH_ENUM_NAMES(hearth::Rolloff, Linear, Logarithmic);

@@ -44,10 +44,13 @@ WindowChanges PumpEvents(InputQueue& input, const Viewport& viewport, bool& mini
                     input.SetLetter(static_cast<char>(event.key.keysym.sym), true);
                 switch (event.key.keysym.sym) {
                     case SDLK_ESCAPE:
+                        if (event.key.repeat) break;  // Held, it is still one press of the back key.
                         input.Back();
                         input.Key(EditKey::Escape);
                         break;
-                    case SDLK_AC_BACK: input.Back(); break;
+                    case SDLK_AC_BACK:
+                        if (!event.key.repeat) input.Back();
+                        break;
                     case SDLK_BACKSPACE: input.Key(EditKey::Backspace); break;
                     case SDLK_DELETE: input.Key(EditKey::Delete); break;
                     case SDLK_LEFT: input.Key(EditKey::Left); break;

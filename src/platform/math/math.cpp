@@ -61,6 +61,7 @@ bool Approximately(float a, float b) {
 }
 
 int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
+float Round(float value) { return std::nearbyint(value); }
 float Sign(float value) { return value >= 0.f ? 1.f : -1.f; }
 
 Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDegToRad, Normalized(axis)); }

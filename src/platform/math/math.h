@@ -36,6 +36,7 @@ float LerpAngle(float from, float to, float t);
 bool Approximately(float a, float b);
 /// Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int RoundToInt(float value);
+float Round(float value);
 float Sign(float value);  ///< 1 for zero and above, -1 below.
 
 /// Rotation from Euler angles in degrees: z first, then x, then y.

@@ -38,7 +38,7 @@ float Triangle(float x) {
 
 float Flash(float t, const EasingShape& shape, float weight) {
     // Blinks from the eased value up to the end and back; at t = 1 it has arrived.
-    float blinks = std::max(1.f, std::round(shape.overshoot));
+    float blinks = std::max(1.f, Round(shape.overshoot));
     float fade = Clamp(shape.period, -1.f, 1.f);
     float depth = std::pow(weight, 1.f + fade * 2.f);
     return t + (1.f - t) * Triangle(t * blinks) * depth;

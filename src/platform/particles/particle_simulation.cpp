@@ -139,7 +139,7 @@ void ParticleEffect::EmitLoopSegment(float from, float to, Vec3 travel) {
             ++done;
             if (burst.probability < 1.f && random_.Value() >= burst.probability) continue;
             float count = burst.count.Evaluate(from / duration, random_.Value());
-            Spawn(static_cast<int>(std::lround(std::max(0.f, count))));
+            Spawn(RoundToInt(std::max(0.f, count)));
         }
     }
 }

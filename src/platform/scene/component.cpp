@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include "platform/base/log.h"
+
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -39,6 +41,8 @@ Vec3 Component::Forward() const { return owner_->Forward(); }
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->ActiveInHierarchy()) {
         // Like an object that is switched off: nothing runs.
+        log::Warning("A routine of {} on '{}' was not started: its object is switched off", TypeName(),
+                     owner_ ? owner_->Path() : std::string("(nothing)"));
         return {};
     }
     return owner_->world_.Routines().Start(std::move(routine), slot_, true);

@@ -60,7 +60,15 @@ Handle<Object> World::Clone(Handle<Object> originalHandle, Handle<Object> parent
         Guarded("remapping references", pair.copy, [&] { pair.copy->Describe(remap); });
         Guarded("OnCopied", pair.copy, [&] { pair.copy->OnCopied(*pair.original); });
     }
-    if (keepWorldPose) copy->SetPose(original->Position(), original->Rotation());
+    if (keepWorldPose) {
+        Vec3 scale = original->LossyScale();
+        Object* parentObject = parent.Get();
+        Vec3 parentScale = parentObject ? parentObject->LossyScale() : Vec3(1.f);
+        auto safeDivide = [](float a, float b) { return std::abs(b) < 1e-12f ? 0.f : a / b; };
+        copy->SetPose(original->Position(), original->Rotation());
+        copy->SetLocalScale({safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
+                             safeDivide(scale.z, parentScale.z)});
+    }
     copy->SetActive(original->ActiveSelf());
     return copy;
 }

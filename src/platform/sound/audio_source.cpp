@@ -12,9 +12,14 @@ void AudioSource::Describe(Fields& f) {
     f("delay", delay);
     f("loop", loop);
     f("playOnEnable", playOnEnable);
+    f("priority", priority);
+    f("group", group);
     f("spatial", spatial);
     f("minDistance", minDistance);
     f("maxDistance", maxDistance);
+    f("rolloff", rolloff);
+    f("dopplerLevel", dopplerLevel);
+    f("spread", spread);
 }
 
 void AudioSource::OnEnable() {
@@ -32,11 +37,16 @@ void AudioSource::Play() {
     how.pitch = Rng().Range(std::min(pitch.x, pitch.y), std::max(pitch.x, pitch.y));
     how.delay = delay;
     how.loop = loop;
+    how.priority = priority;
+    how.group = group;
     if (spatial) {
         Spatial where;
         where.position = Position();
         where.minDistance = minDistance;
         where.maxDistance = maxDistance;
+        where.rolloff = rolloff;
+        where.dopplerLevel = dopplerLevel;
+        where.spread = spread;
         how.spatial = where;
     }
     playing_ = sound::Play(*sound, how);

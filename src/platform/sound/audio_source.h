@@ -19,9 +19,14 @@ public:
     float delay = 0.f;     ///< Seconds.
     bool loop = false;
     bool playOnEnable = false;
+    int priority = 128;    ///< 0 most important .. 256 least, when the sources run out.
+    std::string group;     ///< Mixer group; empty takes the sound's.
     bool spatial = false;  ///< Heard from the object's position.
     float minDistance = 1.f;
     float maxDistance = 30.f;
+    Rolloff rolloff = Rolloff::Linear;
+    float dopplerLevel = 1.f;
+    float spread = 0.f;  ///< Degrees.
 
     void Play();
     void Stop();
