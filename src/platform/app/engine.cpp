@@ -135,6 +135,7 @@ void Engine::FeedInput() {
         tick = quiet;
     }
     tick_ = tick;
+    input::SetThisTick(tick);
     ui::PointerFrame frame;
     frame.position = tick.position;
     frame.pressed = tick.pressed;

@@ -347,6 +347,7 @@ std::shared_ptr<Asset> Content::Load(std::string_view requested) {
         if (!impl_->templateRoot) {
             impl_->templateRoot = world->CreateInactive("[templates]");
             world->KeepAcrossLoads(impl_->templateRoot);
+            world->HideFromSearches(impl_->templateRoot);
         }
         auto result = std::make_shared<Template>();
         result->SetAssetPath(path);
@@ -419,6 +420,7 @@ Handle<Object> Content::Instantiate(std::string_view templatePath, Handle<Object
     if (!impl_->templateRoot) {
         impl_->templateRoot = world->CreateInactive("[templates]");
         world->KeepAcrossLoads(impl_->templateRoot);
+        world->HideFromSearches(impl_->templateRoot);
     }
     auto origin = std::make_shared<const std::string>(Normalise(templatePath));
     JsonNode node(root, origin, "/root");

@@ -67,4 +67,15 @@ InputTick InputQueue::Next() {
     return tick;
 }
 
+namespace input {
+namespace {
+InputTick& Stored() {
+    static InputTick tick;
+    return tick;
+}
+}  // namespace
+const InputTick& ThisTick() { return Stored(); }
+void SetThisTick(const InputTick& tick) { Stored() = tick; }
+}  // namespace input
+
 }  // namespace hearth

@@ -80,4 +80,11 @@ private:
     std::vector<InputTick> record_;
 };
 
+/// The input of the running tick, as the game sees it (the engine sets it in the frame's input stage): for code that
+/// reads the finger directly rather than through the UI.
+namespace input {
+const InputTick& ThisTick();
+void SetThisTick(const InputTick& tick);
+}  // namespace input
+
 }  // namespace hearth

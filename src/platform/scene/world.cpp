@@ -137,8 +137,16 @@ void World::RemoveRoot(Handle<Object> root) {
 
 Handle<Object> World::FindRoot(std::string_view name) const {
     for (const Handle<Object>& root : roots_)
-        if (Object* o = root.Get(); o && o->Name() == name) return root;
+        if (Object* o = root.Get(); o && o->Name() == name && !IsHiddenFromSearches(root)) return root;
     return {};
+}
+
+void World::HideFromSearches(Handle<Object> root) {
+    if (!IsHiddenFromSearches(root)) hidden_.push_back(root);
+}
+
+bool World::IsHiddenFromSearches(Handle<Object> root) const {
+    return !hidden_.empty() && std::find(hidden_.begin(), hidden_.end(), root) != hidden_.end();
 }
 
 Handle<Object> World::Find(std::string_view path) const {
@@ -316,6 +324,7 @@ void World::DestroyNow(Object& object) {
         --liveComponents_;
     }
     kept_.erase(std::remove(kept_.begin(), kept_.end(), self), kept_.end());
+    hidden_.erase(std::remove(hidden_.begin(), hidden_.end(), self), hidden_.end());
     ObjectSlot& slot = objects_[object.slot_.index];
     std::uint32_t index = object.slot_.index;
     slot.generation = NextGeneration();

@@ -81,6 +81,9 @@ public:
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
 
+    /// Keeps a root out of FindRoot, Find, FindFirst and FindAll (the engine's own holders, like template sources).
+    void HideFromSearches(Handle<Object> root);
+    bool IsHiddenFromSearches(Handle<Object> root) const;
     /// Survives ClearScene (the objects of the running scene are destroyed, these stay).
     void KeepAcrossLoads(Handle<Object> root);
     bool IsKeptAcrossLoads(Handle<Object> root) const;
@@ -187,6 +190,7 @@ private:
     std::vector<std::uint32_t> freeComponents_;
     std::vector<Handle<Object>> roots_;
     std::vector<Handle<Object>> kept_;
+    std::vector<Handle<Object>> hidden_;
     std::vector<Component*> updateList_, fixedList_, lateList_;
     std::vector<SlotId> pendingStarts_;
     std::vector<DelayedCall> delayedCalls_;
@@ -249,7 +253,7 @@ void World::Guarded(const char* what, const Component* component, F&& call) {
 template <class T>
 T* World::FindFirst(bool includeInactive) const {
     for (const Handle<Object>& root : roots_)
-        if (Object* o = root.Get())
+        if (Object* o = root.Get(); o && !IsHiddenFromSearches(root))
             if (T* found = o->GetInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
@@ -258,7 +262,7 @@ template <class T>
 std::vector<T*> World::FindAll(bool includeInactive) const {
     std::vector<T*> out;
     for (const Handle<Object>& root : roots_)
-        if (Object* o = root.Get()) {
+        if (Object* o = root.Get(); o && !IsHiddenFromSearches(root)) {
             auto found = o->GetAllInChildren<T>(includeInactive);
             out.insert(out.end(), found.begin(), found.end());
         }

@@ -271,3 +271,14 @@ TEST_F(SceneTest, ReloadingFromInsideAFrameWaitsForTheFramesEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentTest, TemplateSourcesStayOutOfSearches) {
+    Handle<Object> lamp = content->Instantiate("lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(world.FindAll<Lamp>(true).size(), 1u);
+    EXPECT_FALSE(world.FindRoot("[templates]"));
+}
+
+}  // namespace
