@@ -42,6 +42,18 @@ private:
 template <>
 struct FieldTraits<Curve> : PlainFieldTraits<Curve> {
     static void Read(const DataNode& node, Curve& curve, ReadContext& context);
+    static void Write(const Curve& curve, JsonWriter& w) {
+        w.BeginArray();
+        for (const CurveKey& k : curve.Keys()) {
+            w.BeginArray();
+            w.Number(k.time);
+            w.Number(k.value);
+            w.Number(k.inTangent);
+            w.Number(k.outTangent);
+            w.EndArray();
+        }
+        w.EndArray();
+    }
 };
 
 }  // namespace hearth

@@ -12,6 +12,7 @@
 
 #include "platform/base/data_node.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/json_writer.h"
 #include "platform/math/math.h"
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
@@ -119,7 +120,7 @@ struct FieldTraits;
 
 class Fields {
 public:
-    enum class Mode { Read, Copy, Remap, List };
+    enum class Mode { Read, Copy, Remap, List, Write };
 
     Mode GetMode() const { return mode_; }
 
@@ -145,6 +146,12 @@ public:
         f.remapper_ = &remapper;
         return f;
     }
+    /// Writes the described fields as members of the object the writer has open.
+    static Fields Writer(JsonWriter& writer) {
+        Fields f(Mode::Write);
+        f.writer_ = &writer;
+        return f;
+    }
     static Fields Lister(std::vector<std::string>& names) {
         Fields f(Mode::List);
         f.names_ = &names;
@@ -166,6 +173,7 @@ private:
     const char* target_ = nullptr;
     const Remapper* remapper_ = nullptr;
     std::vector<std::string>* names_ = nullptr;
+    JsonWriter* writer_ = nullptr;
     std::vector<std::string> used_;
 };
 
@@ -214,6 +222,12 @@ Fields& Fields::operator()(const char* name, T& value) {
         }
         case Mode::Remap: Traits::Remap(value, *remapper_); break;
         case Mode::List: names_->emplace_back(name); break;
+        case Mode::Write:
+            if constexpr (requires(const T& v, JsonWriter& w) { Traits::Write(v, w); }) {
+                writer_->Key(name);
+                Traits::Write(value, *writer_);
+            }
+            break;
     }
     return *this;
 }
@@ -244,6 +258,7 @@ struct FieldTraits<bool> : PlainFieldTraits<bool> {
         if (node.IsBool()) value = node.AsBool();
         else detail::TypeError(node, context, "true or false");
     }
+    static void Write(const bool& value, JsonWriter& w) { w.Bool(value); }
 };
 
 template <class T>
@@ -257,6 +272,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         }
         value = static_cast<T>(number);
     }
+    static void Write(const T& value, JsonWriter& w) {
+        if constexpr (std::is_integral_v<T>) w.Integer(static_cast<long long>(value));
+        else w.Number(static_cast<double>(value));
+    }
 };
 
 template <>
@@ -265,6 +284,7 @@ struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
         if (node.IsString()) value = node.AsString();
         else detail::TypeError(node, context, "a text");
     }
+    static void Write(const std::string& value, JsonWriter& w) { w.String(value); }
 };
 
 template <class E>
@@ -289,11 +309,28 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldTraits<E>
             detail::TypeError(node, context, "a name or a number");
         }
     }
+    /// By name where the enum names its values, else as its number.
+    static void Write(const E& value, JsonWriter& w) {
+        if constexpr (EnumNames<E>::kNamed) {
+            for (const auto& [name, v] : EnumNames<E>::Get())
+                if (v == value) return w.String(name);
+        }
+        w.Integer(static_cast<long long>(value));
+    }
 };
+
+namespace detail {
+inline void WriteFloats(JsonWriter& w, const float* values, int count) {
+    w.BeginArray();
+    for (int i = 0; i < count; ++i) w.Number(values[i]);
+    w.EndArray();
+}
+}  // namespace detail
 
 template <>
 struct FieldTraits<Vec2> : PlainFieldTraits<Vec2> {
     static void Read(const DataNode& node, Vec2& v, ReadContext& c) { detail::ReadFloats(node, c, &v.x, 2, "[x, y]"); }
+    static void Write(const Vec2& v, JsonWriter& w) { detail::WriteFloats(w, &v.x, 2); }
 };
 template <>
 struct FieldTraits<Vec3> : PlainFieldTraits<Vec3> {
@@ -301,6 +338,7 @@ struct FieldTraits<Vec3> : PlainFieldTraits<Vec3> {
         if (node.IsNumber()) v = Vec3(static_cast<float>(node.AsNumber()));  // A uniform value, e.g. a scale.
         else detail::ReadFloats(node, c, &v.x, 3, "[x, y, z]");
     }
+    static void Write(const Vec3& v, JsonWriter& w) { detail::WriteFloats(w, &v.x, 3); }
 };
 /// Whole-number vectors: [x, y] or [x, y, z].
 template <int N>
@@ -310,11 +348,17 @@ struct FieldTraits<glm::vec<N, int>> : PlainFieldTraits<glm::vec<N, int>> {
         if (!detail::ReadFloats(node, c, values, N, N == 2 ? "[x, y] whole numbers" : "[x, y, z] whole numbers")) return;
         for (int i = 0; i < N; ++i) v[i] = static_cast<int>(values[i]);
     }
+    static void Write(const glm::vec<N, int>& v, JsonWriter& w) {
+        w.BeginArray();
+        for (int i = 0; i < N; ++i) w.Integer(v[i]);
+        w.EndArray();
+    }
 };
 
 template <>
 struct FieldTraits<Vec4> : PlainFieldTraits<Vec4> {
     static void Read(const DataNode& node, Vec4& v, ReadContext& c);
+    static void Write(const Vec4& v, JsonWriter& w) { detail::WriteFloats(w, &v.x, 4); }
 };
 template <>
 struct FieldTraits<Quat> : PlainFieldTraits<Quat> {
@@ -323,14 +367,27 @@ struct FieldTraits<Quat> : PlainFieldTraits<Quat> {
         Vec3 degrees{0.f};
         if (detail::ReadFloats(node, c, &degrees.x, 3, "Euler degrees [x, y, z]")) q = Euler(degrees);
     }
+    static void Write(const Quat& q, JsonWriter& w) {
+        Vec3 degrees = EulerAngles(q);
+        detail::WriteFloats(w, &degrees.x, 3);
+    }
 };
 template <>
 struct FieldTraits<Box> : PlainFieldTraits<Box> {
     static void Read(const DataNode& node, Box& box, ReadContext& c);
+    static void Write(const Box& box, JsonWriter& w) {
+        w.BeginObject();
+        w.Key("center");
+        FieldTraits<Vec3>::Write(box.center, w);
+        w.Key("size");
+        FieldTraits<Vec3>::Write(box.Size(), w);
+        w.EndObject();
+    }
 };
 template <>
 struct FieldTraits<Rect> : PlainFieldTraits<Rect> {
     static void Read(const DataNode& node, Rect& r, ReadContext& c) { detail::ReadFloats(node, c, &r.x, 4, "[x, y, w, h]"); }
+    static void Write(const Rect& r, JsonWriter& w) { detail::WriteFloats(w, &r.x, 4); }
 };
 
 template <>
@@ -372,6 +429,13 @@ struct FieldTraits<std::vector<T>> {
     }
     static void Remap(std::vector<T>& value, const Remapper& remapper) {
         for (T& element : value) FieldTraits<T>::Remap(element, remapper);
+    }
+    static void Write(const std::vector<T>& value, JsonWriter& w)
+        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    {
+        w.BeginArray();
+        for (const T& element : value) FieldTraits<T>::Write(element, w);
+        w.EndArray();
     }
 };
 
@@ -419,6 +483,18 @@ struct MapFieldTraits {
     static void Remap(Map& value, const Remapper& remapper) {
         for (auto& [k, v] : value) FieldTraits<T>::Remap(v, remapper);
     }
+    static void Write(const Map& value, JsonWriter& w)
+        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    {
+        w.BeginObject();
+        for (const auto& [k, v] : value) {
+            if constexpr (std::is_same_v<K, std::string>) w.Key(k);
+            else if constexpr (std::is_enum_v<K>) w.Key(EnumName(k));
+            else w.Key(std::to_string(k));
+            FieldTraits<T>::Write(v, w);
+        }
+        w.EndObject();
+    }
 };
 template <class K, class T, class Compare>
 struct FieldTraits<std::map<K, T, Compare>> : MapFieldTraits<K, T, std::map<K, T, Compare>> {};
@@ -446,6 +522,12 @@ struct FieldTraits<std::optional<T>> {
     static void Remap(std::optional<T>& value, const Remapper& remapper) {
         if (value) FieldTraits<T>::Remap(*value, remapper);
     }
+    static void Write(const std::optional<T>& value, JsonWriter& w)
+        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    {
+        if (value) FieldTraits<T>::Write(*value, w);
+        else w.Null();
+    }
 };
 
 /// Shared assets by path; the copy shares them too.
@@ -467,6 +549,11 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset,
     }
     static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to) { to = from; }
     static void Remap(std::shared_ptr<T>&, const Remapper&) {}
+    /// By path; an asset made in code has none and is written as null.
+    static void Write(const std::shared_ptr<T>& value, JsonWriter& w) {
+        if (value && !value->AssetPath().empty()) w.String(value->AssetPath());
+        else w.Null();
+    }
 };
 
 /// Polymorphic records: {"type": "Name", ...fields}; a copy gets its own records.
@@ -506,6 +593,15 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Record
     static void Remap(std::shared_ptr<T>& value, const Remapper& remapper) {
         if (value) RemapDescribed(*value, remapper);
     }
+    static void Write(const std::shared_ptr<T>& value, JsonWriter& w) {
+        if (!value) return w.Null();
+        w.BeginObject();
+        w.Key("type");
+        w.String(value->TypeName());
+        Fields fields = Fields::Writer(w);
+        const_cast<T&>(*value).Describe(fields);
+        w.EndObject();
+    }
 };
 
 /// Nested structs with their own Describe.
@@ -519,6 +615,12 @@ struct FieldTraits<T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of
         to.Describe(fields);  // Deep parts (records) get their own copies.
     }
     static void Remap(T& value, const Remapper& remapper) { RemapDescribed(value, remapper); }
+    static void Write(const T& value, JsonWriter& w) {
+        w.BeginObject();
+        Fields fields = Fields::Writer(w);
+        const_cast<T&>(value).Describe(fields);
+        w.EndObject();
+    }
 };
 
 template <class T>
