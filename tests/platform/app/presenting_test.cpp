@@ -103,3 +103,32 @@ TEST_F(ScreenTest, APointerPressAndReleaseClicksAButtonThroughTheEngine) {
 }
 
 }  // namespace
+
+#include "platform/graphics/mesh_renderer.h"
+
+namespace {
+
+TEST_F(ScreenTest, TheClipPlaneShaderCutsAwayOneSide) {
+    std::ofstream(root / "shaders_clip.json") << R"({"type": "Shader", "model": "Lit",
+        "declarations": "uniform float _UseClipPlan;\nuniform vec4 _ClipPlane;",
+        "surface": "if (_UseClipPlan > 0.5 && dot(_ClipPlane.xyz, s.worldPosition) + _ClipPlane.w < 0.0) discard;"})";
+    std::ofstream(root / "red.json") << R"({"type": "Material", "shader": "shaders_clip", "color": "#FF0000"})";
+    std::ofstream(root / "quad.json") << R"({"type": "Mesh", "parts": [{"type": "Plane", "size": [20, 20], "normal": [0, 0, -1]}]})";
+    std::ofstream(root / "cut.json") << R"({"type": "Template", "root": {"children": [
+        {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "SceneCamera", "clearColor": "#FFFFFF"}]},
+        {"name": "Wall", "components": [{"type": "MeshFilter", "mesh": "quad"},
+                                        {"type": "MeshRenderer", "materials": ["red"], "receiveShadows": false}]}]}})";
+    Handle<Object> scene = engine->GetContent().Instantiate("cut");
+    ASSERT_TRUE(scene);
+    MeshRenderer* wall = scene->Find("Wall")->Get<MeshRenderer>();
+    wall->Properties().SetFloat("_UseClipPlan", 1.f);
+    wall->Properties().SetVector("_ClipPlane", Vec4(1, 0, 0, 0));  // Keep x >= 0: the right half of the picture.
+    engine->Tick(false, false);
+    Image image = engine->Capture();
+    EXPECT_GT(CountNear(image, {1, 0, 0, 1}, 150, 200, 260, 280, 0.35f), 500);
+    EXPECT_EQ(CountNear(image, {1, 0, 0, 1}, 10, 200, 120, 280, 0.35f), 0);
+    World::Current().Destroy(scene);
+    engine->Tick(false, false);
+}
+
+}  // namespace
