@@ -2,6 +2,10 @@
 
 #include "platform/base/log.h"
 #include "platform/content/content.h"
+#include "platform/graphics/render_targets.h"
+
+#include <map>
+#include <set>
 
 #include <filesystem>
 
@@ -57,6 +61,25 @@ const std::shared_ptr<Texture>& TextureAsset::Gpu() {
     AssetRegistry::Add(".svg", [] { return std::static_pointer_cast<Asset>(std::make_shared<TextureAsset>()); });
     return true;
 }();
+
+const Texture* PictureNamed(std::string_view name) {
+    if (auto target = render_targets::Find(name)) return target->Color().get();  // They may be remade: no cache.
+    // The content owns the pictures; this only remembers them, and which names had none.
+    static std::map<std::string, std::weak_ptr<TextureAsset>, std::less<>> pictures;
+    static std::set<std::string, std::less<>> missing;
+    if (auto it = pictures.find(name); it != pictures.end())
+        if (auto asset = it->second.lock()) return asset->Gpu().get();
+    if (missing.contains(name)) return nullptr;
+    std::shared_ptr<TextureAsset> asset;
+    if (Content* content = Content::TryCurrent()) asset = content->Load<TextureAsset>(name);
+    if (!asset) {
+        log::Error("No picture '{}'", name);
+        missing.emplace(name);
+        return nullptr;
+    }
+    pictures[std::string(name)] = asset;
+    return asset->Gpu().get();
+}
 
 // ---- shaders
 

@@ -68,6 +68,10 @@ private:
     std::shared_ptr<Material> gpu_;
 };
 
+/// A picture by content path, or a render texture by the name a camera draws into; null (logged once) when there is
+/// neither. Needs a live window.
+const Texture* PictureNamed(std::string_view name);
+
 /// The house shaders, set by whoever made the renderer; materials use them until content names its own.
 struct HouseShaders {
     static void Set(std::shared_ptr<Shader> lit, std::shared_ptr<Shader> unlit);

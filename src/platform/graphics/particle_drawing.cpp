@@ -16,7 +16,6 @@ struct ParticleDrawing::Cache {
     ParticleMesh mesh;
     Batch2D batch;
     std::shared_ptr<Texture> dot;
-    std::map<std::string, const Texture*, std::less<>> textures;
 };
 
 namespace {
@@ -44,13 +43,8 @@ const Texture* Dot(Cache& cache) {
 }
 
 const Texture* Named(Cache& cache, const std::string& name) {
-    if (name.empty()) return Dot(cache);
-    if (auto it = cache.textures.find(name); it != cache.textures.end()) return it->second;
-    const Texture* texture = nullptr;
-    if (Content* content = Content::TryCurrent())
-        if (auto asset = content->Load<TextureAsset>(name)) texture = asset->Gpu().get();
-    cache.textures[name] = texture ? texture : Dot(cache);
-    return cache.textures[name];
+    const Texture* texture = name.empty() ? nullptr : PictureNamed(name);
+    return texture ? texture : Dot(cache);
 }
 
 }  // namespace

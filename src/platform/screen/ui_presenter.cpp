@@ -53,17 +53,8 @@ void UiPresenter::Schedule(const ui::DrawList& list) {
 }
 
 const Texture* UiPresenter::TextureNamed(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    const Texture* texture = nullptr;
-    if (auto rt = renderTextures_.find(name); rt != renderTextures_.end() && rt->second) {
-        return rt->second->Color().get();  // Render textures are looked up every frame: they may be replaced.
-    }
-    if (auto named = render_targets::Find(name)) return named->Color().get();
-    if (Content* content = Content::TryCurrent())
-        if (auto asset = content->Load<TextureAsset>(name)) texture = asset->Gpu().get();
-    if (!texture) log::Error("The UI has no picture '{}'", name);
-    textures_[name] = texture;
-    return texture;
+    if (auto rt = renderTextures_.find(name); rt != renderTextures_.end() && rt->second) return rt->second->Color().get();
+    return PictureNamed(name);
 }
 
 void UiPresenter::UploadAtlas() {

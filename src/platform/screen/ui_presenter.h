@@ -49,7 +49,6 @@ private:
     Batch2D worldBatch_;
     std::vector<int> passes_;
     Batch2D batch_;
-    std::map<std::string, const Texture*, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> renderTextures_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::vector<GlyphQuad> glyphs_;
