@@ -1,6 +1,7 @@
 #include "platform/graphics/materials.h"
 
 #include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/graphics/render_targets.h"
 
@@ -62,11 +63,18 @@ const std::shared_ptr<Texture>& TextureAsset::Gpu() {
     return true;
 }();
 
+namespace {
+// The content owns the pictures; these only remember them, and which names had none.
+std::map<std::string, std::weak_ptr<TextureAsset>, std::less<>> pictures;
+std::set<std::string, std::less<>> missing;
+HEARTH_STATIC_RESET([] {
+    pictures.clear();
+    missing.clear();
+});
+}  // namespace
+
 const Texture* PictureNamed(std::string_view name) {
     if (auto target = render_targets::Find(name)) return target->Color().get();  // They may be remade: no cache.
-    // The content owns the pictures; this only remembers them, and which names had none.
-    static std::map<std::string, std::weak_ptr<TextureAsset>, std::less<>> pictures;
-    static std::set<std::string, std::less<>> missing;
     if (auto it = pictures.find(name); it != pictures.end())
         if (auto asset = it->second.lock()) return asset->Gpu().get();
     if (missing.contains(name)) return nullptr;
