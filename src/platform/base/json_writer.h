@@ -24,6 +24,8 @@ public:
     void String(std::string_view value);
     /// Text written so far; whole once every object and array is ended.
     const std::string& Text() const { return out_; }
+    /// Whether enum values are written as their numbers rather than their names (saved values keep numbers).
+    bool enumsAsNumbers = false;
 
 private:
     void Separate();

@@ -24,24 +24,33 @@ public:
     std::shared_ptr<Asset> LoadAsset(std::string_view path, const DataNode& where) override;
     bool PaletteColor(std::string_view name, Color& out) const override;
     void Error(const DataNode& where, std::string message) override;
+    bool StrictFields() const override { return strict; }
     std::string firstError;
     int errors = 0;
+    bool strict = true;
 };
 }  // namespace detail
 
+struct JsonOptions {
+    bool enumsAsNumbers = false;  ///< Writing: enum values as numbers, as saved values keep them.
+    bool strictFields = true;     ///< Reading: a member that no field takes is an error (else passed over).
+};
+
 template <class T>
-std::string ToJson(const T& value) {
+std::string ToJson(const T& value, const JsonOptions& options = {}) {
     JsonWriter writer;
+    writer.enumsAsNumbers = options.enumsAsNumbers;
     FieldTraits<T>::Write(value, writer);
     return writer.Text();
 }
 
 /// Reads into value; on failure the value may be partly read, and error names the first problem.
 template <class T>
-bool FromJson(std::string_view text, T& value, std::string* error = nullptr) {
+bool FromJson(std::string_view text, T& value, std::string* error = nullptr, const JsonOptions& options = {}) {
     std::unique_ptr<DataNode> node = ParseJson(text, error);
     if (!node) return false;
     detail::PlainReadContext context;
+    context.strict = options.strictFields;
     FieldTraits<T>::Read(*node, value, context);
     if (context.errors > 0 && error) *error = context.firstError;
     return context.errors == 0;

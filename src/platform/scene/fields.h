@@ -108,6 +108,8 @@ public:
     virtual std::shared_ptr<Asset> LoadAsset(std::string_view path, const DataNode& where) = 0;
     virtual bool PaletteColor(std::string_view name, Color& out) const = 0;
     virtual void Error(const DataNode& where, std::string message) = 0;
+    /// Whether a member no field takes is an error (content) or passed over (saved values from another version).
+    virtual bool StrictFields() const { return true; }
 };
 
 template <class T, class = void>
@@ -187,6 +189,7 @@ void ReadDescribed(const DataNode& node, T& value, ReadContext& context,
     }
     Fields fields = Fields::Reader(node, context);
     value.Describe(fields);
+    if (!context.StrictFields()) return;
     for (const std::string& key : fields.UnusedKeys(alsoAllowed))
         context.Error(*node.Find(key), fmt::format("unknown field '{}'", key));
 }
@@ -312,8 +315,9 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldTraits<E>
     /// By name where the enum names its values, else as its number.
     static void Write(const E& value, JsonWriter& w) {
         if constexpr (EnumNames<E>::kNamed) {
-            for (const auto& [name, v] : EnumNames<E>::Get())
-                if (v == value) return w.String(name);
+            if (!w.enumsAsNumbers)
+                for (const auto& [name, v] : EnumNames<E>::Get())
+                    if (v == value) return w.String(name);
         }
         w.Integer(static_cast<long long>(value));
     }
