@@ -48,3 +48,10 @@ function(kel_link_engine target)
     endforeach()
     kel_link_whole(${target} ${libraries})
 endfunction()
+
+# The game's libraries, whole, on top of the engine.
+function(kel_link_game target)
+    kel_link_engine(${target})
+    target_link_libraries(${target} PRIVATE game_core)
+    kel_link_whole(${target} game_core)
+endfunction()

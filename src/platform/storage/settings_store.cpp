@@ -181,6 +181,8 @@ struct SettingsStore::Database {
 
 SettingsStore::SettingsStore(const fs::path& folder) : folder_(folder), path_(folder / kFileName) { OpenFile(); }
 
+SettingsStore::SettingsStore() : memoryOnly_(true) {}
+
 SettingsStore::~SettingsStore() {
     if (!Persistent()) return;
     nextReopen_ = {};
@@ -417,6 +419,10 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Commit() {
+    if (memoryOnly_) {
+        pending_ = {};
+        return true;
+    }
     if (pending_.Empty()) return healthy_;
     if (!database_ && readOnly_) {
         // Reopening costs a file open and a check, so a disk that stays read-only is tried once a second.

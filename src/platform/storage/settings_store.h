@@ -33,6 +33,8 @@ public:
     /// Opens (or creates) folder/settings.db and reads it into memory. Never fails outright: when the folder or file
     /// cannot be used, the store works from memory alone and says why in LastError().
     explicit SettingsStore(const std::filesystem::path& folder);
+    /// A store in memory alone, by design (runs that keep nothing on disk): always healthy, commits forget.
+    SettingsStore();
     /// Commits what is pending, then closes.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -93,6 +95,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     Change pending_;
     std::unique_ptr<Database> database_;
+    bool memoryOnly_ = false;
     bool readOnly_ = false;  ///< Values came from a file that could not be written; reopened now and then.
     std::chrono::steady_clock::time_point nextReopen_{};
     bool healthy_ = true;
