@@ -27,3 +27,7 @@ enum class RoomItemType {
 HEARTH_ENUM_NAMES(RoomItemType, None, WallFloor, Table1, Table2, Table3, Table4, Tree, BarTable, FishFridge,
                   KitchenWallFloor, Stove, Racktable, Fridge, KitchenTable, OutsideTable, OutsideTree, OutsideLamp,
                   OutsideFence);
+
+/// What an idle-room upgrade stage is paid with. The room's item component names it RoomItem::CurrencyType.
+enum class RoomItemCurrencyType { Soft = 0, Hard = 1, Reward = 2 };
+HEARTH_ENUM_NAMES(RoomItemCurrencyType, Soft, Hard, Reward);

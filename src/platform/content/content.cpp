@@ -445,6 +445,26 @@ std::vector<std::string> Content::TakeErrors() {
     return out;
 }
 
+std::vector<std::shared_ptr<Asset>> Content::LoadAll(std::string_view folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    fs::path start = fs::path(root_) / folder;
+    if (fs::is_directory(start, error)) {
+        for (auto it = fs::recursive_directory_iterator(start, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(fs::relative(it->path(), root_).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<Asset>> assets;
+    for (const std::string& file : files) {
+        std::shared_ptr<Asset> asset = Load(file);
+        if (asset && !dynamic_cast<Template*>(asset.get())) assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
 std::vector<std::string> Content::CheckAll() {
     TakeErrors();
     std::vector<std::string> files;

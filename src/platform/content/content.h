@@ -35,6 +35,16 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
+    /// Every asset of a folder and the folders below it (templates left out), in path order; files that
+    /// fail to load are logged and left out.
+    std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder);
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> found;
+        for (std::shared_ptr<Asset>& asset : LoadAll(folder))
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) found.push_back(std::move(typed));
+        return found;
+    }
     /// A copy of a template, under parent. Empty (and logged) when the template cannot be loaded.
     Handle<Object> Instantiate(std::string_view templatePath, Handle<Object> parent = {});
     /// The same with parameters: {"colour": "\"salmon\"", "count": "3"} as JSON texts.
