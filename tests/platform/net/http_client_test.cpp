@@ -1,6 +1,6 @@
 #include "platform/net/http_client.h"
 
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/net/http_client.h"
 
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <dlfcn.h>
 #include <netdb.h>

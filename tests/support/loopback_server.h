@@ -1,8 +1,8 @@
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for the client's tests: one thread per connection, every answer closes.
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests that talk to the network: one thread per connection, every answer closes.
 //
 // Routes:  /ok        200, a Date, a custom header, body "hello"
-//          /delayed   200 after kDelay
+//          /delayed   200 after kDelay;  /delayed-date  the same with kLaterDate;  /bad-date  an unreadable Date
 //          /slow      200 after 10 s (or when the server stops)
 //          /missing   404, body "nope"
 //          /big       64 KiB body without a length;  /big-declared  the same with a Content-Length
@@ -23,6 +23,7 @@ class LoopbackServer {
 public:
     static constexpr std::chrono::milliseconds kDelay{400};
     static constexpr const char* kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
+    static constexpr const char* kLaterDate = "Mon, 07 Nov 1994 10:00:00 GMT";
 
     LoopbackServer();
     ~LoopbackServer();

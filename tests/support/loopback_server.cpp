@@ -1,4 +1,4 @@
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -124,6 +124,10 @@ void LoopbackServer::Serve(int socket) {
         SendAll(socket, Response("200 OK", std::string("Date: ") + kDate + "\r\nX-Kel-Token:  abc \r\n", "hello"));
     } else if (path == "/delayed") {
         if (Wait(kDelay)) SendAll(socket, Response("200 OK", "", "late"));
+    } else if (path == "/delayed-date") {
+        if (Wait(kDelay)) SendAll(socket, Response("200 OK", std::string("Date: ") + kLaterDate + "\r\n", "late"));
+    } else if (path == "/bad-date") {
+        SendAll(socket, Response("200 OK", "Date: soon\r\n", "hello"));
     } else if (path == "/slow") {
         if (Wait(std::chrono::seconds(10))) SendAll(socket, Response("200 OK", "", "too late"));
     } else if (path == "/missing") {
