@@ -1,6 +1,6 @@
 # The engine's modules, lower ones first: each may use those before it.
 set(KEL_MODULES base math geometry scene motion content animation particles render text graphics physics bodies ui screen sound
-    audio input storage net console app)
+    audio input storage net console app sdk)
 
 # One static library per platform module: platform_<name>, from every .cpp in its folder.
 # Heavy third-party headers are PRIVATE so that the game never sees them.

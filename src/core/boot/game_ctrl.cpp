@@ -4,7 +4,9 @@
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/input/input_queue.h"
 #include "platform/net/http_client.h"
+#include "platform/sdk/xr.h"
 
 #include <fmt/chrono.h>
 
@@ -38,6 +40,18 @@ HEARTH_STATIC_RESET([] {
 }  // namespace
 
 void GameCtrl::Awake() { GetDateTimeFromNet(); }
+
+void GameCtrl::Update() {
+    if (!hearth::input::ThisTick().back) return;
+    hearth::log::Info("按返回键 - 退出游戏");
+    if (Xr::PayManager::IsSupportExit()) {
+        hearth::log::Info("按返回键 - 原生退出游戏");
+        Xr::PayManager::OpenExitGame();
+    } else {
+        hearth::log::Info("按返回键 - 游戏内退出");
+        if (OnEscapeKey) OnEscapeKey();
+    }
+}
 
 void GameCtrl::LoadGame(std::function<void()> onLoaded) {
     if (isFirstLoaded) {
@@ -96,6 +110,7 @@ void GameCtrl::onLoadedGameConfig(std::optional<std::string> text) {
 }
 
 void GameCtrl::onGameConfigLoaded() {
+    ApplySwitches(Xr::CoreManager::GetChannel(), Xr::CoreManager::GetPrjid());
     isFirstLoaded = true;
     if (std::function<void()> loaded = std::exchange(onFirstLoaded, {})) loaded();
 }

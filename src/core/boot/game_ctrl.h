@@ -1,6 +1,6 @@
 #pragma once
 // The edition's controller, one for the whole run: loads the channel file, sets the test switches, and looks up the
-// network time (the first time service to answer with a readable Date header wins).
+// network time (the first time service to answer with a readable Date header wins), and answers the back key.
 
 #include "core/boot/game_configs.h"
 #include "core/boot/game_test.h"
@@ -40,6 +40,8 @@ public:
     static inline std::function<void()> onFirstLoaded;
 
     void Awake() override;
+    /// The back key: the channel's own exit dialog when it has one, else OnEscapeKey.
+    void Update() override;
 
     /// Runs onLoaded once the first load (channel file and switches) is done: later, or at once when it is.
     void LoadGame(std::function<void()> onLoaded);

@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/sdk/xr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +40,7 @@ void GameTest::ResetGameData() {
         }
     }
     GameData::DeleteAll();
+    Xr::ToolManager::ApplicationExit();
 }
 
 }  // namespace ZQ

@@ -23,7 +23,7 @@ struct GameTest {
     static inline std::vector<std::string> testProjectIds;
 
     static void CheckTestProjectId(std::string_view pid);
-    /// Wipes everything the game keeps: the data folder's files and folders and every saved key.
+    /// Wipes everything the game keeps (the data folder's files and folders and every saved key), then quits.
     static void ResetGameData();
 };
 
