@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace hearth {
+class Fields;
+}
+
 /// The SDK's language codes; the game's start configuration overrides the system's with ChineseSimplified.
 enum class QuibKitLanguage { English = 10, ChineseSimplified = 40 };
 
@@ -39,6 +43,8 @@ struct QuibKitGameConfig {
     int ads_reward_idle_count_additve_money = 0;
     std::string json_tips;
     std::string json_final_order_money;
+
+    void Describe(hearth::Fields& f);
 };
 
 namespace QuibKitInternal {

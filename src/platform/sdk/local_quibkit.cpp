@@ -1,0 +1,226 @@
+#include "platform/sdk/local_quibkit.h"
+
+#include "platform/base/log.h"
+#include "platform/content/json_records.h"
+#include "platform/content/text_table.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+void QuibKitGameConfig::Describe(hearth::Fields& f) {
+    f("ABVerison", ABVerison);
+    f("ads_reward_mechanic", ads_reward_mechanic);
+    f("json_room_idle", json_room_idle);
+    f("json_room", json_room);
+    f("json_levels", json_levels);
+    f("json_inventory", json_inventory);
+    f("ads_active_varlo_reward", ads_active_varlo_reward);
+    f("active_lootbox_system", active_lootbox_system);
+    f("active_leaderboard", active_leaderboard);
+    f("rate_us_screen_level", rate_us_screen_level);
+    f("ads_reward_idle_count_additve_money", ads_reward_idle_count_additve_money);
+    f("json_tips", json_tips);
+    f("json_final_order_money", json_final_order_money);
+}
+
+namespace hearth::sdk {
+
+namespace {
+constexpr float kStep = 0.2f;
+constexpr int kSteps = 5;
+
+std::uint64_t Frame() {
+    World* world = World::TryCurrent();
+    return world ? world->FrameCount() : 0;
+}
+
+void WriteData(JsonWriter& w, const QuibKitData& data) {
+    w.Key("data");
+    w.BeginObject();
+    for (const auto& [key, value] : data) {
+        w.Key(key);
+        w.String(value);
+    }
+    w.EndObject();
+}
+
+void WriteItem(JsonWriter& w, std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
+               const QuibKitData& data) {
+    w.Key("item");
+    w.String(item);
+    w.Key("ownedCount");
+    w.Integer(ownedCount);
+    w.Key("source");
+    w.Integer(static_cast<int>(source));
+    WriteData(w, data);
+}
+}  // namespace
+
+LocalQuibKit::LocalQuibKit(LocalQuibKitOptions options, AnalyticsLog& analytics)
+    : options_(std::move(options)), analytics_(analytics) {}
+
+void LocalQuibKit::init(const QuibKitConfig& config) {
+    if (started_) return;
+    started_ = true;
+    startFrame_ = Frame();
+    ReadRemoteConfig();
+    std::string language = options_.forcedLanguage;
+    if (language.empty()) language = config.overrideSystemLanguage == QuibKitLanguage::English ? "en" : "zh-Hans";
+    texts::SetLanguage(language);
+    analytics_.Write("publisher", "init", [&](JsonWriter& w) {
+        w.Key("language");
+        w.String(language);
+    });
+}
+
+void LocalQuibKit::ReadRemoteConfig() {
+    if (options_.remoteConfigFile.empty()) return;
+    std::ifstream in(options_.remoteConfigFile, std::ios::binary);
+    if (!in) {
+        log::Warning("The remote configuration {} cannot be opened; its defaults hold.", options_.remoteConfigFile);
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    QuibKitGameConfig read;
+    std::string error;
+    if (!FromJson(text.str(), read, &error, {.strictFields = false})) {
+        std::unique_ptr<DataNode> tree = ParseJson(text.str());
+        if (!tree) {
+            log::Warning("The remote configuration {} is not JSON ({}); its defaults hold.", options_.remoteConfigFile,
+                         error);
+            return;
+        }
+        // Readable JSON with a bad value: that value keeps its default, the others are taken.
+        log::Warning("The remote configuration {}: {}; that value keeps its default.", options_.remoteConfigFile,
+                     error);
+    }
+    config_ = std::move(read);
+}
+
+float LocalQuibKit::initializedProgress() const {
+    if (!started_) return 0.f;
+    std::uint64_t steps = std::min<std::uint64_t>(Frame() - startFrame_, kSteps);
+    return static_cast<float>(steps) * kStep;
+}
+
+bool LocalQuibKit::isInitialized() const { return started_ && Frame() - startFrame_ >= kSteps; }
+
+bool LocalQuibKit::hasLocalizedMessage(std::string_view key) const { return texts::Has(key); }
+
+std::string LocalQuibKit::getLocalizedString(std::string_view key) const {
+    return texts::Has(key) ? texts::Get(key) : std::string();
+}
+
+void LocalQuibKit::trackLevelStarted(std::string_view tag, int level) {
+    analytics_.Write("publisher", "trackLevelStarted", [&](JsonWriter& w) {
+        w.Key("tag");
+        w.String(tag);
+        w.Key("level");
+        w.Integer(level);
+    });
+}
+
+void LocalQuibKit::trackLevelCompleted(std::string_view tag, int level, int stars) {
+    analytics_.Write("publisher", "trackLevelCompleted", [&](JsonWriter& w) {
+        w.Key("tag");
+        w.String(tag);
+        w.Key("level");
+        w.Integer(level);
+        w.Key("stars");
+        w.Integer(stars);
+    });
+}
+
+void LocalQuibKit::trackLevelExtraStarted(std::string_view tag) {
+    analytics_.Write("publisher", "trackLevelExtraStarted", [&](JsonWriter& w) {
+        w.Key("tag");
+        w.String(tag);
+    });
+}
+
+void LocalQuibKit::trackLevelExtraCompleted(std::string_view tag, int stars) {
+    analytics_.Write("publisher", "trackLevelExtraCompleted", [&](JsonWriter& w) {
+        w.Key("tag");
+        w.String(tag);
+        w.Key("stars");
+        w.Integer(stars);
+    });
+}
+
+void LocalQuibKit::trackChunkStarted(std::string_view name, int number) {
+    analytics_.Write("publisher", "trackChunkStarted", [&](JsonWriter& w) {
+        w.Key("name");
+        w.String(name);
+        w.Key("number");
+        w.Integer(number);
+    });
+}
+
+void LocalQuibKit::trackChunkCompleted() { analytics_.Write("publisher", "trackChunkCompleted"); }
+void LocalQuibKit::trackChunkFailed() { analytics_.Write("publisher", "trackChunkFailed"); }
+
+void LocalQuibKit::trackTutorialStep(std::string_view tutorial, std::string_view step) {
+    analytics_.Write("publisher", "trackTutorialStep", [&](JsonWriter& w) {
+        w.Key("tutorial");
+        w.String(tutorial);
+        w.Key("step");
+        w.String(step);
+    });
+}
+
+void LocalQuibKit::trackEvent(std::string_view name, const double* value) {
+    analytics_.Write("publisher", "trackEvent", [&](JsonWriter& w) {
+        w.Key("name");
+        w.String(name);
+        if (value) {
+            w.Key("value");
+            w.Number(*value);
+        }
+    });
+}
+
+void LocalQuibKit::trackItem(std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
+                             const QuibKitData& data) {
+    analytics_.Write("publisher", "trackItem", [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
+}
+
+void LocalQuibKit::trackItemLoss(std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
+                                 const QuibKitData& data) {
+    analytics_.Write("publisher", "trackItemLoss",
+                     [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
+}
+
+void LocalQuibKit::trackSoftIncome(int amount, int balance, std::string_view place) {
+    analytics_.Write("publisher", "trackSoftIncome", [&](JsonWriter& w) {
+        w.Key("amount");
+        w.Integer(amount);
+        w.Key("balance");
+        w.Integer(balance);
+        w.Key("place");
+        w.String(place);
+    });
+}
+
+void LocalQuibKit::trackSoftOutcome(int amount, int balance, std::string_view place) {
+    analytics_.Write("publisher", "trackSoftOutcome", [&](JsonWriter& w) {
+        w.Key("amount");
+        w.Integer(amount);
+        w.Key("balance");
+        w.Integer(balance);
+        w.Key("place");
+        w.String(place);
+    });
+}
+
+void LocalQuibKit::trackRewardedOffer(std::string_view place) {
+    analytics_.Write("publisher", "trackRewardedOffer", [&](JsonWriter& w) {
+        w.Key("place");
+        w.String(place);
+    });
+}
+
+}  // namespace hearth::sdk

@@ -1,0 +1,114 @@
+// The offline publisher SDK: its start-up steps, its remote configuration file, its texts and its analytics lines.
+
+#include "platform/sdk/local_quibkit.h"
+
+#include "platform/content/content.h"
+#include "platform/content/text_table.h"
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using hearth::sdk::AnalyticsLog;
+using hearth::sdk::LocalQuibKit;
+
+class LocalQuibKitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kel-quibkit-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        Write("texts/en.json", R"({"type": "TextTable", "language": "en", "texts": {"hello": "Hello"}})");
+        Write("texts/zh-Hans.json", R"({"type": "TextTable", "language": "zh-Hans", "texts": {"hello": "你好"}})");
+        content_ = std::make_unique<hearth::Content>(root_.string());
+    }
+    void TearDown() override {
+        content_.reset();
+        fs::remove_all(root_);
+    }
+    std::string Write(const std::string& path, const std::string& text) {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+        return (root_ / path).string();
+    }
+
+    hearth::World world;
+    fs::path root_;
+    std::unique_ptr<hearth::Content> content_;
+};
+
+TEST_F(LocalQuibKitTest, StartsInFiveStepsAFrameEachAndSpeaksChineseUnlessTold) {
+    AnalyticsLog analytics({});
+    LocalQuibKit sdk({}, analytics);
+    EXPECT_EQ(sdk.initializedProgress(), 0.f);
+    sdk.init({});
+    for (float expected : {0.f, 0.2f, 0.4f, 0.6f, 0.8f}) {
+        EXPECT_FLOAT_EQ(sdk.initializedProgress(), expected);
+        EXPECT_FALSE(sdk.isInitialized());
+        world.Tick();
+    }
+    EXPECT_FLOAT_EQ(sdk.initializedProgress(), 1.f);
+    EXPECT_TRUE(sdk.isInitialized());
+    EXPECT_EQ(sdk.getLocalizedString("hello"), "你好");
+    EXPECT_FALSE(sdk.hasLocalizedMessage("goodbye"));
+
+    LocalQuibKit english({.forcedLanguage = "en"}, analytics);
+    english.init({});
+    EXPECT_EQ(english.getLocalizedString("hello"), "Hello");
+}
+
+TEST_F(LocalQuibKitTest, TheRemoteConfigurationFileOverridesTheDefaults) {
+    struct Case {
+        const char* text;  // null: no file
+        int lootbox;
+        int leaderboard;
+        const char* levels;
+    } cases[] = {
+        {R"({"active_lootbox_system": 1, "json_levels": "{\"days\": []}", "unknown": 3})", 1, 1, R"({"days": []})"},
+        {R"({"active_lootbox_system": "on", "active_leaderboard": 0})", 0, 0, ""},  // the bad value alone keeps its default
+        {"{ not json", 0, 1, ""},
+        {nullptr, 0, 1, ""},
+    };
+    AnalyticsLog analytics({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(no file)");
+        std::string file = c.text ? Write("remote.json", c.text) : (root_ / "missing.json").string();
+        LocalQuibKit sdk({.remoteConfigFile = file}, analytics);
+        sdk.init({});
+        EXPECT_EQ(sdk.gameConfig().active_lootbox_system, c.lootbox);
+        EXPECT_EQ(sdk.gameConfig().active_leaderboard, c.leaderboard);
+        EXPECT_EQ(sdk.gameConfig().json_levels, c.levels);
+        EXPECT_EQ(sdk.gameConfig().ads_reward_mechanic, 1);
+    }
+}
+
+TEST_F(LocalQuibKitTest, AnalyticsAreOneJsonLinePerEventInOrder) {
+    fs::path folder = root_ / "data";
+    fs::create_directories(folder);
+    {
+        AnalyticsLog analytics(folder);
+        LocalQuibKit sdk({}, analytics);
+        sdk.trackTutorialStep("load_screen", "begin_load_game");
+        sdk.trackItem("k_gold", 2, QuibKitInternal::SourceType::SoftCurrency, {{"type", "inventory.knife"}, {"source", "shop"}});
+        sdk.trackEvent("CloseIdleGame", nullptr);
+        ASSERT_EQ(analytics.Recent().size(), 3u);
+    }
+    std::ifstream in(folder / AnalyticsLog::kFileName);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) lines.push_back(line.substr(line.find("\"sdk\"")));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"("sdk":"publisher","event":"trackTutorialStep","tutorial":"load_screen","step":"begin_load_game"})",
+                         R"("sdk":"publisher","event":"trackItem","item":"k_gold","ownedCount":2,"source":3,)"
+                         R"("data":{"source":"shop","type":"inventory.knife"}})",
+                         R"("sdk":"publisher","event":"trackEvent","name":"CloseIdleGame"})"}));
+}
+
+}  // namespace
