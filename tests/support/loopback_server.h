@@ -1,5 +1,6 @@
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests that talk to the network: one thread per connection, every answer closes.
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests that talk to the network: one thread per connection, every answer
+// closes.
 //
 // Routes:  /ok        200, a Date, a custom header, body "hello"
 //          /delayed   200 after kDelay;  /delayed-date  the same with kLaterDate;  /bad-date  an unreadable Date

@@ -16,9 +16,9 @@ struct GameConfigs {
     bool videoPush = true;   ///< The channel's cross-promotion video may show.
     bool allUnlock = false;  ///< On the first run every catalogue item becomes owned.
     bool wxLogin = false;
-    bool skipAd = false;     ///< Rewarded videos count as watched without showing.
-    bool tool = false;       ///< Test mode.
-    std::string email;       ///< The support address behind the start screen's mail button.
+    bool skipAd = false;  ///< Rewarded videos count as watched without showing.
+    bool tool = false;    ///< Test mode.
+    std::string email;    ///< The support address behind the start screen's mail button.
 
     void Describe(hearth::Fields& f);
 };

@@ -25,8 +25,8 @@ hearth::Instant Midnight(hearth::Instant time) {
     return time - ((time % kDay) + kDay) % kDay;
 }
 std::string FormatTime(hearth::Instant time) {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::sys_time<std::chrono::milliseconds>(
-                                                   std::chrono::milliseconds(time)));
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                       std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(time)));
 }
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
@@ -64,7 +64,8 @@ void GameCtrl::LoadGame(std::function<void()> onLoaded) {
 
 void GameCtrl::LoadGameConfigs(std::function<void()> callback) {
     handlerLoadedGameConfig = std::move(callback);
-    LoadStreamingAsset(gameConfigPath, [this](std::optional<std::string> text) { onLoadedGameConfig(std::move(text)); });
+    LoadStreamingAsset(gameConfigPath,
+                       [this](std::optional<std::string> text) { onLoadedGameConfig(std::move(text)); });
 }
 
 void GameCtrl::LoadStreamingAsset(std::string path, std::function<void(std::optional<std::string>)> callback) {

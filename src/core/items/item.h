@@ -41,8 +41,8 @@ public:
     bool canSelect = false;
 
     // Pictures and words.
-    std::string presentName;  ///< Text key of the item's name.
-    std::string presentType;  ///< Text key of its kind.
+    std::string presentName;                     ///< Text key of the item's name.
+    std::string presentType;                     ///< Text key of its kind.
     std::shared_ptr<hearth::ui::Sprite> sprite;  ///< The item shown opened.
     std::shared_ptr<hearth::ui::Sprite> shopSprite;
     std::shared_ptr<hearth::ui::Sprite> shopLockedSprite;
@@ -75,7 +75,7 @@ class Present : public Item {};
 class Knife : public Item {
 public:
     void Describe(hearth::Fields& fields) override;
-    std::shared_ptr<hearth::Template> rollKnife;     ///< Roll cutting, with its animator.
+    std::shared_ptr<hearth::Template> rollKnife;  ///< Roll cutting, with its animator.
     std::shared_ptr<hearth::Template> sashimiKnife;
     std::shared_ptr<hearth::Template> scalingBlade;  ///< Fish cleaning: the scales.
     std::shared_ptr<hearth::Template> filletKnife;   ///< Fish cleaning: the layers.

@@ -2,8 +2,8 @@
 // Plain typed saved entries: one-shot flags and a few other keys, kept as bare numbers or texts rather than as
 // saved values' JSON. Flags are stored as the integers 1 and 0.
 
-#include "platform/content/json_records.h"
 #include "platform/base/log.h"
+#include "platform/content/json_records.h"
 
 #include <string>
 #include <string_view>

@@ -93,10 +93,24 @@ void PlayerData::Setup() {
 bool PlayerData::IsActiveSave() { return hearth::app::IsPlaying(); }
 
 std::vector<IPlayerPrefsData*> PlayerData::All() {
-    return {&level,         &usualLevel,        &isNewGame,     &money,           &crystals,
-            &currentKeyCount, &savedRewardLevels, &teaBankMoney,  &canCollectTeabank, &isNoADS,
-            &inventory,     &deferredItems,     &idlePlayers,   &roomItemsStates, &roomPointsCount,
-            &currentKnife,  &tutorials,         &settings};
+    return {&level,
+            &usualLevel,
+            &isNewGame,
+            &money,
+            &crystals,
+            &currentKeyCount,
+            &savedRewardLevels,
+            &teaBankMoney,
+            &canCollectTeabank,
+            &isNoADS,
+            &inventory,
+            &deferredItems,
+            &idlePlayers,
+            &roomItemsStates,
+            &roomPointsCount,
+            &currentKnife,
+            &tutorials,
+            &settings};
 }
 
 void PlayerData::SaveAll() {

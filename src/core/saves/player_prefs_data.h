@@ -10,10 +10,10 @@
 #include "core/saves/save_store.h"
 
 #include "platform/app/application.h"
+#include "platform/base/log.h"
 #include "platform/content/json_records.h"
 #include "platform/scene/event.h"
 #include "platform/scene/fields.h"
-#include "platform/base/log.h"
 #include "platform/storage/settings_store.h"
 
 #include <string>
@@ -60,7 +60,8 @@ public:
     }
 
     /// As above, but a resolver may first rewrite the stored text; an empty text then gives the type's zero value.
-    PlayerPrefsData(std::string key, IDataResolver* dataResolver) : m_Key(std::move(key)), m_DataResolver(dataResolver) {
+    PlayerPrefsData(std::string key, IDataResolver* dataResolver)
+        : m_Key(std::move(key)), m_DataResolver(dataResolver) {
         std::string text = SaveStore().GetText(m_Key);
         std::string fixed;
         if (m_DataResolver && m_DataResolver->Resolve(text, fixed)) {

@@ -4,8 +4,8 @@
 
 #include "platform/content/content.h"
 #include "platform/input/input_queue.h"
-#include "platform/sdk/xr.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/xr.h"
 
 #include <gtest/gtest.h>
 

@@ -33,11 +33,9 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "kel-boot-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         content_ = std::make_unique<hearth::Content>(root_.string());
-        hearth::log::SetListener(
-            [](hearth::log::Level, std::string_view line, void* self) {
-                static_cast<GameCtrlTest*>(self)->lines.emplace_back(line);
-            },
-            this);
+        hearth::log::SetListener([](hearth::log::Level, std::string_view line,
+                                    void* self) { static_cast<GameCtrlTest*>(self)->lines.emplace_back(line); },
+                                 this);
     }
     void TearDown() override {
         hearth::log::SetListener(nullptr, nullptr);

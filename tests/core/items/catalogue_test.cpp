@@ -37,11 +37,9 @@ protected:
               R"({"type": "Inventory.StarterPack", "items": ["Inventory/Items/Knives/K_Default",
                   "Inventory/Items/Plates/P_Round", "Inventory/Items/Plates/P_Leaf"]})");
         content_ = std::make_unique<hearth::Content>(root_.string());
-        hearth::log::SetListener(
-            [](hearth::log::Level, std::string_view line, void* self) {
-                static_cast<CatalogueTest*>(self)->lines.emplace_back(line);
-            },
-            this);
+        hearth::log::SetListener([](hearth::log::Level, std::string_view line,
+                                    void* self) { static_cast<CatalogueTest*>(self)->lines.emplace_back(line); },
+                                 this);
     }
     void TearDown() override {
         hearth::log::SetListener(nullptr, nullptr);
@@ -109,7 +107,7 @@ TEST_F(CatalogueTest, RemoteValuesAreLaidOverTheItemsByName) {
     EXPECT_EQ(gold->price, 80);  // the later entry wins
     EXPECT_EQ(gold->currency, Item::Currency::Hard);
     EXPECT_EQ(gold->order, 4);
-    EXPECT_FALSE(gold->canBuy);    // left out by the entry that won, so zeroed
+    EXPECT_FALSE(gold->canBuy);  // left out by the entry that won, so zeroed
     EXPECT_FALSE(gold->showName);
     EXPECT_TRUE(Logged("JSON Room load done!"));
     EXPECT_EQ(content_->Load<Item>("Inventory/Items/Knives/K_Gold")->price, 80);  // the shared asset itself
@@ -127,10 +125,10 @@ TEST_F(CatalogueTest, KindsAreExactAndTheLastSelectedOwnedItemIsTheChosenOne) {
         std::vector<PlayerData::Item> owned;
         const char* knife;
     } cases[] = {
-        {{{"K_Wave", true}, {"K_Gold", true}}, "K_Wave"},     // both marked: the later in catalogue order
-        {{{"K_Wave", false}, {"K_Gold", false}}, "K_Gold"},   // none marked: the first owned
-        {{{"K_Gold", false}, {"K_Gold", true}}, "K_Gold"},    // the first entry of a name counts
-        {{{"P_Round", true}}, "none"},                        // no knife owned
+        {{{"K_Wave", true}, {"K_Gold", true}}, "K_Wave"},    // both marked: the later in catalogue order
+        {{{"K_Wave", false}, {"K_Gold", false}}, "K_Gold"},  // none marked: the first owned
+        {{{"K_Gold", false}, {"K_Gold", true}}, "K_Gold"},   // the first entry of a name counts
+        {{{"P_Round", true}}, "none"},                       // no knife owned
     };
     for (const Case& c : cases) {
         Owned() = c.owned;

@@ -1,7 +1,7 @@
 // One of a kind per scene, and one per run.
 
-#include "core/items/database.h"
 #include "core/singleton.h"
+#include "core/items/database.h"
 
 #include "platform/content/content.h"
 #include "platform/scene/world.h"

@@ -30,11 +30,9 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "kel-saves-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
         hearth::app::SetVersion("1.2");
-        hearth::log::SetListener(
-            [](hearth::log::Level level, std::string_view line, void* self) {
-                static_cast<SavesTest*>(self)->lines.emplace_back(line);
-            },
-            this);
+        hearth::log::SetListener([](hearth::log::Level level, std::string_view line,
+                                    void* self) { static_cast<SavesTest*>(self)->lines.emplace_back(line); },
+                                 this);
         Open();
     }
     void TearDown() override {
@@ -151,8 +149,8 @@ TEST_F(SavesTest, DisposeForgetsAValueSoThatTheNextLoadGivesTheDefault) {
 
 TEST_F(SavesTest, AnUnreadableSaveGivesThatValueItsDefaultAndTheRestLoads) {
     const char* broken[] = {
-        "{",                                        // cut short
-        "twelve",                                   // not JSON
+        "{",                                         // cut short
+        "twelve",                                    // not JSON
         R"({"m_Version":"1.2","m_Value":"seven"})",  // the wrong type
         R"({"m_Version":"1.2","m_Value":[1,2]})",
     };

@@ -72,7 +72,8 @@ TEST_F(LocalQuibKitTest, TheRemoteConfigurationFileOverridesTheDefaults) {
         const char* levels;
     } cases[] = {
         {R"({"active_lootbox_system": 1, "json_levels": "{\"days\": []}", "unknown": 3})", 1, 1, R"({"days": []})"},
-        {R"({"active_lootbox_system": "on", "active_leaderboard": 0})", 0, 0, ""},  // the bad value alone keeps its default
+        {R"({"active_lootbox_system": "on", "active_leaderboard": 0})", 0, 0,
+         ""},  // the bad value alone keeps its default
         {"{ not json", 0, 1, ""},
         {nullptr, 0, 1, ""},
     };
@@ -96,7 +97,8 @@ TEST_F(LocalQuibKitTest, AnalyticsAreOneJsonLinePerEventInOrder) {
         AnalyticsLog analytics(folder);
         LocalQuibKit sdk({}, analytics);
         sdk.trackTutorialStep("load_screen", "begin_load_game");
-        sdk.trackItem("k_gold", 2, QuibKitInternal::SourceType::SoftCurrency, {{"type", "inventory.knife"}, {"source", "shop"}});
+        sdk.trackItem("k_gold", 2, QuibKitInternal::SourceType::SoftCurrency,
+                      {{"type", "inventory.knife"}, {"source", "shop"}});
         sdk.trackEvent("CloseIdleGame", nullptr);
         ASSERT_EQ(analytics.Recent().size(), 3u);
     }
@@ -104,11 +106,12 @@ TEST_F(LocalQuibKitTest, AnalyticsAreOneJsonLinePerEventInOrder) {
     std::string line;
     std::vector<std::string> lines;
     while (std::getline(in, line)) lines.push_back(line.substr(line.find("\"sdk\"")));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"("sdk":"publisher","event":"trackTutorialStep","tutorial":"load_screen","step":"begin_load_game"})",
-                         R"("sdk":"publisher","event":"trackItem","item":"k_gold","ownedCount":2,"source":3,)"
-                         R"("data":{"source":"shop","type":"inventory.knife"}})",
-                         R"("sdk":"publisher","event":"trackEvent","name":"CloseIdleGame"})"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  R"("sdk":"publisher","event":"trackTutorialStep","tutorial":"load_screen","step":"begin_load_game"})",
+                  R"("sdk":"publisher","event":"trackItem","item":"k_gold","ownedCount":2,"source":3,)"
+                  R"("data":{"source":"shop","type":"inventory.knife"}})",
+                  R"("sdk":"publisher","event":"trackEvent","name":"CloseIdleGame"})"}));
 }
 
 }  // namespace
