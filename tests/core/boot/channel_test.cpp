@@ -2,6 +2,8 @@
 
 #include "core/boot/game_ctrl.h"
 
+#include "support/quiet_channel.h"
+
 #include "platform/content/content.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/world.h"
@@ -16,34 +18,14 @@
 namespace {
 
 /// A channel whose identity and exit dialog a test sets.
-struct ScriptedChannel : Xr::ChannelBackend {
+struct ScriptedChannel : hearth::testing::QuietChannel {
     std::string channel, projectId;
     bool supportsExit = false;
     int exitDialogs = 0;
     std::string GetChannel() const override { return channel; }
     std::string GetPrjid() const override { return projectId; }
-    void OpenPrivacyPolicy() override {}
-    void OpenUserAgreementByWeb() override {}
-    bool IsAdReady(std::string_view) override { return false; }
-    void OpenAd(std::string_view, Xr::PlayedHandler handler) override {
-        if (handler) handler(false);
-    }
-    bool IsAdBeOpenInLevel(std::string_view, int) override { return false; }
-    void CloseAd(std::string_view) override {}
-    void OpenAdYs(std::string_view, float, float, float, float, float, float) override {}
-    void OpenNativeAd(const hearth::ui::RectTransform&, std::string_view) override {}
-    void SetPushItemVisible(bool) override {}
     bool IsSupportExit() const override { return supportsExit; }
     void OpenExitGame() override { ++exitDialogs; }
-    bool IsMoreGameBtn() const override { return false; }
-    void OpenMoreGame() override {}
-    void Login(int, std::function<void(bool)> handler) override { handler(false); }
-    void GetUserInfo(int, std::function<void(bool, const std::string&)> handler) override { handler(false, ""); }
-    void TJCustomEvent(std::string_view) override {}
-    void TJCustomEvent(std::string_view, std::string_view) override {}
-    void TJCustomEvent(std::string_view, const std::map<std::string, std::string>&) override {}
-    void ApplicationExit() override {}
-    bool CallFun(std::string_view) override { return false; }
 };
 
 TEST(GameCtrlChannel, TheFirstLoadTakesTheSwitchesFromTheChannel) {
