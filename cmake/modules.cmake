@@ -38,10 +38,11 @@ function(kel_link_whole target)
     target_link_options(${target} PRIVATE LINKER:--whole-archive ${archives} LINKER:--no-whole-archive)
 endfunction()
 
-# Every engine module, whole.
+# Every engine module, whole, and any further libraries given after the target (one whole-archive span: CMake would
+# fold a second, identical span of link options into the first).
 function(kel_link_engine target)
-    target_link_libraries(${target} PRIVATE platform_all)
-    set(libraries)
+    target_link_libraries(${target} PRIVATE platform_all ${ARGN})
+    set(libraries ${ARGN})
     foreach(module ${KEL_MODULES})
         if(TARGET platform_${module})
             list(APPEND libraries platform_${module})
@@ -52,7 +53,5 @@ endfunction()
 
 # The game's libraries, whole, on top of the engine.
 function(kel_link_game target)
-    kel_link_engine(${target})
-    target_link_libraries(${target} PRIVATE game_core game_services)
-    kel_link_whole(${target} game_core game_services)
+    kel_link_engine(${target} game_core game_services)
 endfunction()

@@ -1,8 +1,12 @@
 // Kelbrindo: reads the options, starts the engine and shows the game.
 
+#include "core/boot/quibkit_app.h"
+#include "core/boot/service_settings.h"
+
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
-#include "platform/content/text_table.h"
+#include "platform/content/scene_loader.h"
+#include "platform/sdk/local_quibkit.h"
 #include "platform/storage/data_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -17,10 +21,11 @@ constexpr const char* kVersion = "0.1.0";
 
 int main(int argc, char** argv) {
     CLI::App app("Kelbrindo: a one-finger cooking game.");
-    std::string dataDir, language = "zh-Hans", size = "540x960", channel, remoteConfig;
+    std::string dataDir, language, size = "540x960", channel, remoteConfig;
     bool version = false;
     app.add_option("--data-dir", dataDir, "Folder of saves and logs (default: the XDG data folder)");
-    app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));
+    app.add_option("--language", language, "zh-Hans or en (default: the game's own, Chinese)")
+        ->check(CLI::IsMember({"zh-Hans", "en"}));
     app.add_option("--size", size, "Window size WxH in points (default 540x960)");
     app.add_option("--channel", channel, "Store channel name");
     app.add_option("--remote-config", remoteConfig, "A JSON file standing in for the remote configuration")
@@ -54,12 +59,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelbrindo: %s\n", error.c_str());
         return 1;
     }
-    log::Info("Kelbrindo {} starting (language {}, data in {})", kVersion, language, options.dataDir.string());
-    texts::SetLanguage(language);
-    if (!engine->GetContent().Instantiate("world/counter_scene")) {
-        std::fprintf(stderr, "kelbrindo: the first scene could not be loaded (see the log)\n");
+    log::Info("Kelbrindo {} starting (data in {})", kVersion, options.dataDir.string());
+
+    // The outside services, before the boot scene runs.
+    ServiceSettings::Load().Apply();
+    sdk::AnalyticsLog analytics(options.dataDir);
+    sdk::LocalQuibKitOptions publisher;
+    publisher.remoteConfigFile =
+        remoteConfig.empty() ? engine->GetContent().FilePath("files/remote_config.json") : remoteConfig;
+    if (app.count("--language") > 0) publisher.forcedLanguage = language;
+    QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, analytics));
+    QuibKitApp::init();
+
+    if (!SceneLoader::Load("scenes/boot")) {
+        std::fprintf(stderr, "kelbrindo: the boot scene could not be loaded (see the log)\n");
         return 1;
     }
     engine->Run();
+    QuibKit::Install(nullptr);
     return 0;
 }

@@ -80,7 +80,9 @@ void GameCtrl::LoadStreamingAsset(std::string path, std::function<void(const Str
 
 hearth::Routine GameCtrl::coStreamingAsset(std::string path, std::function<void(const StreamingAsset&)> callback) {
     if (path.empty()) co_return;
-    std::string root = hearth::Content::TryCurrent() ? hearth::Content::Current().Root() : std::string(".");
+    // The packaged data folder: the content's folder of plain files.
+    std::string root = (hearth::Content::TryCurrent() ? hearth::Content::Current().Root() : std::string(".")) + "/" +
+                       hearth::Content::kFilesFolder;
     StreamingAsset asset;
     std::string file = path.front() == '/' ? root + path : root + "/" + path;
     asset.location = "file://" + std::filesystem::absolute(file).string();

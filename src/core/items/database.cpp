@@ -3,12 +3,17 @@
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 
+#include <filesystem>
+
 HEARTH_COMPONENT(Database);
 
 void Database::Describe(hearth::Fields& f) { f("starterPack", starterPack); }
 
 void Database::Setup() {
-    items = hearth::Content::Current().LoadAll<Inventory::Item>(ITEMS_PATH);
+    hearth::Content& content = hearth::Content::Current();
+    items = content.LoadAll<Inventory::Item>(ITEMS_PATH);
+    if (!starterPack && std::filesystem::exists(content.FilePath(std::string(STARTER_PACK_PATH) + ".json")))
+        starterPack = content.Load<Inventory::StarterPack>(STARTER_PACK_PATH);
     SetStarterPackItems();
 }
 

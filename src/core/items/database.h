@@ -18,6 +18,8 @@
 class Database : public Singleton<Database> {
 public:
     static constexpr const char* ITEMS_PATH = "Inventory/Items/";
+    /// The starter pack of a catalogue that was not given one in its scene, so that every scene grants the same.
+    static constexpr const char* STARTER_PACK_PATH = "Inventory/StarterPack";
 
     void Describe(hearth::Fields& fields) override;
     /// Loads the items and grants the starter pack.

@@ -472,6 +472,7 @@ std::vector<std::string> Content::CheckAll() {
         if (!entry.is_regular_file()) continue;
         std::string relative = fs::relative(entry.path(), root_).generic_string();
         std::string extension = entry.path().extension().string();
+        if (relative.starts_with(std::string(kFilesFolder) + "/")) continue;
         if (extension == ".json" && relative != "palette.json") files.push_back(relative);
     }
     std::sort(files.begin(), files.end());

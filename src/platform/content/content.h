@@ -20,6 +20,9 @@ class Template;
 
 class Content {
 public:
+    /// The folder of files packaged as they are (settings, channel files) rather than loaded as assets.
+    static constexpr const char* kFilesFolder = "files";
+
     /// Reads content from `root` (a folder); generated files (pictures made from SVG) come from `generatedRoot`.
     explicit Content(std::string root, std::string generatedRoot = {});
     ~Content();

@@ -43,7 +43,10 @@ protected:
         content_.reset();
         fs::remove_all(root_);
     }
-    void WriteConfig(const char* text) { std::ofstream(root_ / "gameconfig.json") << text; }
+    void WriteConfig(const char* text) {
+        fs::create_directories(root_ / "files");
+        std::ofstream(root_ / "files" / "gameconfig.json") << text;
+    }
     bool Logged(std::string_view part) const {
         for (const std::string& line : lines)
             if (line.find(part) != std::string::npos) return true;
@@ -75,7 +78,7 @@ TEST_F(GameCtrlTest, TheChannelFileLoadsOnceAndABadOneKeepsTheDefaults) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
         hearth::statics::ResetAll();
         lines.clear();
-        fs::remove(root_ / "gameconfig.json");
+        fs::remove(root_ / "files" / "gameconfig.json");
         if (c.file) WriteConfig(c.file);
         GameCtrl& ctrl = GameCtrl::inst();
         int loaded = 0;
