@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/content.h"
+#include "platform/sdk/quibkit.h"
 
 #include <filesystem>
 
@@ -15,6 +16,9 @@ void Database::Setup() {
     if (!starterPack && std::filesystem::exists(content.FilePath(std::string(STARTER_PACK_PATH) + ".json")))
         starterPack = content.Load<Inventory::StarterPack>(STARTER_PACK_PATH);
     SetStarterPackItems();
+    std::optional<JSONInventoryItems> remote =
+        ReadRemoteRecord<JSONInventoryItems>(QuibKit::gameConfig().json_inventory, "json_inventory");
+    SetJSON(remote ? &*remote : nullptr);
 }
 
 void Database::SetStarterPackItems() {

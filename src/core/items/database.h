@@ -22,7 +22,7 @@ public:
     static constexpr const char* STARTER_PACK_PATH = "Inventory/StarterPack";
 
     void Describe(hearth::Fields& fields) override;
-    /// Loads the items and grants the starter pack.
+    /// Loads the items, grants the starter pack and lays the remote shop values over the items.
     void Setup() override;
 
     /// Grants the starter items not owned yet, each with its own default selection; saves the owned items.

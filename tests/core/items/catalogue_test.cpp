@@ -3,7 +3,10 @@
 #include "core/items/database.h"
 #include "core/remote/remote_records.h"
 
+#include "support/quiet_quibkit.h"
+
 #include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/scene/world.h"
 
@@ -93,8 +96,7 @@ TEST_F(CatalogueTest, TheStarterPackIsGrantedOnceWithEachItemsOwnSelection) {
 
 TEST_F(CatalogueTest, RemoteValuesAreLaidOverTheItemsByName) {
     Database& database = Catalogue();
-    database.SetJSON(nullptr);
-    EXPECT_TRUE(Logged("Null JSON Room"));
+    EXPECT_TRUE(Logged("Null JSON Room"));  // set up while the remote configuration had no catalogue text
 
     std::optional<JSONInventoryItems> remote = ReadRemoteRecord<JSONInventoryItems>(
         R"({"items": [{"name": "K_Gold", "price": 50, "canBuy": true, "isVisible": true},
@@ -111,6 +113,23 @@ TEST_F(CatalogueTest, RemoteValuesAreLaidOverTheItemsByName) {
     EXPECT_FALSE(gold->showName);
     EXPECT_TRUE(Logged("JSON Room load done!"));
     EXPECT_EQ(content_->Load<Item>("Inventory/Items/Knives/K_Gold")->price, 80);  // the shared asset itself
+}
+
+TEST_F(CatalogueTest, TheRemoteCatalogueTextIsAppliedAtSetUp) {
+    auto sdk = std::make_unique<hearth::testing::QuietQuibKit>();
+    sdk->config.json_inventory = R"({"items": [{"name": "K_Wave", "isVisible": true, "price": 9}]})";
+    QuibKit::Install(std::move(sdk));
+    EXPECT_EQ(Catalogue().GetItemByName("K_Wave")->price, 9);
+    EXPECT_TRUE(Logged("JSON Room load done!"));
+
+    hearth::statics::ResetAll();
+    sdk = std::make_unique<hearth::testing::QuietQuibKit>();
+    sdk->config.json_inventory =
+        R"({"items": [{"name": "K_Wave", "price": "free"}]})";  // unreadable: logged, not applied
+    QuibKit::Install(std::move(sdk));
+    lines.clear();
+    EXPECT_EQ(Catalogue().GetItemByName("K_Wave")->price, 9);  // the shared asset keeps what it had
+    EXPECT_TRUE(Logged("Null JSON Room"));
 }
 
 TEST_F(CatalogueTest, KindsAreExactAndTheLastSelectedOwnedItemIsTheChosenOne) {
