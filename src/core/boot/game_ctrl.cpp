@@ -36,6 +36,7 @@ HEARTH_STATIC_RESET([] {
     GameCtrl::datetimeStart = 0;
     GameCtrl::isFirstLoaded = false;
     GameCtrl::onFirstLoaded = {};
+    GameCtrl::dateUrls.clear();
 });
 }  // namespace
 

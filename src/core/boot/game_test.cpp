@@ -18,6 +18,7 @@ HEARTH_STATIC_RESET([] {
     GameTest::isSkipPlaqueAd = false;
     GameTest::useDebugAdReady = false;
     GameTest::debugAdReady = false;
+    GameTest::testProjectIds.clear();
 });
 
 void GameTest::CheckTestProjectId(std::string_view pid) {

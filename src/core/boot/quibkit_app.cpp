@@ -8,7 +8,11 @@ HEARTH_COMPONENT(QuibKitApp);
 
 namespace {
 bool started = false;
-HEARTH_STATIC_RESET([] { started = false; });
+HEARTH_STATIC_RESET([] {
+    started = false;
+    QuibKitApp::androidAppKey.clear();
+    QuibKitApp::tenjinApiKey.clear();
+});
 }  // namespace
 
 void QuibKitApp::Describe(hearth::Fields& f) {
