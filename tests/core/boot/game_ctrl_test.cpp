@@ -100,7 +100,6 @@ TEST_F(GameCtrlTest, TheChannelFileLoadsOnceAndABadOneKeepsTheDefaults) {
 }
 
 TEST_F(GameCtrlTest, TheChannelAndTheFileSetTheTestSwitches) {
-    GameTest::testProjectIds = {"104233"};
     struct Case {
         const char* channel;
         const char* projectId;
@@ -118,6 +117,7 @@ TEST_F(GameCtrlTest, TheChannelAndTheFileSetTheTestSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
         hearth::statics::ResetAll();
+        GameTest::testProjectIds = {"104233"};
         GameCtrl& ctrl = GameCtrl::inst();
         ZQ::GameConfigs configs;
         configs.email = "help@kelbrindo.cn";
@@ -131,7 +131,6 @@ TEST_F(GameCtrlTest, TheChannelAndTheFileSetTheTestSwitches) {
         world.Destroy(ctrl.OwnerHandle());
         world.Tick();
     }
-    GameTest::testProjectIds.clear();
 }
 
 TEST_F(GameCtrlTest, AStrayControllerInTheSceneMakesWayForTheOneOfTheRun) {
