@@ -57,7 +57,7 @@ void GizmosScope::DrawPoint(hearth::Vec3 position, float size) {
     const struct {
         hearth::Vec3 axis;
         hearth::Color color;
-    } axes[] = {{hearth::kRight, {1, 0, 0, 1}}, {hearth::kUp, {1, 0.92f, 0.016f, 1}}, {hearth::kForward, {0, 0, 1, 1}}};
+    } axes[] = {{hearth::kRight, {1, 0, 0, 1}}, {hearth::kUp, {1, 1, 0, 1}}, {hearth::kForward, {0, 0, 1, 1}}};
     for (const auto& [axis, color] : axes) {
         gizmos::SetColor(color);
         gizmos::DrawLine(position, position + axis * size);
