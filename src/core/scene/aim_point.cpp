@@ -1,0 +1,3 @@
+#include "core/scene/aim_point.h"
+
+HEARTH_COMPONENT(AimPoint);

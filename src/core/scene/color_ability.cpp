@@ -1,0 +1,3 @@
+#include "core/scene/color_ability.h"
+
+HEARTH_COMPONENT(ColorAbility);

@@ -1,0 +1,11 @@
+#include "core/scene/uv_scroll.h"
+
+#include "platform/scene/object.h"
+
+namespace Trevanola {
+
+HEARTH_COMPONENT(UVScroll);
+
+void UVScroll::Start() { m_renderer = Get<hearth::MeshRenderer>(); }
+
+}  // namespace Trevanola
