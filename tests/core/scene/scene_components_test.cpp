@@ -184,12 +184,9 @@ TEST_F(SceneComponentsTest, UVScrollTakesItsRendererWhenItStarts) {
     EXPECT_EQ(scroll.ScrollSpeed(), hearth::Vec2(0.f, -0.24f));
 }
 
-/// Content names every component by type and sets its fields by name.
-///
-/// Disabled while the game's archive is not linked whole: CMake merges the second --whole-archive pair of
-/// kel_link_game into the engine's, so game_core is linked as a plain archive and the registrations of types that no
-/// code refers to (ColorAbility, AimPoint, BezierWay here) are dropped from the programs. Enable it with that fix.
-TEST_F(SceneComponentsTest, DISABLED_ContentSetsTheirFields) {
+/// Content names every component by type and sets its fields by name (which also shows that the game's library is
+/// linked whole: ColorAbility, AimPoint and BezierWay are named by nothing but content).
+TEST_F(SceneComponentsTest, ContentSetsTheirFields) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "kel-scene-XXXXXX").string();
     fs::path root = mkdtemp(pattern.data());
