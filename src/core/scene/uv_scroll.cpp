@@ -4,7 +4,7 @@
 
 namespace Trevanola {
 
-HEARTH_COMPONENT(UVScroll);
+HEARTH_COMPONENT_NAMED(UVScroll, "Trevanola.UVScroll");
 
 void UVScroll::Start() { m_renderer = Get<hearth::MeshRenderer>(); }
 

@@ -202,3 +202,6 @@ bool RegisterComponent(const char* name) {
 /// Makes a component type known to content by its unqualified name. Once, in the type's .cpp, in its namespace.
 #define HEARTH_COMPONENT(T) \
     [[maybe_unused]] static const bool hearthRegistered_##T = ::hearth::detail::RegisterComponent<T>(#T)
+/// The same under a name of its own ("Trevanola.UVScroll" for a type in a namespace).
+#define HEARTH_COMPONENT_NAMED(T, name) \
+    [[maybe_unused]] static const bool hearthRegistered_##T = ::hearth::detail::RegisterComponent<T>(name)

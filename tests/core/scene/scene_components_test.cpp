@@ -195,7 +195,7 @@ TEST_F(SceneComponentsTest, ContentSetsTheirFields) {
         {"type": "Hand", "m_side": "Right"},
         {"type": "ColorAbility", "_color": "#ff0000"},
         {"type": "ColliderTor", "axis": [1, 0, 0], "radius": 1.5, "thickness": 0.1, "countSegments": 12},
-        {"type": "UVScroll", "m_uvScrollSpeed": [0.5, 0]},
+        {"type": "Trevanola.UVScroll", "m_uvScrollSpeed": [0.5, 0]},
         {"type": "AimPoint"}, {"type": "NotDestroyed"}, {"type": "BezierWay"}]}})";
     {
         hearth::Content content(root.string());
