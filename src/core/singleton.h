@@ -79,7 +79,10 @@ public:
             hearth::Handle<hearth::Object> object = world.Create(singleton_detail::ShortName<T>());
             _inst = &object->Add<T>();
             world.KeepAcrossLoads(object);
-            for (T* other : others) world.Destroy(other->OwnerHandle());
+            for (T* other : others) {
+                other->Owner().SetActive(false);  // gone at once; the object itself goes at the frame's end
+                world.Destroy(other->OwnerHandle());
+            }
         }
         return *_inst;
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hearth::testing {
 
@@ -35,7 +36,7 @@ struct QuietChannel : Xr::ChannelBackend {
     void TJCustomEvent(std::string_view, std::string_view) override {}
     void TJCustomEvent(std::string_view, const std::map<std::string, std::string>&) override {}
     void ApplicationExit() override {}
-    bool CallFun(std::string_view) override { return false; }
+    bool CallFun(std::string_view, const std::vector<std::string>&) override { return false; }
 };
 
 }  // namespace hearth::testing

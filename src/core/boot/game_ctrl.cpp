@@ -11,6 +11,7 @@
 #include <fmt/chrono.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -20,9 +21,13 @@ namespace {
 hearth::Instant DeviceNow() { return hearth::World::Current().DeviceNow(); }
 /// Real seconds since the run began, as milliseconds.
 hearth::Instant SinceStart() { return static_cast<hearth::Instant>(hearth::World::Current().RealNow() * 1000.0); }
+/// The start of the device's local day that holds the instant.
 hearth::Instant Midnight(hearth::Instant time) {
-    constexpr hearth::Instant kDay = 24 * 60 * 60 * 1000;
-    return time - ((time % kDay) + kDay) % kDay;
+    std::time_t seconds = static_cast<std::time_t>(time / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    hearth::Instant sinceMidnight = (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL + time % 1000;
+    return time - sinceMidnight;
 }
 std::string FormatTime(hearth::Instant time) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}",
@@ -43,6 +48,7 @@ HEARTH_STATIC_RESET([] {
 void GameCtrl::Awake() { GetDateTimeFromNet(); }
 
 void GameCtrl::Update() {
+    if (_inst.Get() != this) return;  // a stray copy waiting for its removal at the frame's end
     if (!hearth::input::ThisTick().back) return;
     hearth::log::Info("按返回键 - 退出游戏");
     if (Xr::PayManager::IsSupportExit()) {
@@ -131,6 +137,7 @@ void GameCtrl::ApplySwitches(std::string_view channel, std::string_view projectI
 }
 
 void GameCtrl::GetDateTimeFromNet() {
+    if (hasDetectDateTime) return;  // a known network time stays fixed, whoever wakes later
     datetimeStart = DeviceNow() - SinceStart();
     StartRoutine(tryGetDateTimeFromNet());
 }
@@ -180,7 +187,10 @@ bool GameCtrl::TryGetTimeToday(hearth::Instant& time) {
     return true;
 }
 
-void GameCtrl::ShokePhoneTime(std::int64_t) {}
+void GameCtrl::ShokePhoneTime(std::int64_t milliSeconds) {
+    if (hearth::app::Platform() != "Android") return;
+    Xr::AndroidBridge::CallFun("shockPhoneTime", {std::to_string(milliSeconds)});
+}
 
 void GameCtrl::OnGameException(std::string_view msg) {
     hearth::log::Error("【游戏逻辑异常】 - {}", msg);

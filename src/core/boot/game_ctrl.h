@@ -62,7 +62,7 @@ public:
     static bool TryGetTimeNow(hearth::Instant& time);
     static hearth::Instant GetTimeToday();
     static bool TryGetTimeToday(hearth::Instant& time);
-    /// Tells an Android host the phone's time; nothing on this platform.
+    /// Tells an Android host the phone's time; nothing on other platforms.
     static void ShokePhoneTime(std::int64_t milliSeconds);
     /// A state the game's logic cannot go on from: logged, and game time stops.
     static void OnGameException(std::string_view msg);

@@ -68,10 +68,10 @@ hearth::Routine GameInit::SceneSwitch() {
 void GameInit::GrantFirstRun() {
     if (!ZQ::GameData::GetBool("_first_enter_game_", true)) return;
     const ZQ::GameConfigs& configs = ZQ::GameCtrl::inst().gameConfigs();
-    PlayerData& data = PlayerData::Instance();
-    if (configs.initCoin > 0) data.money = configs.initCoin;
-    if (configs.initGems > 0) data.crystals = configs.initGems;
+    if (configs.initCoin > 0) PlayerData::Instance().money = configs.initCoin;
+    if (configs.initGems > 0) PlayerData::Instance().crystals = configs.initGems;
     if (configs.allUnlock) {
+        PlayerData& data = PlayerData::Instance();
         for (const std::shared_ptr<Inventory::Item>& item : Database::Instance().GetItems()) {
             std::string name = item->Name();
             std::vector<PlayerData::Item>& owned = data.inventory.Value();

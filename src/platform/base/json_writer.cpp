@@ -64,8 +64,19 @@ void JsonWriter::Integer(long long value) {
 void JsonWriter::Number(double value) {
     if (!std::isfinite(value)) return Null();
     Separate();
-    if (value == std::floor(value) && std::abs(value) < 1e15) out_ += fmt::format("{}", static_cast<long long>(value));
-    else out_ += fmt::format("{}", value);
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        out_ += fmt::format("{}", static_cast<long long>(value));
+    else
+        out_ += fmt::format("{}", value);
+}
+
+void JsonWriter::Number(float value) {
+    if (!std::isfinite(value)) return Null();
+    Separate();
+    if (value == std::floor(value) && std::abs(value) < 1e7f)
+        out_ += fmt::format("{}", static_cast<long long>(value));
+    else
+        out_ += fmt::format("{}", value);
 }
 
 void JsonWriter::String(std::string_view value) {
@@ -77,14 +88,26 @@ void JsonWriter::Quote(std::string_view value) {
     out_ += '"';
     for (char c : value) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) out_ += fmt::format("\\u{:04x}", c);
-                else out_ += c;
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out_ += fmt::format("\\u{:04x}", c);
+                else
+                    out_ += c;
         }
     }
     out_ += '"';

@@ -21,6 +21,8 @@ public:
     void Integer(long long value);
     /// Shortest text that reads back as the same number; NaN and infinities are written as null.
     void Number(double value);
+    /// The same for single precision: the shortest text that reads back as the same float (0.2, not 0.200000003).
+    void Number(float value);
     void String(std::string_view value);
     /// Text written so far; whole once every object and array is ended.
     const std::string& Text() const { return out_; }

@@ -277,6 +277,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     }
     static void Write(const T& value, JsonWriter& w) {
         if constexpr (std::is_integral_v<T>) w.Integer(static_cast<long long>(value));
+        else if constexpr (std::is_same_v<T, float>) w.Number(value);
         else w.Number(static_cast<double>(value));
     }
 };

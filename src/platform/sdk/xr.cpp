@@ -94,6 +94,8 @@ void ToolManager::ApplicationExit() {
         hearth::app::Quit();
 }
 
-bool AndroidBridge::CallFun(std::string_view name) { return installed && installed->CallFun(name); }
+bool AndroidBridge::CallFun(std::string_view name, const std::vector<std::string>& arguments) {
+    return installed && installed->CallFun(name, arguments);
+}
 
 }  // namespace Xr

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hearth::ui {
 class RectTransform;
@@ -66,8 +67,8 @@ public:
 
     // Host.
     virtual void ApplicationExit() = 0;
-    /// A named function of an Android host; false on other platforms.
-    virtual bool CallFun(std::string_view name) = 0;
+    /// A named function of an Android host, with its arguments; false on other platforms.
+    virtual bool CallFun(std::string_view name, const std::vector<std::string>& arguments) = 0;
 };
 
 /// Puts a backend behind the channel (null takes it away); returns the one it replaces.
@@ -117,7 +118,7 @@ struct ToolManager {
 };
 
 struct AndroidBridge {
-    static bool CallFun(std::string_view name);
+    static bool CallFun(std::string_view name, const std::vector<std::string>& arguments = {});
 };
 
 }  // namespace Xr

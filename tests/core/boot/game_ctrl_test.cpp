@@ -110,14 +110,15 @@ TEST_F(GameCtrlTest, TheChannelAndTheFileSetTheTestSwitches) {
         {"huawei", "1", false, false, false, false, ""},
         {"huawei_testad", "1", false, false, true, true, ""},
         {"vivo_test", "1", false, false, true, false, "help@kelbrindo.cn"},
-        {"", "1", false, false, false, false, "help@kelbrindo.cn"},
-        {"   ", "104233", false, false, true, false, "help@kelbrindo.cn"},
+        {"", "1", false, false, true, true, "help@kelbrindo.cn"},
+        {"   ", "104233", false, false, true, true, "help@kelbrindo.cn"},
         {"huawei", "1", true, true, true, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
         hearth::statics::ResetAll();
         GameTest::testProjectIds = {"104233"};
+        GameTest::isEnabled = GameTest::isSkipVideoAd = true;  // a blank channel id must leave these alone
         GameCtrl& ctrl = GameCtrl::inst();
         ZQ::GameConfigs configs;
         configs.email = "help@kelbrindo.cn";
@@ -176,6 +177,16 @@ TEST_F(GameCtrlTest, TheFirstReadableDateWinsAndAHangingServerCostsNoFrame) {
     EXPECT_TRUE(Logged("get datetime but slow from url : " + server.Url("/delayed-date")));
     EXPECT_LT(longest, hearth::testing::LoopbackServer::kDelay) << "a frame waited for the network";
     GameCtrl::dateUrls.clear();
+}
+
+TEST_F(GameCtrlTest, AStrayControllerWakingLaterLeavesTheNetworkTimeAlone) {
+    GameCtrl& ctrl = GameCtrl::inst();
+    GameCtrl::hasDetectDateTime = true;
+    GameCtrl::datetimeStart = 784111777000;
+    hearth::Handle<hearth::Object> stray = world.Create("Later scene");
+    stray->Add<GameCtrl>();
+    EXPECT_EQ(GameCtrl::datetimeStart, 784111777000);
+    EXPECT_EQ(&GameCtrl::inst(), &ctrl);
 }
 
 TEST_F(GameCtrlTest, ALogicFaultStopsGameTime) {

@@ -116,6 +116,24 @@ TEST_F(BootTest, AllUnlockOwnsEveryItemOnceAndTheStarterPackKeepsItsChoice) {
               (std::vector<PlayerData::Item>{{"K_Default", true}, {"K_Gold", false}, {"P_Round", false}}));
 }
 
+TEST_F(BootTest, MainComesAFifthOfARealSecondAfterTheBarIsFull) {
+    ASSERT_TRUE(hearth::SceneLoader::Load("scenes/boot"));
+    quibkit_->progress = 1.f;
+    quibkit_->started = true;
+    GameInit* boot = nullptr;
+    int frames = 0;
+    while ((boot = world.FindFirst<GameInit>()) && boot->fillValue < 1.f && frames++ < 400) world.Tick();
+    ASSERT_NE(boot, nullptr);
+    world.SetTimeScale(0.f);  // a real-time pause: game time standing still does not hold it
+    int held = 0;
+    while (!world.FindRoot("Counter") && held < 100) {
+        world.Tick();
+        ++held;
+    }
+    EXPECT_GE(held, 11);  // 0.2 s at 60 ticks a second, counted from the tick that filled the bar
+    EXPECT_LE(held, 15);
+}
+
 TEST_F(BootTest, MainWaitsForTheSdkEvenWithAFullBar) {
     startSdk = false;
     Launch(240);

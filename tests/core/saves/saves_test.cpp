@@ -111,7 +111,9 @@ TEST_F(SavesTest, ASaveIsCompactJsonWithTheVersionAndARelaunchReadsItBack) {
         EXPECT_EQ(store->GetText("settings"),
                   R"({"m_Version":"1.2","m_Value":{"isSoundEnable":false,"isVibrationEnable":true,)"
                   R"("isFirstRunActivated":false,"isFirstLootGetted":false}})");
-        data.idlePlayers = {{0, "you", 1, 2.5f}};
+        data.idlePlayers = {{0, "you", 1, 2.5f}, {7, "Mei", 2, 0.2f}};
+        EXPECT_NE(store->GetText("IdlePlayers").find(R"("level":0.2})"), std::string::npos)
+            << "floats are kept in their shortest form";
 
         // Changed in place and never saved: lost on quitting.
         data.inventory.Value().push_back({"K_Gold", true});
@@ -124,7 +126,7 @@ TEST_F(SavesTest, ASaveIsCompactJsonWithTheVersionAndARelaunchReadsItBack) {
     EXPECT_EQ(data.money.Version(), "");  // the stored version is not read
     EXPECT_EQ(data.roomItemsStates.Value(), (std::vector<PlayerData::RoomItemState>{{RoomItemType::BarTable, 2}}));
     EXPECT_FALSE(data.settings.Value().isSoundEnable);
-    EXPECT_EQ(data.idlePlayers.Value(), (std::vector<IdlePlayer>{{0, "you", 1, 2.5f}}));
+    EXPECT_EQ(data.idlePlayers.Value(), (std::vector<IdlePlayer>{{0, "you", 1, 2.5f}, {7, "Mei", 2, 0.2f}}));
     EXPECT_TRUE(data.inventory.Value().empty());
 }
 
