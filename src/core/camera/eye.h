@@ -1,0 +1,27 @@
+#pragma once
+// The main camera's rig, the only thing that moves the main camera: stages and the level cycle place anchor cameras
+// (switched off, marking a view) and ask the rig to jump or glide to one.
+
+#include "core/singleton.h"
+
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/handle.h"
+
+class Eye : public Singleton<Eye> {
+public:
+    void Describe(hearth::Fields& fields) override;
+    /// Takes the camera on its own object when none is set.
+    void Setup() override;
+
+    /// To the anchor's pose and lens: at once, or gliding for `duration` seconds (earlier glides are not stopped).
+    void DoCamera(const hearth::SceneCamera& camera, float duration, bool immediately);
+
+    hearth::SceneCamera* MainCamera() const { return mainCamera.Get(); }
+    hearth::Object* RoadmapPosition() const { return roadmapPosition.Get(); }
+    hearth::Object* StartButtonPosition() const { return startButtonPosition.Get(); }
+
+    hearth::Handle<hearth::SceneCamera> mainCamera;
+    hearth::Handle<hearth::SceneCamera> snapshotCamera;  ///< Renders pictures; switched off otherwise.
+    hearth::Handle<hearth::Object> roadmapPosition;
+    hearth::Handle<hearth::Object> startButtonPosition;
+};
