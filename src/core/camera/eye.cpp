@@ -1,6 +1,13 @@
 #include "core/camera/eye.h"
 
+#include "platform/base/log.h"
+#include "platform/graphics/graphics_system.h"
 #include "platform/motion/tween.h"
+#include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+
+#include <algorithm>
 #include "platform/scene/object.h"
 
 HEARTH_COMPONENT(Eye);
@@ -45,4 +52,53 @@ void Eye::DoCamera(const hearth::SceneCamera& camera, float duration, bool immed
             tweenLens(&hearth::SceneCamera::farClip, camera.farClip);
         }
     }
+}
+
+namespace {
+/// The picture scaled to a new size, each pixel blended from its four nearest.
+hearth::Image Scaled(const hearth::Image& source, int width, int height) {
+    hearth::Image out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float sx = std::clamp((x + 0.5f) * source.width / width - 0.5f, 0.f, source.width - 1.f);
+            float sy = std::clamp((y + 0.5f) * source.height / height - 0.5f, 0.f, source.height - 1.f);
+            int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+            int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
+            float fx = sx - x0, fy = sy - y0;
+            hearth::Color top = glm::mix(source.At(x0, y0), source.At(x1, y0), fx);
+            hearth::Color bottom = glm::mix(source.At(x0, y1), source.At(x1, y1), fx);
+            out.Set(x, y, glm::mix(top, bottom, fy));
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<hearth::Texture> Eye::TakeSnapshot(const hearth::Rect& windowRect) {
+    hearth::SceneCamera* camera = snapshotCamera.Get();
+    hearth::GraphicsSystem* graphics = hearth::World::Current().FindService<hearth::GraphicsSystem>();
+    hearth::Renderer* renderer = graphics ? graphics->GetRenderer() : nullptr;
+    if (!camera || !renderer) {
+        hearth::log::Warning("No snapshot: {}",
+                             camera ? "nothing draws in this run" : "the rig has no snapshot camera");
+        return nullptr;
+    }
+    if (hearth::SceneCamera* main = mainCamera.Get()) camera->fieldOfView = main->fieldOfView;
+    camera->Owner().SetActive(true);
+    hearth::Vec2 window = renderer->TargetSize(hearth::Camera{});
+    int width = std::max(1, static_cast<int>(window.x * camera->viewport.Size().x));
+    int height = std::max(1, static_cast<int>(window.y * camera->viewport.Size().y));
+    std::shared_ptr<hearth::RenderTexture> target = hearth::RenderTexture::Create(width, height);
+    camera->target = target;
+    graphics->DrawCamera(*camera);
+    hearth::Image drawn = target->ReadPixels();
+    camera->target = nullptr;
+    camera->Owner().SetActive(false);
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    int pictureWidth = std::max(1, static_cast<int>(windowRect.Size().x));
+    int pictureHeight = std::max(1, static_cast<int>(windowRect.Size().x / aspect));
+    return hearth::Texture::FromImage(Scaled(drawn, pictureWidth, pictureHeight));
 }

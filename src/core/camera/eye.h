@@ -5,7 +5,11 @@
 #include "core/singleton.h"
 
 #include "platform/graphics/scene_camera.h"
+#include "platform/math/shapes.h"
+#include "platform/render/texture.h"
 #include "platform/scene/handle.h"
+
+#include <memory>
 
 class Eye : public Singleton<Eye> {
 public:
@@ -15,6 +19,10 @@ public:
 
     /// To the anchor's pose and lens: at once, or gliding for `duration` seconds (earlier glides are not stopped).
     void DoCamera(const hearth::SceneCamera& camera, float duration, bool immediately);
+
+    /// A still picture through the snapshot camera, as wide as the rectangle (in pixels) and as tall as the camera's
+    /// shape makes it; none (logged) when nothing can draw.
+    std::shared_ptr<hearth::Texture> TakeSnapshot(const hearth::Rect& windowRect);
 
     hearth::SceneCamera* MainCamera() const { return mainCamera.Get(); }
     hearth::Object* RoadmapPosition() const { return roadmapPosition.Get(); }
