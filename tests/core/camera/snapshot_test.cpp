@@ -7,12 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
-TEST(EyeSnapshot, DrawsTheSnapshotCameraOnceIntoAPictureOfTheAskedWidth) {
-    std::string error;
-    auto engine = hearth::Engine::Create(hearth::ToolOptions({270, 480}), &error);
-    ASSERT_TRUE(engine) << error;
+class EyeSnapshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        engine = hearth::Engine::Create(hearth::ToolOptions({270, 480}), &error).release();
+        if (!engine) std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    // The engine stays for the whole run: closing the GL driver leaves allocations that leak checks would report.
+    static inline hearth::Engine* engine = nullptr;
+};
+
+TEST_F(EyeSnapshot, DrawsTheSnapshotCameraOnceIntoAPictureOfTheAskedWidth) {
+    ASSERT_NE(engine, nullptr);
     hearth::World& world = engine->GetWorld();
     hearth::Handle<hearth::Object> rig = world.Create("Rig");
     rig->Add<hearth::SceneCamera>().fieldOfView = 35;
