@@ -1,5 +1,6 @@
 #include "core/boot/game_configs.h"
 
+#include "platform/base/text.h"
 #include "platform/base/log.h"
 #include "platform/content/json_records.h"
 
@@ -18,7 +19,7 @@ void GameConfigs::Describe(hearth::Fields& f) {
 }
 
 std::optional<GameConfigs> ParseGameConfigs(std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (hearth::IsBlank(text)) {
         hearth::log::Info("get gameconfig fail");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "core/boot/game_ctrl.h"
 
+#include "platform/base/text.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -33,7 +34,6 @@ std::string FormatTime(hearth::Instant time) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}",
                        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(time)));
 }
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 HEARTH_STATIC_RESET([] {
     GameCtrl::OnEscapeKey = {};
@@ -111,7 +111,7 @@ hearth::Routine GameCtrl::coStreamingAsset(std::string path, std::function<void(
 }
 
 void GameCtrl::onLoadedGameConfig(std::optional<std::string> text) {
-    if (!text || Blank(*text)) {
+    if (!text || hearth::IsBlank(*text)) {
         hearth::log::Info("get gameconfig fail");
     } else if (std::optional<GameConfigs> read = ParseGameConfigs(*text)) {
         gameConfigs_ = std::move(*read);
@@ -126,7 +126,7 @@ void GameCtrl::onGameConfigLoaded() {
 }
 
 void GameCtrl::ApplySwitches(std::string_view channel, std::string_view projectId) {
-    if (!Blank(channel)) {
+    if (!hearth::IsBlank(channel)) {
         GameTest::isEnabled = channel.find("test") != std::string_view::npos;
         GameTest::isSkipVideoAd = channel.find("testad") != std::string_view::npos;
         if (channel.find("vivo") == std::string_view::npos) gameConfigs_.email.clear();

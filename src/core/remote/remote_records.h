@@ -5,6 +5,7 @@
 #include "core/items/item.h"
 #include "core/saves/room_item_type.h"
 
+#include "platform/base/text.h"
 #include "platform/base/log.h"
 #include "platform/content/json_records.h"
 #include "platform/scene/fields.h"
@@ -98,7 +99,7 @@ struct JSONFinalOrderMoney {
 /// broken text costs only its own record.
 template <class T>
 std::optional<T> ReadRemoteRecord(std::string_view text, std::string_view what) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+    if (hearth::IsBlank(text)) return std::nullopt;
     T record{};
     std::string error;
     if (!hearth::FromJson(text, record, &error, {.enumsAsNumbers = true, .strictFields = false})) {

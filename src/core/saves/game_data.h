@@ -2,6 +2,7 @@
 // Plain typed saved entries: one-shot flags and a few other keys, kept as bare numbers or texts rather than as
 // saved values' JSON. Flags are stored as the integers 1 and 0.
 
+#include "platform/base/text.h"
 #include "platform/base/log.h"
 #include "platform/content/json_records.h"
 
@@ -29,7 +30,7 @@ struct GameData {
     static T LoadData(std::string_view dataKey, T& data) {
         data = T{};
         std::string text = GetString(dataKey);
-        if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        if (!hearth::IsBlank(text)) {
             std::string error;
             T read{};
             if (hearth::FromJson(text, read, &error, kJson))

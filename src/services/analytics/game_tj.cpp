@@ -1,13 +1,12 @@
 #include "services/analytics/game_tj.h"
 
+#include "platform/base/text.h"
 #include "platform/base/log.h"
 #include "platform/sdk/xr.h"
 
 namespace ZQ {
 
 namespace {
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 /// The labelled video events go straight to the channel, then as a pair.
 void VideoEvent(const char* eventId, std::string_view adName) {
     Xr::TjManager::Instance().TJCustomEvent(eventId, adName);
@@ -17,7 +16,7 @@ void VideoEvent(const char* eventId, std::string_view adName) {
 
 void GameTJ::CustomEvent(std::string_view eventId, std::optional<std::string_view> label) {
     hearth::log::Info("=======> CustomEvent {} - {}", eventId, label.value_or(""));
-    if (!label || Blank(*label))
+    if (!label || hearth::IsBlank(*label))
         Xr::TjManager::Instance().TJCustomEvent(eventId);
     else
         Xr::TjManager::Instance().TJCustomEvent(eventId, *label);
@@ -32,7 +31,7 @@ void GameTJ::CustomEvent(std::string_view eventId,
     for (const auto& [key, value] : map) {
         if (!joined.empty()) joined += ",";
         joined += key + ":" + value.value_or("");
-        if (Blank(key)) valid = false;
+        if (hearth::IsBlank(key)) valid = false;
         values[key] = value.value_or("");
     }
     if (!valid) {
