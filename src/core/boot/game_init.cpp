@@ -72,13 +72,8 @@ void GameInit::GrantFirstRun() {
     if (configs.initGems > 0) PlayerData::Instance().crystals = configs.initGems;
     if (configs.allUnlock) {
         PlayerData& data = PlayerData::Instance();
-        for (const std::shared_ptr<Inventory::Item>& item : Database::Instance().GetItems()) {
-            std::string name = item->Name();
-            std::vector<PlayerData::Item>& owned = data.inventory.Value();
-            bool has =
-                std::any_of(owned.begin(), owned.end(), [&](const PlayerData::Item& e) { return e.name == name; });
-            if (!has) owned.push_back({name, false});
-        }
+        for (const std::shared_ptr<Inventory::Item>& item : Database::Instance().GetItems())
+            if (!Database::IsOwned(item->Name())) data.inventory.Value().push_back({item->Name(), false});
         data.inventory.Save();
     }
     ZQ::GameData::SetBool("_first_enter_game_", false);

@@ -50,11 +50,13 @@ public:
     /// Owns every item of the catalogue folder (for testing); saves.
     void GetAllContent();
 
+    /// Whether the saved owned items hold an entry of that name.
+    static bool IsOwned(std::string_view name);
+
     std::shared_ptr<Inventory::StarterPack> starterPack;
     std::vector<std::shared_ptr<Inventory::Item>> items;
 
 private:
-    static bool IsOwned(std::string_view name);
     /// The first owned entry of that name, or none.
     static const PlayerData::Item* OwnedEntry(std::string_view name);
 };

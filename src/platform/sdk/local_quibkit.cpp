@@ -57,6 +57,14 @@ void WriteItem(JsonWriter& w, std::string_view item, int ownedCount, QuibKitInte
     w.Integer(static_cast<int>(source));
     WriteData(w, data);
 }
+void WriteMoney(JsonWriter& w, int amount, int balance, std::string_view place) {
+    w.Key("amount");
+    w.Integer(amount);
+    w.Key("balance");
+    w.Integer(balance);
+    w.Key("place");
+    w.String(place);
+}
 }  // namespace
 
 LocalQuibKit::LocalQuibKit(LocalQuibKitOptions options, AnalyticsLog& analytics)
@@ -195,25 +203,11 @@ void LocalQuibKit::trackItemLoss(std::string_view item, int ownedCount, QuibKitI
 }
 
 void LocalQuibKit::trackSoftIncome(int amount, int balance, std::string_view place) {
-    analytics_.Write("publisher", "trackSoftIncome", [&](JsonWriter& w) {
-        w.Key("amount");
-        w.Integer(amount);
-        w.Key("balance");
-        w.Integer(balance);
-        w.Key("place");
-        w.String(place);
-    });
+    analytics_.Write("publisher", "trackSoftIncome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
 }
 
 void LocalQuibKit::trackSoftOutcome(int amount, int balance, std::string_view place) {
-    analytics_.Write("publisher", "trackSoftOutcome", [&](JsonWriter& w) {
-        w.Key("amount");
-        w.Integer(amount);
-        w.Key("balance");
-        w.Integer(balance);
-        w.Key("place");
-        w.String(place);
-    });
+    analytics_.Write("publisher", "trackSoftOutcome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
 }
 
 void LocalQuibKit::trackRewardedOffer(std::string_view place) {
