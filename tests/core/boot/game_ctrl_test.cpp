@@ -2,7 +2,9 @@
 
 #include "core/boot/game_ctrl.h"
 
+#include "support/log_recorder.h"
 #include "support/loopback_server.h"
+#include "support/temp_dir.h"
 
 #include "platform/app/application.h"
 #include "platform/base/log.h"
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,33 +30,20 @@ using ZQ::GameTest;
 
 class GameCtrlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kel-boot-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        content_ = std::make_unique<hearth::Content>(root_.string());
-        hearth::log::SetListener([](hearth::log::Level, std::string_view line,
-                                    void* self) { static_cast<GameCtrlTest*>(self)->lines.emplace_back(line); },
-                                 this);
-    }
+    void SetUp() override { content_ = std::make_unique<hearth::Content>(root_.Path().string()); }
     void TearDown() override {
-        hearth::log::SetListener(nullptr, nullptr);
         hearth::app::SetServices({});
         content_.reset();
-        fs::remove_all(root_);
     }
     void WriteConfig(const char* text) {
         fs::create_directories(root_ / "files");
         std::ofstream(root_ / "files" / "gameconfig.json") << text;
     }
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(std::string_view part) const { return log_.Contains(std::string(part)); }
 
     hearth::World world;
-    std::vector<std::string> lines;
-    fs::path root_;
+    hearth::test::LogRecorder log_;
+    hearth::test::TempDir root_;
     std::unique_ptr<hearth::Content> content_;
 };
 
@@ -77,7 +65,7 @@ TEST_F(GameCtrlTest, TheChannelFileLoadsOnceAndABadOneKeepsTheDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
         hearth::statics::ResetAll();
-        lines.clear();
+        log_.lines.clear();
         fs::remove(root_ / "files" / "gameconfig.json");
         if (c.file) WriteConfig(c.file);
         GameCtrl& ctrl = GameCtrl::inst();

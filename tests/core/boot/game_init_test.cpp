@@ -7,6 +7,7 @@
 
 #include "support/quiet_channel.h"
 #include "support/quiet_quibkit.h"
+#include "support/temp_dir.h"
 
 #include "platform/app/application.h"
 #include "platform/content/content.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,8 +37,6 @@ struct NotingChannel : hearth::testing::QuietChannel {
 class BootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kel-bootscene-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         Write("scenes/boot.json", R"({"type": "Template", "root": {"name": "Boot", "children": [
             {"name": "Loading", "components": [{"type": "GameInit", "loadingBar": "Bar"}],
              "children": [{"name": "Bar", "components": [{"type": "RectTransform"}]}]}]}})");
@@ -49,7 +47,7 @@ protected:
         Write("Inventory/Items/P_Round.json", R"({"type": "Inventory.Plate"})");
         Write("Inventory/StarterPack.json",
               R"({"type": "Inventory.StarterPack", "items": ["Inventory/Items/K_Default"]})");
-        content_ = std::make_unique<hearth::Content>(root_.string());
+        content_ = std::make_unique<hearth::Content>(root_.Path().string());
         store_ = std::make_unique<hearth::SettingsStore>();
         hearth::app::SetServices({store_.get(), nullptr, nullptr});
         hearth::app::SetVersion("1.4");
@@ -63,7 +61,6 @@ protected:
         hearth::app::SetServices({});
         hearth::SceneLoader::Reset();
         content_.reset();
-        fs::remove_all(root_);
     }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
@@ -83,7 +80,7 @@ protected:
     std::vector<std::string> events;
     hearth::testing::QuietQuibKit* quibkit_ = nullptr;
     bool startSdk = true;
-    fs::path root_;
+    hearth::test::TempDir root_;
     std::unique_ptr<hearth::Content> content_;
     std::unique_ptr<hearth::SettingsStore> store_;
 };

@@ -3,13 +3,13 @@
 #include "core/boot/game_test.h"
 
 #include "support/quiet_channel.h"
+#include "support/temp_dir.h"
 
 #include "platform/app/application.h"
 #include "platform/storage/settings_store.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -24,8 +24,8 @@ struct ExitingChannel : hearth::testing::QuietChannel {
 };
 
 TEST(GameTest, ResetGameDataEmptiesTheDataFolderAndTheStoreThenQuits) {
-    std::string pattern = (fs::temp_directory_path() / "kel-reset-XXXXXX").string();
-    fs::path folder = mkdtemp(pattern.data());
+    hearth::test::TempDir dir;
+    const fs::path& folder = dir.Path();
     fs::create_directories(folder / "photos" / "old");
     std::ofstream(folder / "photos" / "old" / "a.png") << "x";
     std::ofstream(folder / "kelbrindo.log") << "log";
@@ -44,7 +44,6 @@ TEST(GameTest, ResetGameDataEmptiesTheDataFolderAndTheStoreThenQuits) {
 
     hearth::app::SetServices({});
     hearth::app::SetDataFolder({});
-    fs::remove_all(folder);
 }
 
 TEST(GameTest, OnlyAConfiguredProjectIdSwitchesTestModeOn) {

@@ -9,9 +9,10 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,13 +24,11 @@ namespace fs = std::filesystem;
 class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kel-camera-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         for (const char* name : {"good", "bad"})
             std::ofstream(root_ / (std::string(name) + ".json"))
                 << R"({"type": "Template", "root": {"name": ")" << name
                 << R"(", "components": [{"type": "ParticleEffect", "startLifetime": 0.5}]}})";
-        content_ = std::make_unique<hearth::Content>(root_.string());
+        content_ = std::make_unique<hearth::Content>(root_.Path().string());
         rig = world.Create("Rig");
         rig->Add<hearth::SceneCamera>();
         eye = &rig->Add<Eye>();
@@ -41,10 +40,7 @@ protected:
         showerObject->SetActive(true);
         world.Tick();
     }
-    void TearDown() override {
-        content_.reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { content_.reset(); }
     int Showing() {
         int count = 0;
         for (auto& emoji : shower->_activeEmojis)
@@ -59,7 +55,7 @@ protected:
     hearth::Handle<hearth::Object> rig;
     Eye* eye = nullptr;
     EmojiShower* shower = nullptr;
-    fs::path root_;
+    hearth::test::TempDir root_;
     std::unique_ptr<hearth::Content> content_;
 };
 

@@ -3,7 +3,9 @@
 #include "core/items/database.h"
 #include "core/remote/remote_records.h"
 
+#include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
+#include "support/temp_dir.h"
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -12,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,8 +28,6 @@ using Inventory::Item;
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kel-catalogue-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         Write("Inventory/Items/Knives/K_Default.json", R"({"type": "Inventory.Knife", "isDefaultSelected": true})");
         Write("Inventory/Items/Knives/K_Gold.json", R"({"type": "Inventory.Knife", "price": 300, "canBuy": true})");
         Write("Inventory/Items/Knives/K_Wave.json", R"({"type": "Inventory.Knife"})");
@@ -39,16 +38,9 @@ protected:
         Write("Inventory/starter_pack.json",
               R"({"type": "Inventory.StarterPack", "items": ["Inventory/Items/Knives/K_Default",
                   "Inventory/Items/Plates/P_Round", "Inventory/Items/Plates/P_Leaf"]})");
-        content_ = std::make_unique<hearth::Content>(root_.string());
-        hearth::log::SetListener([](hearth::log::Level, std::string_view line,
-                                    void* self) { static_cast<CatalogueTest*>(self)->lines.emplace_back(line); },
-                                 this);
+        content_ = std::make_unique<hearth::Content>(root_.Path().string());
     }
-    void TearDown() override {
-        hearth::log::SetListener(nullptr, nullptr);
-        content_.reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { content_.reset(); }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
@@ -63,8 +55,8 @@ protected:
     }
     std::vector<PlayerData::Item>& Owned() { return PlayerData::Instance().inventory.Value(); }
     bool Logged(std::string_view text) const {
-        for (const std::string& line : lines)
-            if (line == text) return true;
+        for (const auto& line : log_.lines)
+            if (line.second == text) return true;
         return false;
     }
     template <class T>
@@ -75,8 +67,8 @@ protected:
     }
 
     hearth::World world;
-    std::vector<std::string> lines;
-    fs::path root_;
+    hearth::test::LogRecorder log_;
+    hearth::test::TempDir root_;
     std::unique_ptr<hearth::Content> content_;
 };
 
@@ -127,7 +119,7 @@ TEST_F(CatalogueTest, TheRemoteCatalogueTextIsAppliedAtSetUp) {
     sdk->config.json_inventory =
         R"({"items": [{"name": "K_Wave", "price": "free"}]})";  // unreadable: logged, not applied
     QuibKit::Install(std::move(sdk));
-    lines.clear();
+    log_.lines.clear();
     EXPECT_EQ(Catalogue().GetItemByName("K_Wave")->price, 9);  // the shared asset keeps what it had
     EXPECT_TRUE(Logged("Null JSON Room"));
 }

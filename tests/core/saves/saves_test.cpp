@@ -4,6 +4,9 @@
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
+#include "support/log_recorder.h"
+#include "support/temp_dir.h"
+
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
@@ -12,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,22 +29,15 @@ using hearth::World;
 class SavesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kel-saves-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         hearth::app::SetVersion("1.2");
-        hearth::log::SetListener([](hearth::log::Level level, std::string_view line,
-                                    void* self) { static_cast<SavesTest*>(self)->lines.emplace_back(line); },
-                                 this);
         Open();
     }
     void TearDown() override {
-        hearth::log::SetListener(nullptr, nullptr);
         hearth::app::SetServices({});
         store.reset();
-        std::filesystem::remove_all(folder_);
     }
     void Open() {
-        store = std::make_unique<SettingsStore>(folder_);
+        store = std::make_unique<SettingsStore>(folder_.Path());
         hearth::app::SetServices({store.get(), nullptr, nullptr});
     }
     /// Quits (the engine commits at the end of every frame and at exit) and launches again.
@@ -52,15 +47,11 @@ protected:
         store.reset();
         Open();
     }
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(std::string_view part) const { return log_.Contains(std::string(part)); }
 
+    hearth::test::TempDir folder_;
+    hearth::test::LogRecorder log_;
     std::unique_ptr<SettingsStore> store;
-    std::vector<std::string> lines;
-    std::filesystem::path folder_;
 };
 
 TEST_F(SavesTest, AFreshInstallReadsTheDefaultsAndStoresNothing) {
@@ -158,7 +149,7 @@ TEST_F(SavesTest, AnUnreadableSaveGivesThatValueItsDefaultAndTheRestLoads) {
     };
     for (const char* text : broken) {
         SCOPED_TRACE(text);
-        lines.clear();
+        log_.lines.clear();
         store->SetText("level", text);
         store->SetText("MONEY", R"({"m_Version":"0.9","m_Value":75,"m_Extra":1})");
         PlayerPrefsData<int> level("level", 1);

@@ -18,6 +18,8 @@
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/world.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,8 +190,8 @@ TEST_F(SceneComponentsTest, UVScrollTakesItsRendererWhenItStarts) {
 /// linked whole: ColorAbility, AimPoint and BezierWay are named by nothing but content).
 TEST_F(SceneComponentsTest, ContentSetsTheirFields) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "kel-scene-XXXXXX").string();
-    fs::path root = mkdtemp(pattern.data());
+    hearth::test::TempDir dir;
+    const fs::path& root = dir.Path();
     std::ofstream(root / "prop.json") << R"({"type": "Template", "root": {"name": "Prop", "components": [
         {"type": "RotateItem", "_speed": 4},
         {"type": "Hand", "m_side": "Right"},
@@ -214,7 +216,6 @@ TEST_F(SceneComponentsTest, ContentSetsTheirFields) {
         EXPECT_EQ(prop->Get<Trevanola::UVScroll>()->ScrollSpeed(), hearth::Vec2(0.5f, 0.f));
         EXPECT_NE(prop->Get<AimPoint>(), nullptr);
     }
-    fs::remove_all(root);
 }
 
 TEST_F(SceneComponentsTest, ColorAbilityHoldsTheLaunchedColour) {

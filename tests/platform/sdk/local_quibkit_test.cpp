@@ -6,9 +6,10 @@
 #include "platform/content/text_table.h"
 #include "platform/scene/world.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,16 +24,11 @@ using hearth::sdk::LocalQuibKit;
 class LocalQuibKitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kel-quibkit-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         Write("texts/en.json", R"({"type": "TextTable", "language": "en", "texts": {"hello": "Hello"}})");
         Write("texts/zh-Hans.json", R"({"type": "TextTable", "language": "zh-Hans", "texts": {"hello": "你好"}})");
-        content_ = std::make_unique<hearth::Content>(root_.string());
+        content_ = std::make_unique<hearth::Content>(root_.Path().string());
     }
-    void TearDown() override {
-        content_.reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { content_.reset(); }
     std::string Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
@@ -40,7 +36,7 @@ protected:
     }
 
     hearth::World world;
-    fs::path root_;
+    hearth::test::TempDir root_;
     std::unique_ptr<hearth::Content> content_;
 };
 

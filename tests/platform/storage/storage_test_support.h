@@ -1,7 +1,9 @@
 #pragma once
-// Shared by the storage tests: a temporary folder, a log recorder, and an outside reader of settings.db.
+// Shared by the storage tests: an outside reader of settings.db (the temporary folder and the log recorder are
+// every test's).
 
-#include "platform/base/log.h"
+#include "support/log_recorder.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,47 +18,6 @@
 #include <vector>
 
 namespace hearth::test {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kel-storage-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-/// Records every log line while alive.
-class LogRecorder {
-public:
-    LogRecorder() { log::SetListener(&LogRecorder::Receive, this); }
-    ~LogRecorder() { log::SetListener(nullptr, nullptr); }
-    int Count(log::Level level) const {
-        int count = 0;
-        for (const auto& line : lines) count += line.first == level;
-        return count;
-    }
-    bool Contains(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.second.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::pair<log::Level, std::string>> lines;
-
-private:
-    static void Receive(log::Level level, std::string_view message, void* self) {
-        static_cast<LogRecorder*>(self)->lines.emplace_back(level, std::string(message));
-    }
-};
 
 /// A row as an outside tool sees it: SQLite's type name and the value as text.
 struct Row {

@@ -3,6 +3,7 @@
 #include "services/analytics/game_tj.h"
 #include "services/analytics/tj.h"
 
+#include "support/log_recorder.h"
 #include "support/quiet_channel.h"
 
 #include "platform/base/log.h"
@@ -34,14 +35,13 @@ struct RecordingChannel : hearth::testing::QuietChannel {
 
 class GameTJTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Xr::Install(std::make_unique<RecordingChannel>(&sent));
-        hearth::log::SetListener([](hearth::log::Level, std::string_view line,
-                                    void* self) { static_cast<GameTJTest*>(self)->lines.emplace_back(line); },
-                                 this);
+    void SetUp() override { Xr::Install(std::make_unique<RecordingChannel>(&sent)); }
+    /// Whether this exact line was logged.
+    bool Logged(std::string_view text) const {
+        return std::any_of(log_.lines.begin(), log_.lines.end(), [&](const auto& line) { return line.second == text; });
     }
-    void TearDown() override { hearth::log::SetListener(nullptr, nullptr); }
-    std::vector<std::string> sent, lines;
+    hearth::test::LogRecorder log_;
+    std::vector<std::string> sent;
 };
 
 TEST_F(GameTJTest, LabelsAndMapsAreSentAsGivenAndBadMapsAreDropped) {
@@ -52,9 +52,9 @@ TEST_F(GameTJTest, LabelsAndMapsAreSentAsGivenAndBadMapsAreDropped) {
     ZQ::GameTJ::CustomEvent("map", {{"", std::string("x")}});
     ZQ::GameTJ::CustomEvent("map", {{"a", std::nullopt}, {"b", std::string("2")}});
     EXPECT_EQ(sent, (std::vector<std::string>{"app_home_show", "shop", "shop - knife", "map {a:b:2}"}));
-    EXPECT_EQ(lines.front(), "=======> CustomEvent app_home_show - ");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "=======> [Invliad] CustomEvent map - :x"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "=======> CustomEvent map - a:,b:2"), lines.end());
+    EXPECT_EQ(log_.lines.front().second, "=======> CustomEvent app_home_show - ");
+    EXPECT_TRUE(Logged("=======> [Invliad] CustomEvent map - :x"));
+    EXPECT_TRUE(Logged("=======> CustomEvent map - a:,b:2"));
 }
 
 TEST_F(GameTJTest, AVideoSendsItsEventsInOrder) {
