@@ -15,9 +15,11 @@ class LogRecorder {
 public:
     LogRecorder() { log::SetListener(&LogRecorder::Receive, this); }
     ~LogRecorder() { log::SetListener(nullptr, nullptr); }
-    int Count(log::Level level) const {
+    /// Lines of that level (holding `containing`, when given).
+    int Count(log::Level level, std::string_view containing = {}) const {
         int count = 0;
-        for (const auto& line : lines) count += line.first == level;
+        for (const auto& [lineLevel, text] : lines)
+            count += lineLevel == level && text.find(containing) != std::string::npos;
         return count;
     }
     bool Contains(const std::string& text) const {

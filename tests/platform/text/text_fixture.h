@@ -1,6 +1,8 @@
 #pragma once
 // The game's three fonts, loaded once per test program, and a log recorder.
 
+#include "support/log_recorder.h"
+
 #include "platform/base/log.h"
 #include "platform/text/font_set.h"
 #include "platform/text/glyph_cache.h"
@@ -32,26 +34,6 @@ inline FontSet& GameFonts() {
     }();
     return *fonts;
 }
-
-/// Records what is logged while it lives.
-struct LogRecorder {
-    std::vector<std::pair<log::Level, std::string>> lines;
-
-    LogRecorder() {
-        log::SetListener(
-            [](log::Level level, std::string_view message, void* self) {
-                static_cast<LogRecorder*>(self)->lines.emplace_back(level, std::string(message));
-            },
-            this);
-    }
-    ~LogRecorder() { log::SetListener(nullptr, nullptr); }
-
-    int Count(log::Level level, std::string_view containing = {}) const {
-        int n = 0;
-        for (const auto& [l, text] : lines) n += l == level && text.find(containing) != std::string::npos;
-        return n;
-    }
-};
 
 class TextTest : public ::testing::Test {
 protected:
