@@ -1,5 +1,5 @@
 #pragma once
-// The game's three fonts, loaded once per test program, and a log recorder.
+// The game's three fonts, loaded once per test program; the log recorder is the shared one of tests/support.
 
 #include "support/log_recorder.h"
 
