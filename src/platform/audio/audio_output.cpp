@@ -88,6 +88,7 @@ struct AudioOutput::Impl {
     std::vector<Voice> voices;
     std::uint64_t serial = 0;
     bool paused = false;
+    bool muted = false;
     Vec3 listener{0.0f};
     Vec3 lastListener{0.0f};
     Quat listenerOrientation = kIdentity;
@@ -237,6 +238,7 @@ struct AudioOutput::Impl {
         ToMixer(listenerOrientation * kUp, orientation + 3);
         alListenerfv(AL_POSITION, position);
         alListenerfv(AL_ORIENTATION, orientation);
+        alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
     }
 
     void ApplySpread(const Voice& v) const {
@@ -423,7 +425,7 @@ void AudioOutput::Update(float deltaSeconds) {
     m.lastListener = m.listener;
 }
 
-ClipId AudioOutput::AddClip(const Clip& clip, SampleFormat format) {
+ClipId AudioOutput::AddClip(const SoundClip& clip, SampleFormat format) {
     Impl& m = *impl_;
     if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0 || clip.FrameCount() == 0) {
         log::Warning("audio: clip \"{}\" has {} channels and {} frames; not loaded", clip.name, clip.channels,
@@ -674,6 +676,14 @@ void AudioOutput::SetPaused(bool paused) {
 }
 
 bool AudioOutput::Paused() const { return impl_->paused; }
+
+void AudioOutput::SetMuted(bool muted) {
+    impl_->muted = muted;
+    impl_->Bind();
+    impl_->ApplyListener();
+}
+
+bool AudioOutput::Muted() const { return impl_->muted; }
 
 std::vector<float> AudioOutput::RenderOffline(int frames) {
     Impl& m = *impl_;

@@ -5,7 +5,7 @@
 // Main thread only; call Update once per frame.
 
 #include "platform/base/enum_names.h"
-#include "platform/audio/clip.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/math/types.h"
 
 #include <cstdint>
@@ -96,7 +96,7 @@ public:
     void Update(float deltaSeconds);
 
     /// Uploads a clip of one or two channels; 0 for an empty or unusable clip.
-    ClipId AddClip(const Clip& clip, SampleFormat format = SampleFormat::Float32);
+    ClipId AddClip(const SoundClip& clip, SampleFormat format = SampleFormat::Float32);
     ClipId AddClipPcm16(std::span<const std::int16_t> samples, int channels, int sampleRate, std::string name = {});
     /// Stops the clip's sources and frees it.
     void RemoveClip(ClipId clip);
@@ -131,6 +131,10 @@ public:
     /// Pauses every source, and holds new ones silent, until resumed; delays do not count down meanwhile.
     void SetPaused(bool paused);
     bool Paused() const;
+    /// The listener hears nothing while muted, but every source goes on unheard: sounds started meanwhile play,
+    /// and end when they would, so that unmuting brings back only what still plays, never a burst of held sounds.
+    void SetMuted(bool muted);
+    bool Muted() const;
 
     /// Offline outputs: mixes the next frames and returns them as interleaved stereo floats. Empty otherwise.
     std::vector<float> RenderOffline(int frames);

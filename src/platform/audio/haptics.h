@@ -2,6 +2,8 @@
 // Haptic impulses on the first rumble device. With no device every request is still counted, so that tools and
 // tests can see what the game asked for. Main thread only; call Update once per frame.
 
+#include "platform/base/enum_names.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -54,3 +56,5 @@ private:
 };
 
 }  // namespace hearth
+
+HEARTH_ENUM_NAMES(hearth::HapticImpulse, Light, Medium, Heavy, Rigid, Soft, Success, Warning, Failure, Selection);

@@ -162,6 +162,7 @@ bool ParseSoundRecipe(std::string_view json, SoundRecipe& out, std::string* erro
         f.Integer("sampleRate", recipe.sampleRate);
         f.Number("peak", recipe.peak);
         f.Unsigned("seed", recipe.seed);
+        f.Number("loopSeconds", recipe.loopSeconds);
         if (const Json* layers = f.Object("layers")) {
             if (!layers->is_array()) Fields::Fail("layers", "expected a list");
             for (std::size_t i = 0; i < layers->size(); ++i) {

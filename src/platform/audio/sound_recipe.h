@@ -73,6 +73,9 @@ struct SoundRecipe {
     int sampleRate = 44100;  ///< 8000..96000.
     float peak = 0.5f;       ///< Loudest sample of the result as a fraction of full scale, at most 0.9.
     std::uint32_t seed = 1;  ///< Same seed, same noise.
+    /// Seconds of a seamless loop, 0 for none. A looping sound is exactly this long: whatever rings past its end
+    /// (releases, echoes) is laid over its start, as it would sound on the second pass, and its edges are not faded.
+    float loopSeconds = 0.0f;
     std::vector<SoundLayer> layers;
     EchoShape echo;
 };

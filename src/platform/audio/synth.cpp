@@ -264,22 +264,41 @@ void FadeEdges(float sampleRate, std::vector<float>& samples) {
 
 }  // namespace
 
-float SoundLength(const SoundRecipe& recipe) {
+namespace {
+// The layers' ends and the echo's tail, uncut.
+float RingingLength(const SoundRecipe& recipe) {
     float longest = 0.0f;
     for (const SoundLayer& layer : recipe.layers) {
         if (layer.gain != 0.0f) longest = std::max(longest, LayerLength(layer));
     }
-    if (longest <= 0.0f) return 0.0f;
-    return std::min(longest + EchoTail(recipe.echo), kMaxSoundSeconds);
+    return longest <= 0.0f ? 0.0f : longest + EchoTail(recipe.echo);
 }
 
-Clip RenderSound(const SoundRecipe& recipe) {
-    Clip clip;
+float LoopLength(const SoundRecipe& recipe) { return std::clamp(recipe.loopSeconds, 0.0f, kMaxSoundSeconds); }
+
+// Lays what rings past the loop's end over its start, pass after pass, as a looping voice would sound.
+void FoldIntoLoop(std::size_t loopFrames, std::vector<float>& samples) {
+    for (std::size_t i = loopFrames; i < samples.size(); ++i) samples[i % loopFrames] += samples[i];
+    samples.resize(loopFrames);
+}
+}  // namespace
+
+float SoundLength(const SoundRecipe& recipe) {
+    if (LoopLength(recipe) > 0.0f) return RingingLength(recipe) > 0.0f ? LoopLength(recipe) : 0.0f;
+    return std::min(RingingLength(recipe), kMaxSoundSeconds);
+}
+
+SoundClip RenderSound(const SoundRecipe& recipe) {
+    SoundClip clip;
     clip.name = recipe.name;
     clip.sampleRate = std::clamp(recipe.sampleRate, 8000, 96000);
     clip.channels = 1;
     const float rate = static_cast<float>(clip.sampleRate);
-    clip.samples.assign(static_cast<std::size_t>(std::ceil(SoundLength(recipe) * rate)), 0.0f);
+    const float loop = SoundLength(recipe) > 0.0f ? LoopLength(recipe) : 0.0f;
+    // A loop renders its whole ringing first (up to one more maximum length) and folds it afterwards.
+    const float rendered = loop > 0.0f ? std::max(loop, std::min(RingingLength(recipe), loop + kMaxSoundSeconds))
+                                       : SoundLength(recipe);
+    clip.samples.assign(static_cast<std::size_t>(std::ceil(rendered * rate)), 0.0f);
 
     for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
         const SoundLayer& layer = recipe.layers[i];
@@ -289,7 +308,11 @@ Clip RenderSound(const SoundRecipe& recipe) {
         RenderLayer(layer, rate, seed, clip.samples);
     }
     AddEcho(recipe.echo, rate, clip.samples);
-    FadeEdges(rate, clip.samples);
+    if (loop > 0.0f) {
+        FoldIntoLoop(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(loop * rate))), clip.samples);
+    } else {
+        FadeEdges(rate, clip.samples);
+    }
 
     const float peak = PeakOf(clip.samples);
     if (peak > 1e-9f) {

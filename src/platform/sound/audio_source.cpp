@@ -31,6 +31,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Play() {
+    Stop();
     if (!sound) return;
     SoundPlay how;
     how.volume = volume;
@@ -60,6 +61,16 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     AudioOutput* output = sound::Output();
     return output && output->IsPlaying(playing_);
+}
+
+double AudioSource::Time() const {
+    AudioOutput* output = sound::Output();
+    return output ? output->PlaybackSeconds(playing_) : 0.0;
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (AudioOutput* output = sound::Output(); output && sound) output->SetVolume(playing_, sound->volume * volume);
 }
 
 void AudioSource::LateUpdate() {

@@ -28,9 +28,15 @@ public:
     float dopplerLevel = 1.f;
     float spread = 0.f;  ///< Degrees.
 
+    /// Starts the sound from its beginning, ending what the source was playing: a source plays one voice at a time.
     void Play();
     void Stop();
+    /// True from Play until the sound ends (a delayed start counts as playing).
     bool IsPlaying() const;
+    /// Seconds into the sound being played; 0 when none plays or it waits for its delay.
+    double Time() const;
+    /// Changes the volume, also of the sound playing now.
+    void SetVolume(float value);
 
 private:
     SourceHandle playing_;

@@ -44,7 +44,7 @@ bool SoundAsset::OnLoaded(ReadContext& context) {
 ClipId SoundAsset::Clip() {
     if (!gOutput) return 0;
     if (clip_ == 0 || madeOn_ != gOutput) {
-        hearth::Clip rendered = RenderSound(recipe_);
+        hearth::SoundClip rendered = RenderSound(recipe_);
         rendered.name = AssetPath();
         clip_ = gOutput->AddClip(rendered);
         madeOn_ = gOutput;

@@ -21,7 +21,7 @@ namespace {
 // The tests never reach a real sound device, even when run by hand.
 const bool kNullDriver = [] { return setenv("ALSOFT_DRIVERS", "null", 0) == 0; }();
 
-Clip Tone(float frequency, float seconds, float peak = 0.5f) {
+SoundClip Tone(float frequency, float seconds, float peak = 0.5f) {
     SoundRecipe recipe;
     recipe.peak = peak;
     SoundLayer layer;
@@ -260,6 +260,31 @@ TEST(AudioOutput, PauseHoldsEverythingAndDelaysWait) {
     EXPECT_TRUE(out.IsPlaying(delayed));
     Mix(out, 0.1f);
     EXPECT_FALSE(out.IsPlaying(delayed));
+}
+
+TEST(AudioOutput, MutingSilencesTheListenerWhileSoundsPlayOnAndEnd) {
+    AudioOutput out(OptionsFor(Kind::Offline, 8));
+    ClipId clip = out.AddClip(Tone(440, 0.3f));
+    ClipId hum = out.AddClip(Tone(220, 0.5f));
+    SourceHandle before = out.Play({.clip = clip});
+    SourceHandle loop = out.Play({.clip = hum, .loop = true});
+    Mix(out, 0.1f);
+    out.SetMuted(true);
+    EXPECT_TRUE(out.Muted());
+    SourceHandle during = out.Play({.clip = clip});
+    SourceHandle delayed = out.Play({.clip = clip, .delay = 0.1f});
+    Mix(out, 0.05f);  // the mixer glides to the new gain over one update
+    EXPECT_LT(RmsOf(Mix(out, 0.45f)), 1e-4f);
+    // Every one-shot ran its course unheard; the loop went on.
+    EXPECT_FALSE(out.IsPlaying(before));
+    EXPECT_FALSE(out.IsPlaying(during));
+    EXPECT_FALSE(out.IsPlaying(delayed));
+    EXPECT_TRUE(out.IsPlaying(loop));
+    out.Stop(loop);
+    out.SetMuted(false);
+    EXPECT_LT(RmsOf(Mix(out, 0.3f)), 1e-4f);  // nothing held back bursts out
+    out.Play({.clip = clip});
+    EXPECT_GT(RmsOf(Mix(out, 0.2f)), 0.1f);
 }
 
 TEST(AudioOutput, PitchAndDelayAreHeard) {

@@ -7,7 +7,7 @@ using namespace hearth;
 TEST(SoundRecipeParse, ReadsEveryField) {
     constexpr std::string_view kText = R"({
       // comments are allowed in content files
-      "name": "test", "sampleRate": 22050, "peak": 0.3, "seed": 9,
+      "name": "test", "sampleRate": 22050, "peak": 0.3, "seed": 9, "loopSeconds": 4,
       "layers": [
         {"wave": "square", "gain": 0.5, "delay": 0.1, "pulseWidth": 0.25, "crackle": 0.2, "crackleRate": 10,
          "pitch": {"frequency": 220, "glideTo": 330, "glideTime": 0.2, "bendSemitones": -3, "bendTime": 0.05,
@@ -26,6 +26,7 @@ TEST(SoundRecipeParse, ReadsEveryField) {
     EXPECT_EQ(r.sampleRate, 22050);
     EXPECT_FLOAT_EQ(r.peak, 0.3f);
     EXPECT_EQ(r.seed, 9u);
+    EXPECT_FLOAT_EQ(r.loopSeconds, 4.0f);
     ASSERT_EQ(r.layers.size(), 2u);
     const SoundLayer& a = r.layers[0];
     EXPECT_EQ(a.wave, Waveform::Square);

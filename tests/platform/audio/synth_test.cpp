@@ -27,7 +27,7 @@ SoundLayer Held(Waveform wave, float seconds) {
     return layer;
 }
 
-std::span<const float> Window(const Clip& clip, float from, float to) {
+std::span<const float> Window(const SoundClip& clip, float from, float to) {
     auto a = static_cast<std::size_t>(from * clip.sampleRate);
     auto b = static_cast<std::size_t>(to * clip.sampleRate);
     return std::span<const float>(clip.samples).subspan(a, b - a);
@@ -39,7 +39,7 @@ TEST(SoundExamples, AreShortSoftAndStartAndEndAtSilence) {
     for (const SoundRecipe& recipe : sound_examples::All()) {
         SCOPED_TRACE(recipe.name);
         ASSERT_FALSE(recipe.layers.empty());
-        Clip clip = RenderSound(recipe);
+        SoundClip clip = RenderSound(recipe);
         ASSERT_GT(clip.samples.size(), 100u);
         EXPECT_LE(clip.Seconds(), 2.0);
         EXPECT_NEAR(PeakOf(clip.samples), recipe.peak, 1e-4);
@@ -55,7 +55,7 @@ TEST(SoundExamples, AreShortSoftAndStartAndEndAtSilence) {
 
 TEST(SoundExamples, AreDistinct) {
     // A coarse fingerprint: length and the share of power in octave bands from 125 Hz to 8 kHz.
-    auto fingerprint = [](const Clip& clip) {
+    auto fingerprint = [](const SoundClip& clip) {
         std::vector<double> bands;
         double total = 0;
         for (double f = 125; f <= 8000; f *= std::sqrt(2.0)) {
@@ -66,7 +66,7 @@ TEST(SoundExamples, AreDistinct) {
         return bands;
     };
     std::vector<SoundRecipe> all = sound_examples::All();
-    std::vector<Clip> clips;
+    std::vector<SoundClip> clips;
     for (const SoundRecipe& r : all) clips.push_back(RenderSound(r));
     for (std::size_t i = 0; i < clips.size(); ++i) {
         for (std::size_t j = i + 1; j < clips.size(); ++j) {
@@ -88,7 +88,7 @@ TEST(SoundExamples, BellsRingOnTheirScaleNotes) {
     for (int step = 0; step <= 5; ++step) {
         SCOPED_TRACE(step);
         EXPECT_NEAR(sound_examples::ScaleFrequency(step), expected[step], 0.02f);
-        Clip clip = RenderSound(sound_examples::Bell(step));
+        SoundClip clip = RenderSound(sound_examples::Bell(step));
         // The ring, after the FM strike has faded: strongest at the note, not a semitone either side.
         auto ring = Window(clip, 0.3f, 0.6f);
         double at = PowerAt(ring, clip.sampleRate, expected[step]);
@@ -104,7 +104,7 @@ TEST(Synth, OscillatorsPlayTheirPitch) {
         SCOPED_TRACE(static_cast<int>(wave));
         SoundLayer layer = Held(wave, 0.5f);
         layer.pitch.frequency = 440.0f;
-        Clip clip = RenderSound(OneLayer(layer));
+        SoundClip clip = RenderSound(OneLayer(layer));
         EXPECT_NEAR(ZeroCrossingFrequency(Window(clip, 0.05f, 0.45f), clip.sampleRate), 440.0, 2.0);
     }
 }
@@ -112,7 +112,7 @@ TEST(Synth, OscillatorsPlayTheirPitch) {
 TEST(Synth, GlideAndBendEndOnTheTargetPitch) {
     SoundLayer glide = Held(Waveform::Sine, 0.6f);
     glide.pitch = {.frequency = 200.0f, .glideTo = 800.0f, .glideTime = 0.2f};
-    Clip clip = RenderSound(OneLayer(glide));
+    SoundClip clip = RenderSound(OneLayer(glide));
     EXPECT_LT(ZeroCrossingFrequency(Window(clip, 0.01f, 0.05f), clip.sampleRate), 300.0);
     EXPECT_NEAR(ZeroCrossingFrequency(Window(clip, 0.3f, 0.55f), clip.sampleRate), 800.0, 3.0);
 
@@ -130,7 +130,7 @@ TEST(Synth, EnvelopeShapesLevelAndLength) {
     layer.pitch.frequency = 500.0f;
     SoundRecipe recipe = OneLayer(layer);
     recipe.peak = 0.8f;
-    Clip clip = RenderSound(recipe);
+    SoundClip clip = RenderSound(recipe);
     EXPECT_NEAR(clip.Seconds(), 0.5, 0.001);
     EXPECT_EQ(PeakOf(Window(clip, 0.0f, 0.1f)), 0.0f);  // nothing before the layer's delay
     // Full level ends the attack; the hold sits at half of it; the release falls away.
@@ -143,7 +143,7 @@ TEST(Synth, FiltersAndSweepsShapeNoise) {
     auto brightness = [](FilterKind kind, float cutoff, float cutoffEnd) {
         SoundLayer layer = Held(Waveform::WhiteNoise, 0.8f);
         layer.filter = {.kind = kind, .cutoff = cutoff, .cutoffEnd = cutoffEnd, .sweepTime = 0.4f, .resonance = 5.0f};
-        Clip clip = RenderSound(OneLayer(layer));
+        SoundClip clip = RenderSound(OneLayer(layer));
         return std::pair{ZeroCrossingRate(Window(clip, 0.05f, 0.25f)), ZeroCrossingRate(Window(clip, 0.5f, 0.8f))};
     };
     auto [low, lowLate] = brightness(FilterKind::LowPass, 500.0f, 0.0f);
@@ -158,12 +158,12 @@ TEST(Synth, FiltersAndSweepsShapeNoise) {
 TEST(Synth, FmAddsSidebandsThatFade) {
     SoundLayer layer = Held(Waveform::Sine, 1.0f);
     layer.pitch.frequency = 400.0f;
-    Clip plain = RenderSound(OneLayer(layer));
+    SoundClip plain = RenderSound(OneLayer(layer));
     layer.fm = {.ratio = 2.0f, .index = 2.0f, .indexDecay = 0.1f};
-    Clip fm = RenderSound(OneLayer(layer));
+    SoundClip fm = RenderSound(OneLayer(layer));
     // Sidebands at carrier + modulator (1200 Hz) early on, gone once the depth has decayed.
-    auto early = [](const Clip& c) { return PowerAt(Window(c, 0.02f, 0.1f), c.sampleRate, 1200.0); };
-    auto late = [](const Clip& c) { return PowerAt(Window(c, 0.8f, 1.0f), c.sampleRate, 1200.0); };
+    auto early = [](const SoundClip& c) { return PowerAt(Window(c, 0.02f, 0.1f), c.sampleRate, 1200.0); };
+    auto late = [](const SoundClip& c) { return PowerAt(Window(c, 0.8f, 1.0f), c.sampleRate, 1200.0); };
     EXPECT_GT(early(fm), 100 * early(plain));
     EXPECT_LT(late(fm), 0.01 * early(fm));
 }
@@ -174,7 +174,7 @@ TEST(Synth, EchoRepeatsTheSoundQuieter) {
     blip.envelope = {.attack = 0.001f, .decay = 0.02f, .release = 0.005f};
     SoundRecipe recipe = OneLayer(blip);
     recipe.echo = {.delay = 0.1f, .feedback = 0.5f, .mix = 0.5f};
-    Clip clip = RenderSound(recipe);
+    SoundClip clip = RenderSound(recipe);
     EXPECT_NEAR(clip.Seconds(), SoundLength(recipe), 1e-3);
     float first = PeakOf(Window(clip, 0.0f, 0.03f));
     float repeat = PeakOf(Window(clip, 0.1f, 0.13f));
@@ -186,11 +186,11 @@ TEST(Synth, EchoRepeatsTheSoundQuieter) {
 
 TEST(Synth, NoiseFollowsTheSeed) {
     SoundRecipe recipe = sound_examples::Sizzle();
-    Clip a = RenderSound(recipe);
-    Clip b = RenderSound(recipe);
+    SoundClip a = RenderSound(recipe);
+    SoundClip b = RenderSound(recipe);
     EXPECT_EQ(a.samples, b.samples);
     recipe.seed += 1;
-    Clip c = RenderSound(recipe);
+    SoundClip c = RenderSound(recipe);
     ASSERT_EQ(a.samples.size(), c.samples.size());
     EXPECT_NE(a.samples, c.samples);
     // Changing one layer leaves the noise of the others alone.
@@ -210,8 +210,33 @@ TEST(Synth, DegenerateRecipesGiveSilenceNotNoise) {
     SoundRecipe recipe = OneLayer(layer);
     recipe.peak = 5.0f;
     recipe.sampleRate = 1;
-    Clip clip = RenderSound(recipe);
+    SoundClip clip = RenderSound(recipe);
     EXPECT_EQ(clip.sampleRate, 8000);
     for (float s : clip.samples) ASSERT_TRUE(std::isfinite(s));
     EXPECT_LE(PeakOf(clip.samples), 0.9f);
+}
+
+TEST(Synth, ALoopIsOneLoopLongAndRunsOnIntoItsStart) {
+    // A note struck just before the end rings on; on the second pass its tail must be heard at the start.
+    SoundLayer early;
+    early.pitch.frequency = 330.0f;
+    early.envelope = {.attack = 0.01f, .decay = 0.3f, .sustain = 0.0f, .hold = 0.0f, .release = 0.05f};
+    SoundLayer late = early;
+    late.delay = 0.9f;
+    late.pitch.frequency = 440.0f;
+    SoundRecipe recipe;
+    recipe.layers = {early, late};
+    recipe.loopSeconds = 1.0f;
+    recipe.echo = {.delay = 0.2f, .feedback = 0.3f, .mix = 0.3f};
+    SoundClip clip = RenderSound(recipe);
+    EXPECT_EQ(clip.FrameCount(), static_cast<std::size_t>(clip.sampleRate));
+    EXPECT_FLOAT_EQ(SoundLength(recipe), 1.0f);
+    EXPECT_GT(PowerAt(Window(clip, 0.0f, 0.2f), clip.sampleRate, 440.0), 1e-4);
+
+    // No seam: the step from the last sample to the first is no bigger than the steps inside the clip.
+    float steepest = 0.0f;
+    for (std::size_t i = 1; i < clip.samples.size(); ++i)
+        steepest = std::max(steepest, std::fabs(clip.samples[i] - clip.samples[i - 1]));
+    EXPECT_LE(std::fabs(clip.samples.front() - clip.samples.back()), steepest);
+    EXPECT_GT(std::fabs(clip.samples.back()), 0.0f);  // not faded to silence, which would click on every pass
 }

@@ -1,5 +1,6 @@
 #include "platform/content/content.h"
 #include "platform/sound/sound_asset.h"
+#include "platform/audio/sound_clip.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,45 @@ TEST_F(SoundAssetTest, AnAudioSourcePlaysWhenEnabledAndStopsItsLoopWhenDisabled)
     EXPECT_TRUE(source->IsPlaying());
     thing->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(SoundAssetTest, ASourcePlaysOneVoiceAtATimeAndTellsHowFarItIs) {
+    Write("hum.json", R"({"type": "Sound", "volume": 0.5, "recipe": {"layers": [{"wave": "sine",
+        "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 1, "hold": 1, "release": 0.05}}]}})");
+    AudioOutput output(OutputOptions{.silent = true});
+    sound::SetOutput(&output);
+    Handle<Object> thing = world.Create("Thing");
+    AudioSource& source = thing->Add<AudioSource>();
+    source.sound = content->Load<SoundAsset>("hum");
+    source.Play();
+    for (int i = 0; i < 30; ++i) output.Update(1.f / 60.f);
+    EXPECT_NEAR(source.Time(), 0.5, 0.01);
+    source.Play();  // starts over on the same voice: the first one ends
+    EXPECT_EQ(output.PlayingCount(), 1);
+    EXPECT_EQ(source.Time(), 0.0);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.Time(), 0.0);
+}
+
+TEST_F(SoundAssetTest, ChangingASourcesVolumeReachesTheVoiceThatPlays) {
+    Write("hum.json", R"({"type": "Sound", "recipe": {"layers": [{"wave": "sine",
+        "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 1, "hold": 1, "release": 0.05}}]}})");
+    OutputOptions options;
+    options.offline = true;
+    AudioOutput output(options);
+    sound::SetOutput(&output);
+    Handle<Object> thing = world.Create("Thing");
+    AudioSource& source = thing->Add<AudioSource>();
+    source.sound = content->Load<SoundAsset>("hum");
+    source.Play();
+    auto level = [&] {
+        output.RenderOffline(2205);  // the mixer glides to a new gain over one update
+        return RmsOf(output.RenderOffline(4410));
+    };
+    float full = level();
+    source.SetVolume(0.25f);
+    EXPECT_NEAR(level() / full, 0.25f, 0.02f);
 }
 
 }  // namespace

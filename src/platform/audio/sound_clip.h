@@ -10,7 +10,7 @@ namespace hearth {
 
 /// PCM samples as floats in -1..1, interleaved when there is more than one channel.
 /// Three-dimensional play needs a mono clip.
-struct Clip {
+struct SoundClip {
     std::string name;
     int sampleRate = 44100;  ///< Frames per second.
     int channels = 1;

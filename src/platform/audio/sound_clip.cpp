@@ -1,4 +1,4 @@
-#include "platform/audio/clip.h"
+#include "platform/audio/sound_clip.h"
 
 #include <algorithm>
 #include <cmath>
