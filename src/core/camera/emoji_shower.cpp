@@ -2,6 +2,8 @@
 
 #include "core/camera/eye.h"
 
+#include "core/audio/audio_manager.h"
+
 #include "platform/base/log.h"
 #include "platform/motion/tween.h"
 #include "platform/particles/particle_effect.h"
@@ -27,6 +29,7 @@ void EmojiShower::ShowEmoji(Type type, bool goodPrior) {
     if (goodPrior ? (_isGoodCooldown || (!good && _isBadCooldown)) : (_isBadCooldown || (good && _isGoodCooldown)))
         return;
     if (good ? goodPrior : !goodPrior) ClearActiveSmiles();
+    Brevano::AudioManager::PlaySfx(good ? &Sounds::positiveEmoji : &Sounds::negativeEmoji);
     StartRoutine(Cooldown(good));
 
     std::size_t kind = static_cast<std::size_t>(type);

@@ -1,5 +1,7 @@
 #include "core/camera/eye.h"
 
+#include "core/audio/audio_manager.h"
+
 #include "platform/base/log.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/motion/tween.h"
@@ -52,6 +54,10 @@ void Eye::DoCamera(const hearth::SceneCamera& camera, float duration, bool immed
             tweenLens(&hearth::SceneCamera::farClip, camera.farClip);
         }
     }
+    // A whoosh as long as the move; a long glide adds the slow one to the medium one.
+    if (duration < 0.3f) Brevano::AudioManager::PlaySfx(&Sounds::whooshFast);
+    if (duration >= 0.3f) Brevano::AudioManager::PlaySfx(&Sounds::whooshMedium);
+    if (duration >= 1.f) Brevano::AudioManager::PlaySfx(&Sounds::whooshSlow);
 }
 
 namespace {

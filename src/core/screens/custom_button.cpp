@@ -1,5 +1,6 @@
 #include "core/screens/custom_button.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/scene/object.h"
@@ -36,12 +37,14 @@ void CustomButton::ResetState() {
 void CustomButton::OnPointerDown(const hearth::ui::PointerEvent&) {
     if (!isClickable) return;
     scaleTween_ = Owner().Scale(scaleOnPress, 0.2f);
+    Brevano::AudioManager::PlaySfx(&Sounds::clickDown);
 }
 
 void CustomButton::OnPointerUp(const hearth::ui::PointerEvent&) {
     if (!isClickable) return;
     scaleTween_.Kill();
     Owner().Scale(1.f, 0.2f);
+    Brevano::AudioManager::PlaySfx(&Sounds::clickUp);
 }
 
 void CustomButton::OnPointerClick(const hearth::ui::PointerEvent&) { OnClick(); }
