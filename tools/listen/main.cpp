@@ -13,8 +13,8 @@
 #include "platform/scene/world.h"
 #include "platform/sound/sound_asset.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +113,8 @@ bool Report(const SoundAsset& sound, float effectVolume, const std::string& wavF
     const float steepest = SteepestStep(clip);
     // An edge must be silent, unless the clip loops: then its end must run on into its start.
     const float edge = clip.samples.empty() ? 0.f
-                       : loop ? std::fabs(clip.samples.back() - clip.samples.front())
-                              : std::max(std::fabs(clip.samples.front()), std::fabs(clip.samples.back()));
+                       : loop               ? std::fabs(clip.samples.back() - clip.samples.front())
+                                            : std::max(std::fabs(clip.samples.front()), std::fabs(clip.samples.back()));
     const bool clean = peak <= 0.9f && (loop ? edge <= steepest : edge < 1e-3f);
     fmt::print("{:<44} {:5.2f} s  peak {:6.1f} dB  loud {:6.1f} dB  heard {:6.1f} dB  bright {:5.0f} Hz  {}\n",
                sound.AssetPath(), clip.Seconds(), Decibels(peak), Decibels(LoudestRms(clip)),

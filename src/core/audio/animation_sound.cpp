@@ -13,17 +13,18 @@ std::shared_ptr<T> Named(std::string_view path) {
     hearth::Content* content = hearth::Content::TryCurrent();
     if (!content || path.empty()) return nullptr;
     std::shared_ptr<T> found = content->Load<T>(path);
-    if (!found) hearth::log::Warning("An animation asked for the sound '{}', which is not a {}", path,
-                                     hearth::detail::Demangle(typeid(T).name()));
+    if (!found)
+        hearth::log::Warning("An animation asked for the sound '{}', which is not a {}", path,
+                             hearth::detail::Demangle(typeid(T).name()));
     return found;
 }
 }  // namespace
 
 void AnimationSound::OnAnimationEvent(const hearth::AnimationEvent& event) {
-    if (event.name == "PlaySoundEffect") PlaySoundEffect(Named<SoundEffect>(event.argument));
-    else if (event.name == "PlaySoundEffect3D") PlaySoundEffect3D(Named<SoundEffect>(event.argument));
-    else if (event.name == "PlaySoundGroup") PlaySoundGroup(Named<SoundGroup>(event.argument));
-    else if (event.name == "PlaySoundGroup3D") PlaySoundGroup3D(Named<SoundGroup>(event.argument));
+    if (event.name == "PlaySoundEffect") return PlaySoundEffect(Named<SoundEffect>(event.argument));
+    if (event.name == "PlaySoundEffect3D") return PlaySoundEffect3D(Named<SoundEffect>(event.argument));
+    if (event.name == "PlaySoundGroup") return PlaySoundGroup(Named<SoundGroup>(event.argument));
+    if (event.name == "PlaySoundGroup3D") return PlaySoundGroup3D(Named<SoundGroup>(event.argument));
 }
 
 void AnimationSound::PlaySoundEffect(const std::shared_ptr<SoundEffect>& effect) {

@@ -72,6 +72,7 @@ public:
     /// compared, never reached through this list.
     std::vector<std::pair<hearth::Handle<hearth::AudioSource>, const SoundEffect*>> sourceEffectMap;
     hearth::TweenHandle stopMusicTween, startMusicTween;  ///< The music's fades.
+
     float soundVolume = 1.f;         ///< Factor of every effect's volume.
     float musicVolume = 1.f;         ///< 0 while the music is off.
     float defaultMusicVolume = 1.f;  ///< The music source's own volume, read at start.

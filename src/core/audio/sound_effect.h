@@ -56,8 +56,8 @@ public:
     float volume = 1.f;
     float minDelay = 0.f;  ///< Least real seconds between two starts.
     ConcurrentLimit concurrentLimit = ConcurrentLimit::None;
-    int maxConcurrentSounds = 1;       ///< 0 never limits.
-    float sequentialResetTime = 1.f;   ///< Real seconds without a start after which the turn starts over.
+    int maxConcurrentSounds = 1;      ///< 0 never limits.
+    float sequentialResetTime = 1.f;  ///< Real seconds without a start after which the turn starts over.
     Mode mode = Mode::Random;
     std::vector<std::shared_ptr<hearth::SoundAsset>> clips;
     std::string mixerAttach;  ///< Mixer group; empty takes each clip's own.
@@ -65,9 +65,9 @@ public:
     bool pitchRange = false;  ///< Pitch drawn from pitchSlider instead of the fixed pitch.
     float pitch = 1.f;        ///< Clamped to -3..3 (the output plays no slower than 0.05).
     hearth::Vec2 pitchSlider{1.f, 1.f};
-    bool playDelayed = false;  ///< Starts after a delay drawn from playDelayedSlider.
+    bool playDelayed = false;                  ///< Starts after a delay drawn from playDelayedSlider.
     hearth::Vec2 playDelayedSlider{1.f, 1.f};  ///< Seconds.
-    int priority = 0;  ///< 0 most important .. 256 least.
+    int priority = 0;                          ///< 0 most important .. 256 least.
     std::shared_ptr<SoundSettings3D> soundSettings3D;
 
     // Run time, kept on the shared asset for the whole run.

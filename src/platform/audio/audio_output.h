@@ -4,8 +4,8 @@
 // log, and still keeps time: sources "play" for their clip's length, so every query answers as it would with sound.
 // Main thread only; call Update once per frame.
 
-#include "platform/base/enum_names.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/base/enum_names.h"
 #include "platform/math/types.h"
 
 #include <cstdint>

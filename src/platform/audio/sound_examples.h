@@ -1,5 +1,6 @@
 #pragma once
-// Example recipes for the game's sound palette, written in the content format, until the content files hold them.
+// Example recipes of the sound palette in the content format: fixtures for the synthesizer's tests (the game's own
+// sounds are content files, under content/sounds).
 
 #include "platform/audio/sound_recipe.h"
 

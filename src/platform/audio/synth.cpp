@@ -296,8 +296,8 @@ SoundClip RenderSound(const SoundRecipe& recipe) {
     const float rate = static_cast<float>(clip.sampleRate);
     const float loop = SoundLength(recipe) > 0.0f ? LoopLength(recipe) : 0.0f;
     // A loop renders its whole ringing first (up to one more maximum length) and folds it afterwards.
-    const float rendered = loop > 0.0f ? std::max(loop, std::min(RingingLength(recipe), loop + kMaxSoundSeconds))
-                                       : SoundLength(recipe);
+    const float rendered =
+        loop > 0.0f ? std::max(loop, std::min(RingingLength(recipe), loop + kMaxSoundSeconds)) : SoundLength(recipe);
     clip.samples.assign(static_cast<std::size_t>(std::ceil(rendered * rate)), 0.0f);
 
     for (std::size_t i = 0; i < recipe.layers.size(); ++i) {

@@ -32,9 +32,9 @@ protected:
         content_ = std::make_unique<hearth::Content>(root_.Path().string());
         hearth::sound::SetOutput(&output_);
         table = std::make_shared<Sounds>();
-        for (Sounds::Slot Sounds::* slot : {&Sounds::clickDown, &Sounds::clickUp, &Sounds::whooshFast,
-                                            &Sounds::whooshMedium, &Sounds::whooshSlow, &Sounds::positiveEmoji,
-                                            &Sounds::negativeEmoji}) {
+        for (Sounds::Slot Sounds::* slot :
+             {&Sounds::clickDown, &Sounds::clickUp, &Sounds::whooshFast, &Sounds::whooshMedium, &Sounds::whooshSlow,
+              &Sounds::positiveEmoji, &Sounds::negativeEmoji}) {
             auto effect = std::make_shared<SoundEffect>();
             effect->clips = {content_->Load<hearth::SoundAsset>("tick")};
             effect->maxConcurrentSounds = 0;

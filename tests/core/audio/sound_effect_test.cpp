@@ -1,9 +1,9 @@
 // Sound effects on the audio manager's pools: which clip each start takes, what refuses a start, how the pools are
 // reused, the music, and the sound switch.
 
+#include "core/audio/sound_effect.h"
 #include "core/audio/animation_sound.h"
 #include "core/audio/audio_manager.h"
-#include "core/audio/sound_effect.h"
 #include "core/saves/player_data.h"
 
 #include "support/log_recorder.h"
@@ -229,9 +229,9 @@ TEST_F(SoundEffectTest, AnEffectWithoutClipsSaysSoAndPlaysNothing) {
     EXPECT_FALSE(effect->Play(1.f, {}));
     EXPECT_FALSE(effect->Play(2, 1.f, {}));
     effect->Play3D({0, 0, 1}, 1.f, {});
-    EXPECT_EQ(log_.Count(hearth::log::Level::Warning,
-                         "Trying to play sound effect test_effect, but no clips are assigned"),
-              3);
+    EXPECT_EQ(
+        log_.Count(hearth::log::Level::Warning, "Trying to play sound effect test_effect, but no clips are assigned"),
+        3);
     EXPECT_TRUE(manager->audioSources.empty());
     EXPECT_TRUE(manager->audioSources3D.empty());
 }

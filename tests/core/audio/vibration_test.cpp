@@ -71,7 +71,7 @@ TEST_F(VibrationTest, EveryTapAndStartPassesTheGate) {
         TapFrames(10);
         EXPECT_EQ(Taps(), open ? 5 : 0);
         EXPECT_EQ(haptics.Requested(HapticImpulse::Light), open ? 5 : 0);  // the heavy one asked for is light too
-        EXPECT_FALSE(vibration->_isInDoubleVibrateProcess);  // the series ran its time either way
+        EXPECT_FALSE(vibration->_isInDoubleVibrateProcess);                // the series ran its time either way
 
         Finger(true);
         haptics.ResetCounts();
@@ -128,7 +128,7 @@ TEST_F(VibrationTest, ANewStepWithTheFingerUpWaitsForTheNextIngredient) {
     vibration->UpdateVibrationByType(IngredientTypes::Nori);
     EXPECT_FLOAT_EQ(vibration->_intensity, 0.7f);
     EXPECT_FLOAT_EQ(vibration->_sharpness, 0.9f);
-    EXPECT_EQ(TapFrames(10), (std::vector<int>{3, 6, 9}));  // at the new step
+    EXPECT_EQ(TapFrames(10), (std::vector<int>{3, 6, 9}));    // at the new step
     vibration->UpdateVibrationByType(IngredientTypes::Rice);  // already running: the same rhythm goes on
     EXPECT_EQ(TapFrames(9), (std::vector<int>{2, 5, 8}));
 
