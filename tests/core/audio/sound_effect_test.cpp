@@ -11,6 +11,7 @@
 
 #include "platform/animation/listeners.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -320,6 +321,19 @@ TEST_F(SoundEffectTest, TheMusicStartsAtItsOwnVolumeAndChangesWithAFade) {
     Seconds(0.25f);
     EXPECT_NEAR(manager->FinalMusicVolume(), 0.6f, 1e-4f);
     EXPECT_NEAR(source.volume, 0.6f, 1e-4f);
+}
+
+TEST_F(SoundEffectTest, TheManagerFollowsTheMainCameraAndItsWorldSoundsMoveAlong) {
+    Handle<hearth::Object> camera = world.Create("Camera");
+    camera->Add<hearth::SceneCamera>();
+    camera->SetPosition({0, 5, -6});
+    StartManager();
+    EXPECT_EQ(manager->Owner().Position(), hearth::Vec3(0, 5, -6));
+    auto effect = Effect(1);
+    effect->Play3D({1, 0, 0}, 1.f, {});
+    camera->SetPosition({0, 5, 4});
+    world.Tick();
+    EXPECT_EQ(manager->audioSources3D[0]->Position(), hearth::Vec3(1, 0, 10));  // keeps its offset from the camera
 }
 
 TEST_F(SoundEffectTest, AnimationEventsPlayEffectsByPath) {
