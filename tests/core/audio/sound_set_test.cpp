@@ -1,6 +1,7 @@
 // The game's own sound set: a distinct effect in every slot of the table, and every clip short, unclipped and free
 // of clicks at its edges, or, for loops, at its seam.
 
+#include "core/audio/audio_manager.h"
 #include "core/audio/sound_effect.h"
 #include "core/audio/sounds.h"
 
@@ -8,6 +9,7 @@
 #include "platform/base/json_writer.h"
 #include "platform/content/content.h"
 #include "platform/content/json_records.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sound/sound_asset.h"
 
@@ -85,6 +87,30 @@ TEST(SoundSet, TheMusicLoopsWithoutASeam) {
     ASSERT_TRUE(music);
     EXPECT_GT(music->Recipe().loopSeconds, 4.f);
     EXPECT_TRUE(Clean(*music));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundSet, TheScenesManagerHoldsItsSourcesOnItsOwnChildAndPlaysTheMusic) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR);
+    hearth::AudioOutput output(hearth::OutputOptions{.silent = true});
+    hearth::sound::SetOutput(&output);
+    hearth::Handle<hearth::Object> audio = content.Instantiate("world/audio");
+    ASSERT_TRUE(audio);
+    world.Tick();
+    Brevano::AudioManager* manager = Brevano::AudioManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    int holders = 0;
+    for (const hearth::Handle<hearth::Object>& child : audio->Children()) holders += child->Name() == "AUDIO_SOURCES";
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(manager->sourcesGO->Parent(), audio.Get());
+    ASSERT_TRUE(manager->music);
+    EXPECT_TRUE(manager->music->IsPlaying());
+    EXPECT_TRUE(manager->sfx && manager->sfx->clickDown);
+    hearth::sound::SetOutput(nullptr);
 }
 
 }  // namespace
