@@ -3,6 +3,7 @@
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
 #include "core/level/runtime.h"
+#include "core/math/counting.h"
 #include "core/saves/player_data.h"
 
 #include "platform/base/enum_names.h"
@@ -53,7 +54,7 @@ void LevelCommand::Step(int step) {
     else
         hearth::log::Info("Previus Level");
     PlayerData& player = PlayerData::Instance();
-    player.level = player.level.Value() + step;
+    player.level = SaturatingAdd(player.level.Value(), step);
     player.level.Save();
     hearth::SceneLoader::ReloadActive();
     BuildInfo();

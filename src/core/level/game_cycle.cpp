@@ -6,6 +6,7 @@
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
 #include "core/level/runtime.h"
+#include "core/math/counting.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -210,10 +211,10 @@ void GameCycle::SkipLevel() {
     const std::vector<int>& saved = player.savedRewardLevels.Value();
     bool savedReward = std::find(saved.begin(), saved.end(), player.level.Value()) != saved.end();
     if (!rewardLevel || savedReward) {
-        player.usualLevel = player.usualLevel.Value() + 1;
+        player.usualLevel = SaturatingAdd(player.usualLevel.Value(), 1);
         player.usualLevel.Save();
     }
-    player.level = player.level.Value() + 1;
+    player.level = SaturatingAdd(player.level.Value(), 1);
     player.level.Save();
     Runtime::Instance().LoadLevel();
     UIScreens& screens = UIScreens::Instance();

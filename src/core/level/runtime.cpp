@@ -3,6 +3,7 @@
 #include "core/level/environment.h"
 #include "core/level/game_cycle.h"
 #include "core/level/level_order.h"
+#include "core/math/counting.h"
 #include "core/remote/remote_records.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
@@ -141,10 +142,10 @@ void Runtime::CompleteLevel() {
     } else {
         hearth::log::Info("Track usual level complete {}", player.usualLevel.Value());
         QuibKit::trackLevelCompleted(tag, player.usualLevel.Value(), RewardStars);
-        player.usualLevel = player.usualLevel.Value() + 1;
+        player.usualLevel = SaturatingAdd(player.usualLevel.Value(), 1);
         player.usualLevel.Save();
     }
-    player.level = player.level.Value() + 1;
+    player.level = SaturatingAdd(player.level.Value(), 1);
     player.level.Save();
     RewardStars = 0;
 
@@ -165,7 +166,7 @@ std::shared_ptr<LevelData> Runtime::CurrentLevelData() const {
 }
 
 std::shared_ptr<LevelData> Runtime::NextLevelData() const {
-    return Location::FindLevelContainer(PlayerData::Instance().level.Value() + 1);
+    return Location::FindLevelContainer(SaturatingAdd(PlayerData::Instance().level.Value(), 1));
 }
 
 const Location* Runtime::CurrentLocationData() const {

@@ -2,7 +2,11 @@
 
 #include "level_fixture.h"
 
+#include "core/saves/player_data.h"
+
 #include "platform/base/log.h"
+
+#include <climits>
 
 #include <filesystem>
 #include <fstream>
@@ -50,6 +54,10 @@ TEST_F(LocationsTest, LevelNumbersWalkTheLocationsAndRepeatFromTheSecond) {
     EXPECT_EQ(Location::FindLevelContainer(8), locations[2].levelContainers[0]);
     EXPECT_EQ(Location::FindLevelContainer(10), locations[1].levelContainers[0]);
     EXPECT_EQ(Location::FindLocation(16), &locations[1]);
+
+    PlayerData::Instance().level = INT_MAX;  // an edited save: the next level must not wrap round to level 1
+    EXPECT_EQ(Runtime::Instance().NextLevelData(), Runtime::Instance().CurrentLevelData());
+    EXPECT_NE(Runtime::Instance().CurrentLevelData(), locations[0].levelContainers[0]);
 }
 
 TEST_F(LocationsTest, OddListsStayInsideThemselves) {
