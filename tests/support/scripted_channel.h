@@ -16,7 +16,8 @@ namespace hearth::testing {
 struct ScriptedChannel : QuietChannel {
     std::vector<std::string> calls;
     std::set<std::string, std::less<>> ready;  ///< Places with an ad ready.
-    bool policyAllows = false;                 ///< The answer of IsAdBeOpenInLevel.
+    int readyFor = -1;  ///< From 0: a ready place answers ready this many more times, then not (a video that goes).
+    bool policyAllows = false;  ///< The answer of IsAdBeOpenInLevel.
     bool isAd2 = false;
     /// Handlers of opened videos, answered by Finish.
     std::vector<Xr::PlayedHandler> playing;
@@ -32,7 +33,9 @@ struct ScriptedChannel : QuietChannel {
 
     bool IsAdReady(std::string_view place) override {
         calls.push_back(fmt::format("IsAdReady {}", place));
-        return ready.contains(place);
+        if (!ready.contains(place) || readyFor == 0) return false;
+        if (readyFor > 0) --readyFor;
+        return true;
     }
     void OpenAd(std::string_view place, Xr::PlayedHandler handler) override {
         calls.push_back(fmt::format("OpenAd {}", place));
