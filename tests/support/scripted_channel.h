@@ -50,6 +50,9 @@ struct ScriptedChannel : QuietChannel {
                   float winH) override {
         calls.push_back(fmt::format("OpenAdYs {} {} {} {} {} {} {}", place, width, height, x, y, winW, winH));
     }
+    void OpenNativeAd(const ui::RectTransform&, std::string_view place) override {
+        calls.push_back(fmt::format("OpenNativeAd {}", place));
+    }
     void SetPushItemVisible(bool visible) override { calls.push_back(fmt::format("PushItem {}", visible)); }
     void TJCustomEvent(std::string_view id, std::string_view label) override {
         calls.push_back(fmt::format("TJ {} {}", id, label));
