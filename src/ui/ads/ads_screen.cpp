@@ -17,6 +17,12 @@ void AdsScreen::Describe(hearth::Fields& f) {
 void AdsScreen::Setup() {
     SetAlpha(0.f);
     LetInputThrough(true);
+    ShowView(false);
+}
+
+void AdsScreen::ShowView(bool shown) {
+    // A view of its own is switched off while nothing plays, so that an invisible screen costs no drawing.
+    if (group && &group->Owner() != &Owner()) group->Owner().SetActive(shown);
 }
 
 void AdsScreen::SetAlpha(float alpha) {
@@ -57,6 +63,7 @@ hearth::Routine AdsScreen::DoShow(std::string place, std::function<void(bool)> c
     LetInputThrough(true);
     co_await hearth::Wait(1.f);
 
+    ShowView(true);
     LetInputThrough(false);
     Fade(1.f);
     if (title) title->SetText(place);
@@ -79,6 +86,7 @@ hearth::Routine AdsScreen::Hide(bool result) {
     LetInputThrough(true);
     Fade(0.f);
     co_await hearth::Wait(0.5f);
+    ShowView(false);
     if (resultCallback) {
         std::function<void(bool)> callback = std::move(resultCallback);
         resultCallback = nullptr;

@@ -30,7 +30,7 @@ public:
     hearth::Routine Hide(bool result);
 
     std::function<void(bool)> resultCallback;
-    hearth::Handle<hearth::ui::CanvasGroup> group;
+    hearth::Handle<hearth::ui::CanvasGroup> group;  ///< Of the whole screen, or of a view below it.
     hearth::Handle<CustomButton> close;
     hearth::Handle<hearth::Object> process;  ///< The "playing" mark.
     hearth::Handle<hearth::ui::Label> title;
@@ -38,6 +38,7 @@ public:
 private:
     void SetAlpha(float alpha);
     void LetInputThrough(bool through);
+    void ShowView(bool shown);
     hearth::TweenHandle Fade(float to);
 
     hearth::RoutineHandle show_;

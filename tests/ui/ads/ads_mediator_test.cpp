@@ -5,6 +5,8 @@
 
 #include "offer_fixture.h"
 
+#include "platform/content/content.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +142,25 @@ TEST_F(AdsMediatorTest, AWidgetWithoutADeclineOffersOnlyTheVideo) {
     channel->Finish(false);
     EXPECT_EQ(results, (std::vector<Result>{Result::AdsAbort}));
     EXPECT_TRUE(Usable(take)) << "the video is still there to try again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsOfferPrefab, ItsPartsAreWiredToTheWidget) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    hearth::Handle<hearth::Object> offer = content.Instantiate("ui/widgets/ads_offer");
+    ASSERT_TRUE(offer);
+    AdsMediator* mediator = offer->Get<AdsMediator>();
+    ASSERT_NE(mediator, nullptr);
+    ASSERT_TRUE(mediator->takeOffer && mediator->noThanks && mediator->progress && mediator->available);
+    EXPECT_TRUE(mediator->available->IsChildOf(mediator->takeOffer->OwnerHandle()));
+    mediator->ShowOffer("gift_vozu");  // no channel: no video
+    EXPECT_FALSE(mediator->takeOffer->Owner().ActiveSelf());
+    EXPECT_TRUE(mediator->progress->ActiveSelf());
+    EXPECT_TRUE(mediator->noThanks->Owner().ActiveSelf());
 }
 
 }  // namespace

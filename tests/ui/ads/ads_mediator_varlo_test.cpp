@@ -8,6 +8,8 @@
 
 #include "offer_fixture.h"
 
+#include "platform/content/content.h"
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 
@@ -185,6 +187,29 @@ TEST_F(SimulatedAdTest, ClosingItEarlyCountsAsNotWatched) {
     EXPECT_TRUE(Usable(decline));
     Ticks(60 * 4);
     EXPECT_EQ(results.size(), 1u) << "the stopped ad ends nothing more";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsScreenPrefab, ItsPartsAreWiredAndItsViewWaitsSwitchedOff) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    hearth::Handle<hearth::Object> screen = content.Instantiate("ui/screens/ads_screen");
+    ASSERT_TRUE(screen);
+    AdsScreen& ad = AdsScreen::Instance();
+    EXPECT_EQ(&ad.Owner(), screen.Get());
+    ASSERT_TRUE(ad.group && ad.close && ad.process && ad.title);
+    EXPECT_FALSE(ad.group->Owner().ActiveSelf());
+    bool watched = false;
+    ad.Show("gift_vozu", [&](bool result) { watched = result; });
+    for (int i = 0; i < 65; ++i) world.Tick();
+    EXPECT_TRUE(ad.group->Owner().ActiveSelf());
+    EXPECT_EQ(ad.title->text, "gift_vozu");
+    for (int i = 0; i < 60 * 7; ++i) world.Tick();
+    EXPECT_TRUE(watched);
+    EXPECT_FALSE(ad.group->Owner().ActiveSelf());
 }
 
 }  // namespace
