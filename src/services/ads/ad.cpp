@@ -74,7 +74,7 @@ void AD::OpenVideo(std::string_view adName, std::function<void(bool)> onPlayed) 
         } else {
             GameTJ::VideoAD_Fail(name);
         }
-        onPlayed(played);
+        if (onPlayed) onPlayed(played);
     };
     if (GameTest::isSkipVideoAd)
         finish(true);

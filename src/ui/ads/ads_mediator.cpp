@@ -44,7 +44,9 @@ void AdsMediator::ResetState(bool isCloseAds) {
     if (takeOffer) {
         takeOffer->ResetState();
         takeOffer->IsClickable(isRewardedAvailable);
-        takeOffer->OnClickAction = [this] { TakeOffer(); };
+        takeOffer->OnClickAction = [self = hearth::Handle<AdsMediator>(this)] {
+            if (self) self->TakeOffer();
+        };
         takeOffer->Owner().SetActive(isRewardedAvailable);
     }
     if (noThanks) {
@@ -112,7 +114,9 @@ void AdsMediator::ArmNoThanks() {
     noThanks->IsClickable(true);
     noThanks->Owner().SetActive(true);
     noThanks->ResetState();
-    noThanks->OnClickAction = [this] { DeclineOffer(); };
+    noThanks->OnClickAction = [self = hearth::Handle<AdsMediator>(this)] {
+        if (self) self->DeclineOffer();
+    };
 }
 
 hearth::Routine AdsMediator::ShowNoThanksDelay() {

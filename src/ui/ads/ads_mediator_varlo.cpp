@@ -51,7 +51,9 @@ void AdsMediatorVarlo::ResetState(bool isCloseAds) {
         takeOffer->Owner().SetActive(true);
         takeOffer->ResetState();
         takeOffer->IsClickable(false);
-        takeOffer->OnClickAction = [this] { TakeOffer(); };
+        takeOffer->OnClickAction = [self = hearth::Handle<AdsMediatorVarlo>(this)] {
+            if (self) self->TakeOffer();
+        };
     }
     if (noThanks) {
         if (isCloseAds) {
@@ -155,7 +157,9 @@ void AdsMediatorVarlo::ArmNoThanks() {
     noThanks->IsClickable(true);
     noThanks->Owner().SetActive(true);
     noThanks->ResetState();
-    noThanks->OnClickAction = [this] { DeclineOffer(); };
+    noThanks->OnClickAction = [self = hearth::Handle<AdsMediatorVarlo>(this)] {
+        if (self) self->DeclineOffer();
+    };
 }
 
 hearth::Routine AdsMediatorVarlo::ShowNoThanksDelay() {
