@@ -154,8 +154,8 @@ AdBox AD::LoadMsgBox(int screenWidth, int screenHeight, float rate, bool lowerOf
     int y = h - size - 20;
     if (lowerOffset) y += static_cast<int>(std::floor(static_cast<float>(size) * 0.125f));
     const int x = (screenWidth - size) / 2;
-    return {static_cast<float>(size), static_cast<float>(size), static_cast<float>(x), static_cast<float>(y),
-            static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    return {static_cast<float>(size), static_cast<float>(size),        static_cast<float>(x),
+            static_cast<float>(y),    static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
 }
 
 void AD::OpenLoadMsg(float rate) {

@@ -89,8 +89,8 @@ struct AD {
 
     static inline std::vector<VideoCompleteHandler> eventVideoComplete;
     static inline bool haveOpenedBanner = false;
-    static inline bool isShowing = false;       ///< The cross-promotion box is wanted.
-    static inline int deepWillRestore = 0;      ///< Hides still waiting for their restore.
+    static inline bool isShowing = false;   ///< The cross-promotion box is wanted.
+    static inline int deepWillRestore = 0;  ///< Hides still waiting for their restore.
     static inline bool isLoadMsgOpened = false;
     static inline float screenRate169 = 16.f / 9.f;  ///< Height over width of the box's reference screen.
 };

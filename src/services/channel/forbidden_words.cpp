@@ -13,7 +13,7 @@ namespace {
 
 HEARTH_STATIC_RESET([] { ForbiddenWords::words.clear(); });
 
-constexpr std::string_view kSeparator = "\xE3\x80\x81";       // U+3001, the ideographic comma
+constexpr std::string_view kSeparator = "\xE3\x80\x81";         // U+3001, the ideographic comma
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
 
 /// Ordinal comparison without regard to case, for the letters that have case in names typed here.

@@ -62,10 +62,18 @@ TEST_F(AdTest, ReadyThenOpenVideoAsksShowsAndReportsInOrder) {
         Calls calls;
         std::vector<std::string> answers;
     } cases[] = {
-        {"watched", true, true, true,
-         Join({{"IsAdReady gift_vozu"}, kShown, kPlay, {"OpenAd gift_vozu"}, kWatched}), {"played True"}},
-        {"not watched", true, false, true,
-         Join({{"IsAdReady gift_vozu"}, kShown, kPlay, {"OpenAd gift_vozu"}, kNotWatched}), {"played False"}},
+        {"watched",
+         true,
+         true,
+         true,
+         Join({{"IsAdReady gift_vozu"}, kShown, kPlay, {"OpenAd gift_vozu"}, kWatched}),
+         {"played True"}},
+        {"not watched",
+         true,
+         false,
+         true,
+         Join({{"IsAdReady gift_vozu"}, kShown, kPlay, {"OpenAd gift_vozu"}, kNotWatched}),
+         {"played False"}},
         {"none ready, told", false, false, true, {"IsAdReady gift_vozu"}, {"not ready"}},
         {"none ready, nobody to tell", false, false, false, {"IsAdReady gift_vozu"}, {}},
     };
@@ -96,7 +104,8 @@ TEST_F(AdTest, TestModeSkipsVideosAndItsOverrideDecidesReadiness) {
     struct Case {
         bool enabled, useDebug, debugReady, channelReady, expected;
     } cases[] = {
-        {true, true, true, false, true},   {true, true, false, true, false},
+        {true, true, true, false, true},
+        {true, true, false, true, false},
         {false, true, false, true, true},  // the override needs test mode
         {true, false, false, true, true},
     };
@@ -251,9 +260,9 @@ TEST_F(HutuiTest, TheBoxLiesOverTheMarkedAreaMeasuredFromTheTopLeft) {
 }
 
 TEST_F(HutuiTest, DialogsHideTheBoxAndTheLastRestoreBringsItBack) {
-    ZQ::AD::ShowHutui();                                   // the start screen
-    ZQ::AD::HideHutui(true);                               // settings
-    ZQ::AD::HideHutui(true);                               // then the exit dialog over it
+    ZQ::AD::ShowHutui();      // the start screen
+    ZQ::AD::HideHutui(true);  // settings
+    ZQ::AD::HideHutui(true);  // then the exit dialog over it
     ZQ::AD::RestoreHutui();
     EXPECT_EQ(ZQ::AD::deepWillRestore, 1);
     ZQ::AD::RestoreHutui();
@@ -265,8 +274,8 @@ TEST_F(HutuiTest, DialogsHideTheBoxAndTheLastRestoreBringsItBack) {
     ZQ::AD::HideHutui(false);  // the start screen leaves: the wish and the pending restore go
     ZQ::AD::RestoreHutui();
     ZQ::AD::ShowHutui();
-    EXPECT_EQ(channel->Take(), (Calls{"CloseAd mini_video", "CloseAd mini_video",
-                                      "OpenAdYs mini_video 200 300 40 120 1080 1920"}));
+    EXPECT_EQ(channel->Take(),
+              (Calls{"CloseAd mini_video", "CloseAd mini_video", "OpenAdYs mini_video 200 300 40 120 1080 1920"}));
 
     world.Destroy(marker->OwnerHandle());
     world.Tick();

@@ -131,8 +131,10 @@ TEST_F(WechatTest, WritingTheRecordReadsItAndAnUnreadableOneLogsOut) {
 }
 
 TEST(ForbiddenWords, ListLinesSplitOnIdeographicCommasWithoutWhiteSpace) {
-    std::string text = "-- names of staff\n\nab\xE3\x80\x81" "c d\xE3\x80\x81\xE3\x80\x81 \xE3\x80\x81\r\n"
-                       "  --not a comment\n\xE7\xAE\xA1\xE7\x90\x86\xE3\x80\x80\xE5\x91\x98";  // 管理　员
+    std::string text =
+        "-- names of staff\n\nab\xE3\x80\x81"
+        "c d\xE3\x80\x81\xE3\x80\x81 \xE3\x80\x81\r\n"
+        "  --not a comment\n\xE7\xAE\xA1\xE7\x90\x86\xE3\x80\x80\xE5\x91\x98";  // 管理　员
     EXPECT_EQ(ZQ::ForbiddenWords::ParseWords(text),
               (std::vector<std::string>{"ab", "cd", "--notacomment", "\xE7\xAE\xA1\xE7\x90\x86\xE5\x91\x98"}));
 }
@@ -143,8 +145,13 @@ TEST(ForbiddenWords, ANameHoldingAnEntryIsForbiddenWhateverItsCaseAndSpaces) {
         const char* name;
         bool forbidden;
     } cases[] = {
-        {"xAB y", true}, {"a b", true},  {"A\tB", true}, {"ba", false}, {"", false},
-        {"Chef", false}, {"\xE5\xAE\xA2 \xE6\x9C\x8D\xE5\xB0\x8F\xE5\x88\x9A", true},  // 客 服小刚
+        {"xAB y", true},
+        {"a b", true},
+        {"A\tB", true},
+        {"ba", false},
+        {"", false},
+        {"Chef", false},
+        {"\xE5\xAE\xA2 \xE6\x9C\x8D\xE5\xB0\x8F\xE5\x88\x9A", true},  // 客 服小刚
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZQ::ForbiddenWords::isForbidden(c.name), c.forbidden) << c.name;
