@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Result = AdsMediator::ResultMediator;
@@ -76,6 +78,10 @@ TEST_F(AdsMediatorTest, AWatchedVideoEndsTheOfferWithItsReward) {
     channel->Finish(true);
     EXPECT_TRUE(InputOpen());
     EXPECT_EQ(results, (std::vector<Result>{Result::AdsDone}));
+    std::vector<std::string> calls = channel->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "TJ onVideoShow double_vozu"), 2)
+        << "shown once at the offer and once more at the tap, as the channel counts them";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "TJ onVideoCompleted double_vozu"), 1);
     EXPECT_EQ(raised, results);
     EXPECT_FALSE(decline->Owner().ActiveSelf());
     EXPECT_FALSE(take->IsClickable());
