@@ -103,6 +103,12 @@ void UIScreens::GoToScreen(TypeScreen typeScreen, bool immediately) {
     }
 }
 
+void UIScreens::HideShownAtOnce() {
+    for (const hearth::Handle<hearth::Component>& shown : shownElements)
+        if (IScreenElement* screen = AsElement(shown)) screen->Hide(true);
+    shownElements.clear();
+}
+
 void UIScreens::PopupScreen(TypeScreen typeScreen, bool immediately) {
     if (typeScreen == TypeScreen::NONE) return;
     currentPopupScreen_ = typeScreen;
