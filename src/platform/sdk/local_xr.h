@@ -10,9 +10,9 @@
 //
 // Handlers: each is called exactly once, on the main thread. From a later frame: a video's or interstitial's when
 // its card closes (a scripted one in the next frame), Login's when the sign-in card is answered, and the answers of
-// ads, pages and sign-in that cannot open (unknown or switched-off places, no UI). At once: every handler still
-// waiting when the channel is destroyed or its UI goes with the world (not played, not signed in). CloseAd closes a
-// card without a second call: a video closed that way was not played.
+// ads, pages and sign-in that cannot open (unknown or switched-off places, no UI). At once: CloseAd on an open card
+// (a video closed that way was not played; nothing is called again later), and every handler still waiting when
+// the channel is destroyed or its UI goes with the world (not played, not signed in).
 //
 // The channel's name is given (--channel; "desktop" by default, which holds no "test"). The project id and which
 // place names are which ads come from the settings. Analytics events and ad requests go to the analytics log as
