@@ -357,6 +357,9 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     LocalXrScript* script = Script();
     if (kind == XrAdKind::Video) {
         if (!IsAdReady(place)) return refuse("it is not ready");
+        // One video at a time, as on a phone.
+        if (std::any_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }))
+            return refuse("another video is playing");
         Card& card = Open(std::string(place), kVideo, script ? nullptr : "sdk/video_card");
         if (!script && !card.root) {
             Close(card, false, false);

@@ -320,6 +320,27 @@ TEST_F(ChannelCards, ARewardedCardIsModalAndPaysOnlyAfterItsCountdown) {
     EXPECT_EQ(gameClicks, 1);
 }
 
+TEST_F(ChannelCards, CardsArriveAndCountDownWhileGameTimeIsStopped) {
+    // A pause dialog stops game time before it asks for its interstitial.
+    world.SetTimeScale(0.f);
+    Heard heard;
+    channel.OpenAd("skin_vozu", heard.Handler());
+    Wait(40);
+    Handle<Object> panel = channel.CardOf("skin_vozu")->Find("Panel");
+    EXPECT_NEAR(panel->LocalScale().x, 1.f, 1e-3f);
+    float ring = panel->Find("Timer/Ring")->Get<ui::Image>()->fillAmount;
+    EXPECT_LT(ring, 0.9f);
+    EXPECT_GT(ring, 0.7f);
+    // A second video, of another place, waits for none: it is refused.
+    Heard other;
+    channel.OpenAd("gold_vozu", other.Handler());
+    Wait(1);
+    EXPECT_EQ(other.answers, std::vector<bool>{false});
+    EXPECT_TRUE(heard.answers.empty());
+    channel.CloseAd("skin_vozu");
+    EXPECT_EQ(heard.answers, std::vector<bool>{false});
+}
+
 TEST_F(ChannelCards, TheBackKeyClosesTheTopCardAndCloseAdDoesNotAnswerTwice) {
     Heard backed, closed;
     channel.OpenAd("double_vozu", backed.Handler());
