@@ -169,7 +169,9 @@ void LocalXrChannel::Step() {
         if (card.kind != kVideo || !card.root || card.rewarded) continue;
         float seconds = settings_.videoSeconds;
         float elapsed = static_cast<float>(now - card.openedAt);
-        if (auto* ring = On<ui::Image>(card.root, "Panel/Timer/Ring")) ring->fillAmount = std::clamp(1.f - elapsed / seconds, 0.f, 1.f);
+        const float part = std::clamp(elapsed / seconds, 0.f, 1.f);
+        if (auto* ring = On<ui::Image>(card.root, "Panel/Timer/Ring")) ring->fillAmount = 1.f - part;
+        if (auto* bar = On<ui::Image>(card.root, "Panel/Hint/Track/Fill")) bar->fillAmount = part;
         int left = static_cast<int>(std::ceil(seconds - elapsed));
         if (auto* count = On<ui::Label>(card.root, "Panel/Timer/Count"); count && left != card.shownCount) {
             card.shownCount = left;
