@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 namespace hearth::sdk {
 
@@ -37,6 +38,18 @@ std::string RandomHex(int bytes) {
         out += kDigits[value & 0xFu];
     }
     return out;
+}
+
+/// Tells a card's waiting handlers "no" while the channel or its world goes: the game may be half torn down, so an
+/// error there is logged and the others still hear theirs.
+template <class CardT>
+void AnswerNo(CardT& card) {
+    try {
+        if (card.handler) std::exchange(card.handler, {})(false);
+        if (card.loginHandler) std::exchange(card.loginHandler, {})(false);
+    } catch (const std::exception& error) {
+        log::Error("A channel handler failed while the channel closed: {}", error.what());
+    }
 }
 
 /// A user made here: a fresh id and token, as a channel's sign-in would hand them out.
@@ -107,10 +120,7 @@ LocalXrChannel::~LocalXrChannel() {
     }
     world_ = nullptr;
     input::HoldGameInput(false);
-    for (auto& card : open) {
-        if (card->handler) std::exchange(card->handler, {})(false);
-        if (card->loginHandler) std::exchange(card->loginHandler, {})(false);
-    }
+    for (auto& card : open) AnswerNo(*card);
 }
 
 // ---- the layer
@@ -140,10 +150,7 @@ void LocalXrChannel::LayerGone() {
     pending_.clear();
     std::vector<std::unique_ptr<Card>> open = std::move(cards_);
     UpdateHold();
-    for (auto& card : open) {
-        if (card->handler) std::exchange(card->handler, {})(false);
-        if (card->loginHandler) std::exchange(card->loginHandler, {})(false);
-    }
+    for (auto& card : open) AnswerNo(*card);
 }
 
 void LocalXrChannel::Later(std::function<void()> call) {
@@ -159,13 +166,14 @@ void LocalXrChannel::Step() {
     if (!world_) return;
     const std::uint64_t frame = world_->FrameCount();
     const double now = world_->RealNow();
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        Card& card = *cards_[i];
-        if (card.scripted && frame > card.scriptedFrame) {
-            Close(card, *card.scripted, true);
-            --i;
-            continue;
-        }
+    // Scripted cards that are due close first; their handlers may open or close others.
+    std::vector<std::string> due;
+    for (const auto& card : cards_)
+        if (card->scripted && frame > card->scriptedFrame) due.push_back(card->place);
+    for (const std::string& place : due)
+        if (Card* card = Find(place); card && card->scripted) Close(*card, *card->scripted, true);
+    for (auto& each : cards_) {
+        Card& card = *each;
         if (card.kind != kVideo || !card.root || card.rewarded) continue;
         float seconds = settings_.videoSeconds;
         float elapsed = static_cast<float>(now - card.openedAt);
@@ -185,16 +193,16 @@ void LocalXrChannel::Step() {
             SetActive(card.root, "Panel/Done", true);
         }
     }
-    std::vector<Pending> due;
+    std::vector<Pending> answers;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->frame < frame) {
-            due.push_back(std::move(*it));
+            answers.push_back(std::move(*it));
             it = pending_.erase(it);
         } else {
             ++it;
         }
     }
-    for (Pending& p : due) p.call();
+    for (Pending& p : answers) p.call();
 }
 
 // ---- cards
