@@ -269,8 +269,6 @@ void LocalXrChannel::Wire(Card& card) {
             if (Card* open = Find(place)) Close(*open, open->rewarded, true);
         });
         bind("Panel/Collect", closeWith(true));
-        SetActive(card.root, "Panel/Collect", false);
-        SetActive(card.root, "Panel/Done", false);
         if (auto* count = On<ui::Label>(card.root, "Panel/Timer/Count"))
             count->SetText(std::to_string(static_cast<int>(std::ceil(settings_.videoSeconds))));
         break;
@@ -347,7 +345,10 @@ bool LocalXrChannel::IsAdReady(std::string_view place) {
         return it != script->readyAt.end() ? it->second : script->ready;
     }
     switch (kind) {
-    case XrAdKind::Video: return !IsOpen(place) && ui::UiSystem::Current() && Content::TryCurrent();
+    case XrAdKind::Video:
+        // One video at a time, and only where it can be drawn.
+        return std::none_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }) &&
+               ui::UiSystem::Current() && Content::TryCurrent();
     case XrAdKind::Interstitial: return settings_.interstitials;
     case XrAdKind::Banner: return settings_.banner;
     case XrAdKind::Box: return settings_.boxes;
@@ -366,10 +367,9 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     if (IsOpen(place)) return refuse("it is already open");
     LocalXrScript* script = Script();
     if (kind == XrAdKind::Video) {
-        if (!IsAdReady(place)) return refuse("it is not ready");
-        // One video at a time, as on a phone.
         if (std::any_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }))
             return refuse("another video is playing");
+        if (!IsAdReady(place)) return refuse("it is not ready");
         Card& card = Open(std::string(place), kVideo, script ? nullptr : "sdk/video_card");
         if (!script && !card.root) {
             Close(card, false, false);
