@@ -83,6 +83,7 @@ struct LocalXrChannel::Card {
     std::uint64_t scriptedFrame = 0;  ///< A scripted card closes in the frame after this one...
     std::optional<bool> scripted;     ///< ...with this result.
     int shownCount = -1;
+    std::uint64_t id = 0;  ///< Its buttons find it by this, never a later card of the same place.
 };
 
 /// The channel's presence in a world: runs its countdowns and answers each frame, and tells it when the world goes.
@@ -213,6 +214,12 @@ LocalXrChannel::Card* LocalXrChannel::Find(std::string_view place) const {
     return nullptr;
 }
 
+LocalXrChannel::Card* LocalXrChannel::FindId(std::uint64_t id) const {
+    for (const auto& card : cards_)
+        if (card->id == id) return card.get();
+    return nullptr;
+}
+
 bool LocalXrChannel::IsOpen(std::string_view place) const { return Find(place) != nullptr; }
 
 Handle<Object> LocalXrChannel::CardOf(std::string_view place) const {
@@ -222,6 +229,7 @@ Handle<Object> LocalXrChannel::CardOf(std::string_view place) const {
 
 LocalXrChannel::Card& LocalXrChannel::Open(std::string place, int kind, const char* templatePath) {
     auto card = std::make_unique<Card>();
+    card->id = ++lastCardId_;
     card->place = std::move(place);
     card->kind = kind;
     card->modal = kind == kVideo || kind == kInterstitial || kind == kPage;
@@ -253,20 +261,20 @@ void LocalXrChannel::Wire(Card& card) {
             line->key = fmt::format("xr_promo_{}_line", promo);
     }
 
-    const std::string place = card.place;
+    const std::uint64_t id = card.id;
     auto bind = [&](std::string_view path, std::function<void()> action) {
         if (auto* button = On<ui::Button>(card.root, path)) button->onClick.Subscribe(nullptr, std::move(action));
     };
-    auto closeWith = [this, place](bool result) {
-        return [this, place, result] {
-            if (Card* open = Find(place)) Close(*open, result, true);
+    auto closeWith = [this, id](bool result) {
+        return [this, id, result] {
+            if (Card* open = FindId(id)) Close(*open, result, true);
         };
     };
     switch (card.kind) {
     case kVideo:
         // Closing early is not played; once the countdown is over every way out is.
-        bind("Panel/Close", [this, place] {
-            if (Card* open = Find(place)) Close(*open, open->rewarded, true);
+        bind("Panel/Close", [this, id] {
+            if (Card* open = FindId(id)) Close(*open, open->rewarded, true);
         });
         bind("Panel/Collect", closeWith(true));
         if (auto* count = On<ui::Label>(card.root, "Panel/Timer/Count"))
@@ -504,14 +512,17 @@ void LocalXrChannel::OpenExitGame() {
     OpenPage(kExitPage, "sdk/exit_dialog");
     Card* card = Find(kExitPage);
     if (!card) return;
+    const std::uint64_t id = card->id;
     if (auto* quit = On<ui::Button>(card->root, "Panel/Quit"))
-        quit->onClick.Subscribe(nullptr, [this] {
-            if (Card* open = Find(kExitPage)) Close(*open, true, false);
+        quit->onClick.Subscribe(nullptr, [this, id] {
+            Card* open = FindId(id);
+            if (!open) return;
+            Close(*open, true, false);
             ApplicationExit();
         });
     if (auto* stay = On<ui::Button>(card->root, "Panel/Stay"))
-        stay->onClick.Subscribe(nullptr, [this] {
-            if (Card* open = Find(kExitPage)) Close(*open, false, false);
+        stay->onClick.Subscribe(nullptr, [this, id] {
+            if (Card* open = FindId(id)) Close(*open, false, false);
         });
 }
 
@@ -546,9 +557,9 @@ void LocalXrChannel::Login(int kind, std::function<void(bool)> handler) {
         Later([waiting = std::move(waiting)] { waiting(false); });
         return;
     }
-    auto answer = [this](bool success) {
-        return [this, success] {
-            if (Card* open = Find(kLoginPage)) Close(*open, success, true);
+    auto answer = [this, id = card.id](bool success) {
+        return [this, id, success] {
+            if (Card* open = FindId(id)) Close(*open, success, true);
         };
     };
     if (auto* signIn = On<ui::Button>(card.root, "Panel/SignIn")) signIn->onClick.Subscribe(nullptr, answer(true));

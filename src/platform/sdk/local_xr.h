@@ -125,6 +125,7 @@ private:
     void Later(std::function<void()> call);
     bool EnsureLayer();
     Card* Find(std::string_view place) const;
+    Card* FindId(std::uint64_t id) const;
     Card& Open(std::string place, int kind, const char* templatePath);
     void Close(Card& card, bool result, bool callHandler);
     void CloseTopModal();
@@ -149,6 +150,7 @@ private:
     bool signedIn_ = false;
     std::string userInfo_;  ///< The signed-in user's record; never logged.
     int promo_ = 0;         ///< Which house promotion the next card shows.
+    std::uint64_t lastCardId_ = 0;
 };
 
 }  // namespace hearth::sdk
