@@ -78,8 +78,8 @@ struct LocalXrChannel::Card {
     Xr::PlayedHandler handler;
     std::function<void(bool)> loginHandler;
     Handle<Object> root;
-    double openedAt = 0;      ///< Real seconds of the world.
-    bool rewarded = false;    ///< A video's countdown is over.
+    double openedAt = 0;              ///< Real seconds of the world.
+    bool rewarded = false;            ///< A video's countdown is over.
     std::uint64_t scriptedFrame = 0;  ///< A scripted card closes in the frame after this one...
     std::optional<bool> scripted;     ///< ...with this result.
     int shownCount = -1;
@@ -271,27 +271,27 @@ void LocalXrChannel::Wire(Card& card) {
         };
     };
     switch (card.kind) {
-    case kVideo:
-        // Closing early is not played; once the countdown is over every way out is.
-        bind("Panel/Close", [this, id] {
-            if (Card* open = FindId(id)) Close(*open, open->rewarded, true);
-        });
-        bind("Panel/Collect", closeWith(true));
-        if (auto* count = On<ui::Label>(card.root, "Panel/Timer/Count"))
-            count->SetText(std::to_string(static_cast<int>(std::ceil(settings_.videoSeconds))));
-        break;
-    case kInterstitial:
-        bind("Panel/Close", closeWith(true));
-        bind("Panel/Play", closeWith(true));
-        break;
-    case kBanner:
-    case kBox:
-        bind("Close", closeWith(true));
-        SetActive(card.root, "Badge", pushItem_);
-        break;
-    default:
-        bind("Panel/Close", closeWith(false));
-        break;
+        case kVideo:
+            // Closing early is not played; once the countdown is over every way out is.
+            bind("Panel/Close", [this, id] {
+                if (Card* open = FindId(id)) Close(*open, open->rewarded, true);
+            });
+            bind("Panel/Collect", closeWith(true));
+            if (auto* count = On<ui::Label>(card.root, "Panel/Timer/Count"))
+                count->SetText(std::to_string(static_cast<int>(std::ceil(settings_.videoSeconds))));
+            break;
+        case kInterstitial:
+            bind("Panel/Close", closeWith(true));
+            bind("Panel/Play", closeWith(true));
+            break;
+        case kBanner:
+        case kBox:
+            bind("Close", closeWith(true));
+            SetActive(card.root, "Badge", pushItem_);
+            break;
+        default:
+            bind("Panel/Close", closeWith(false));
+            break;
     }
 }
 
@@ -353,14 +353,18 @@ bool LocalXrChannel::IsAdReady(std::string_view place) {
         return it != script->readyAt.end() ? it->second : script->ready;
     }
     switch (kind) {
-    case XrAdKind::Video:
-        // One video at a time, and only where it can be drawn.
-        return std::none_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }) &&
-               ui::UiSystem::Current() && Content::TryCurrent();
-    case XrAdKind::Interstitial: return settings_.interstitials;
-    case XrAdKind::Banner: return settings_.banner;
-    case XrAdKind::Box: return settings_.boxes;
-    default: return false;
+        case XrAdKind::Video:
+            // One video at a time, and only where it can be drawn.
+            return std::none_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }) &&
+                   ui::UiSystem::Current() && Content::TryCurrent();
+        case XrAdKind::Interstitial:
+            return settings_.interstitials;
+        case XrAdKind::Banner:
+            return settings_.banner;
+        case XrAdKind::Box:
+            return settings_.boxes;
+        default:
+            return false;
     }
 }
 

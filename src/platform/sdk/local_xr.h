@@ -47,11 +47,11 @@ struct LocalXrScript {
         NotPlayed,    ///< Closed early.
         NeverCloses,  ///< Stays open until CloseAd or the channel's end.
     };
-    bool ready = true;                                  ///< Whether a known place is ready, unless listed below.
+    bool ready = true;                                 ///< Whether a known place is ready, unless listed below.
     std::map<std::string, bool, std::less<>> readyAt;  ///< Readiness by place name.
-    Video video = Video::Played;                        ///< How each video opened from now on ends.
-    bool interstitialShown = true;                      ///< What an interstitial's handler hears.
-    bool login = true;                                  ///< Whether sign-in succeeds.
+    Video video = Video::Played;                       ///< How each video opened from now on ends.
+    bool interstitialShown = true;                     ///< What an interstitial's handler hears.
+    bool login = true;                                 ///< Whether sign-in succeeds.
 };
 
 struct LocalXrOptions {

@@ -60,7 +60,8 @@ bool LocalXrSettings::ReadOver(const std::filesystem::path& file, LocalXrSetting
 LocalXrSettings LocalXrSettings::Load(const std::filesystem::path& packaged, const std::filesystem::path& override) {
     LocalXrSettings settings;
     if (!packaged.empty()) {
-        if (!std::filesystem::exists(packaged)) log::Warning("No channel settings at {}: the defaults hold.", packaged.string());
+        if (!std::filesystem::exists(packaged))
+            log::Warning("No channel settings at {}: the defaults hold.", packaged.string());
         ReadOver(packaged, settings);
     }
     if (!override.empty()) ReadOver(override, settings);

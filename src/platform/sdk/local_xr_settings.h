@@ -19,14 +19,14 @@ enum class XrAdKind { Unknown, Video, Interstitial, Banner, Box };
 struct LocalXrSettings {
     static constexpr const char* kFileName = "channel_settings.json";
 
-    bool interstitials = false;   ///< Full cards between screens.
-    bool banner = false;          ///< The strip along the bottom edge.
-    bool boxes = true;            ///< Boxes at the rectangles the game gives.
-    float videoSeconds = 5.f;     ///< Real seconds before a rewarded card can be closed with its reward.
+    bool interstitials = false;     ///< Full cards between screens.
+    bool banner = false;            ///< The strip along the bottom edge.
+    bool boxes = true;              ///< Boxes at the rectangles the game gives.
+    float videoSeconds = 5.f;       ///< Real seconds before a rewarded card can be closed with its reward.
     int interstitialFromLevel = 3;  ///< The first player level at which the level-policy interstitials show.
-    bool supportExit = false;     ///< The channel has an exit dialog of its own (else the game shows its own).
-    bool moreGames = true;        ///< The channel has a more-games page.
-    std::string projectId;        ///< The channel's project id.
+    bool supportExit = false;       ///< The channel has an exit dialog of its own (else the game shows its own).
+    bool moreGames = true;          ///< The channel has a more-games page.
+    std::string projectId;          ///< The channel's project id.
     std::vector<std::string> videos, interstitialPlaces, bannerPlaces, boxPlaces;  ///< Place names by kind.
 
     void Describe(Fields& f);

@@ -223,7 +223,8 @@ TEST_F(ChannelSettings, AnOverrideReplacesWhatItNamesAndABrokenOrMissingOneChang
     EXPECT_TRUE(packaged.projectId.empty());
 
     LocalXrSettings good = LocalXrSettings::Load(
-        kPackaged, Write("good.json", R"({"banner": true, "videoSeconds": 3, "supportExit": true, "projectId": "610427"})"));
+        kPackaged,
+        Write("good.json", R"({"banner": true, "videoSeconds": 3, "supportExit": true, "projectId": "610427"})"));
     EXPECT_TRUE(good.banner);
     EXPECT_FLOAT_EQ(good.videoSeconds, 3.f);
     EXPECT_TRUE(good.supportExit);
@@ -384,14 +385,16 @@ TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapButItsClose) {
 
 TEST_F(ChannelCards, PagesAreLocalModalCardsThatClose) {
     GameButton();
-    for (auto open : {&LocalXrChannel::OpenPrivacyPolicy, &LocalXrChannel::OpenUserAgreementByWeb,
-                      &LocalXrChannel::OpenMoreGame}) {
+    for (auto open :
+         {&LocalXrChannel::OpenPrivacyPolicy, &LocalXrChannel::OpenUserAgreementByWeb, &LocalXrChannel::OpenMoreGame}) {
         (channel.*open)();
         Wait(40);
         ASSERT_EQ(channel.CardOf("privacy") || channel.CardOf("agreement") || channel.CardOf("more_games"), true);
         Tap({540, 40});
         EXPECT_EQ(gameClicks, 0);
-        std::string page = channel.IsOpen("privacy") ? "privacy" : channel.IsOpen("agreement") ? "agreement" : "more_games";
+        std::string page = channel.IsOpen("privacy")     ? "privacy"
+                           : channel.IsOpen("agreement") ? "agreement"
+                                                         : "more_games";
         Tap(CentreOf(page, "Panel/Close"));
         EXPECT_FALSE(channel.IsOpen(page));
     }
