@@ -1,12 +1,14 @@
 #pragma once
 // The store channel working offline. Its ads are house cards: our own promotions, drawn on a top-most canvas of its
 // own. A rewarded video is a modal card with a countdown (videoSeconds, 5 by default): closed before the end it was
-// not played, after it (its collect button, its close or the back key) it was. Interstitials are modal cards with a
-// close; the banner is a strip along the bottom edge; boxes stand at the rectangle they are given. Banner and boxes
-// take no taps but their own small close, so a control beneath still works. Interstitials and the banner are off by
-// default; the channel's settings file switches them (local_xr_settings.h). The privacy policy, the user agreement,
-// the more-games page, the exit dialog and sign-in are modal local pages too. While a modal card is up it takes the
-// pointer and the back key (the back key closes it), and the game's own input reads as let go.
+// not played, after it (its collect button, its close or the back key) it was; one plays at a time, and while it
+// does no video reads as ready. Cards arrive and count down on real time, so they work under a stopped game clock.
+// Interstitials are modal cards with a close; the banner is a strip along the bottom edge; boxes stand at the
+// rectangle they are given. Banner and boxes take no taps but their own small close, so a control beneath still
+// works. Interstitials and the banner are off by default; the channel's settings file switches them
+// (local_xr_settings.h). The privacy policy, the user agreement, the more-games page, the exit dialog and sign-in are
+// modal local pages too. While a modal card is up it takes the pointer and the back key (the back key closes it),
+// and the game's own input reads as let go.
 //
 // Handlers: each is called exactly once, on the main thread. From a later frame: a video's or interstitial's when
 // its card closes (a scripted one in the next frame), Login's when the sign-in card is answered, and the answers of
