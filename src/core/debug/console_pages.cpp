@@ -16,11 +16,6 @@ HEARTH_CONSOLE_COMMAND(LevelCommand);
 HEARTH_CONSOLE_COMMAND(DataBaseCommand);
 HEARTH_CONSOLE_COMMAND(VersionCommand);
 
-namespace {
-constexpr const char* kCurrentLevel = "Current Level";
-constexpr const char* kKnifes = "Knifes";
-}  // namespace
-
 void LevelCommand::Execute(hearth::Console& console) {
     if (!levelView) {
         levelView = std::make_shared<LevelView>();
@@ -34,7 +29,7 @@ void LevelCommand::Execute(hearth::Console& console) {
 }
 
 void LevelCommand::BuildInfo() {
-    levelView->RemoveCategory(kCurrentLevel);
+    levelView->RemoveCategory(levelView->infoGroup);
     std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
     std::string text = fmt::format("Number: {}", PlayerData::Instance().level.Value());
     if (level) {
@@ -44,7 +39,8 @@ void LevelCommand::BuildInfo() {
     } else {
         text += "\nLevelType: \nOrderType: \nChest: \nPresent: ";
     }
-    levelView->infoGroup = &levelView->Category(kCurrentLevel).Text(text);
+    levelView->info = text;
+    levelView->Category(levelView->infoGroup).Text(text);
     levelView->Rebuild();
 }
 
@@ -71,8 +67,8 @@ void DataBaseCommand::Execute(hearth::Console& console) {
 }
 
 void DataBaseCommand::BuildKnifes() {
-    dataBaseView->RemoveCategory(kKnifes);
-    hearth::ConsoleCategory& knifes = dataBaseView->Category(kKnifes);
+    dataBaseView->RemoveCategory(dataBaseView->actionGroup);
+    hearth::ConsoleCategory& knifes = dataBaseView->Category(dataBaseView->actionGroup);
     const std::string& current = PlayerData::Instance().currentKnife.Value().name;
     for (const std::shared_ptr<Inventory::Knife>& knife : Database::Instance().GetItemsByType<Inventory::Knife>()) {
         std::string name = knife->Name();

@@ -10,7 +10,8 @@ class LevelCommand : public hearth::ConsoleCommand {
 public:
     struct LevelView : hearth::ConsoleView {
         LevelView() : ConsoleView("Level") {}
-        hearth::ConsoleCategory* infoGroup = nullptr;  ///< "Current Level"; rebuilt, so found again each time.
+        std::string infoGroup = "Current Level";  ///< The category, rebuilt each time.
+        std::string info;                         ///< What its text shows.
     };
     std::string MenuPath() const override { return "Game/Level"; }
     void Execute(hearth::Console& console) override;
@@ -26,8 +27,10 @@ class DataBaseCommand : public hearth::ConsoleCommand {
 public:
     struct DataBaseView : hearth::ConsoleView {
         DataBaseView() : ConsoleView("Data base") {}
+        std::string actionGroup = "Knifes";  ///< The knife category, rebuilt each time.
+        std::string info;
     };
-    std::string MenuPath() const override { return "Game/Data base"; }
+    std::string MenuPath() const override { return "Game/Invetory"; }
     void Execute(hearth::Console& console) override;
     /// One checkbox per knife of the catalogue, the one in hand checked.
     void BuildKnifes();
@@ -37,7 +40,7 @@ public:
 
 class VersionCommand : public hearth::ConsoleCommand {
 public:
-    std::string MenuPath() const override { return "Game/Version"; }
+    std::string MenuPath() const override { return "Game/ABTesting"; }
     void Execute(hearth::Console& console) override;
 
     std::shared_ptr<hearth::ConsoleView> versionView;

@@ -53,8 +53,8 @@ void EnvironmentObject::UpdatePosition() {
 }
 
 hearth::Box EnvironmentObjectPart::OriginalBounds() const {
-    const hearth::MeshFilter* mesh = Owner().Get<hearth::MeshFilter>();
-    return mesh ? mesh->LocalBounds() : hearth::Box{};
+    const hearth::MeshRenderer* renderer = Owner().Get<hearth::MeshRenderer>();
+    return renderer ? renderer->WorldBounds() : hearth::Box{};
 }
 
 void Environment::Describe(hearth::Fields& f) {

@@ -39,16 +39,24 @@ OrderTable* MakeOrderTable(Environment& environment, const EnvironmentData* scen
     return table;
 }
 
-/// The order wall at the cursor row; a wall kept there from the level before gives way to it.
 void MakeOrderWall(Environment& environment, const EnvironmentData* scenery) {
-    hearth::IVec3 cell{-1, 0, environment.CurrentPosition()};
-    environment.RemovePart(cell);
-    environment.CreatePart(cell, scenery ? scenery->orderWall : nullptr);
+    environment.CreatePart({-1, 0, environment.CurrentPosition()}, scenery ? scenery->orderWall : nullptr);
+}
+
+/// The previous level's table and wall, kept in the cursor row, give way to this level's. (A level with no net
+/// movement would otherwise leave its first table there for good.)
+void RemoveKeptOrderParts(Environment& environment) {
+    environment.RemovePart({0, 0, environment.CurrentPosition()});
+    environment.RemovePart({-1, 0, environment.CurrentPosition()});
 }
 }  // namespace
 
 void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     if (level) ClearPhases();
+    // Whatever was being played is over: a late end from one of its stages must not start this level's.
+    playingLevel = false;
+    currentGamePhase = nullptr;
+    phaseNumber = 0;
     level = std::move(levelData);
     if (!level) {
         hearth::log::Error("GameCycle: no level to prepare");
@@ -63,6 +71,7 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     }
 
     if (OrderTable* old = activeOrderTable.Get()) hearth::World::Current().Destroy(old->OwnerHandle());
+    RemoveKeptOrderParts(environment);
     activeOrderTable = MakeOrderTable(environment, scenery);
     if (OrderTable* table = activeOrderTable.Get())
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 0.f, true);
@@ -82,7 +91,12 @@ void GameCycle::StartCycle() {
 }
 
 void GameCycle::ExecutePhase(int /*number*/) {
-    if (!level || phaseNumber < 0 || phaseNumber >= static_cast<int>(level->levelStages.size())) {
+    if (!level) {
+        hearth::log::Error("level is null!");
+        playingLevel = false;
+        return;
+    }
+    if (phaseNumber < 0 || phaseNumber >= static_cast<int>(level->levelStages.size())) {
         // A level with no stages (or none left) goes straight to its end.
         currentGamePhase = nullptr;
         phaseNumber = 0;
@@ -102,6 +116,10 @@ void GameCycle::ExecutePhase(int /*number*/) {
 }
 
 void GameCycle::ToNextPhase() {
+    if (currentGamePhase) {
+        QuibKit::trackChunkCompleted();
+        currentGamePhase = nullptr;
+    }
     if (!level) {
         hearth::log::Error("level is null!");
         return;
@@ -109,10 +127,6 @@ void GameCycle::ToNextPhase() {
     if (!playingLevel) {
         hearth::log::Warning("GameCycle: a stage ended while no level is being played; ignored");
         return;
-    }
-    if (currentGamePhase) {
-        QuibKit::trackChunkCompleted();
-        currentGamePhase = nullptr;
     }
     ++phaseNumber;
     if (phaseNumber < static_cast<int>(level->levelStages.size())) {

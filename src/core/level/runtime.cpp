@@ -50,16 +50,18 @@ bool Runtime::BuildLocations(std::string_view levelsText) {
     for (const JSONLevels::JSONDay& day : list->days) {
         Location location;
         for (const JSONLevels::JSONDay::JSONLevel& entry : day.levels) {
-            std::shared_ptr<LevelData> data = fallback;
-            bool known = false;
+            std::shared_ptr<LevelData> data;
             for (const Container& container : resourcesLocations)
                 if (container.path == entry.path) {
                     data = container.data;
-                    known = true;
                     break;
                 }
-            if (!known) hearth::log::Warning("The level list names '{}', which no level has", entry.path);
-            if (!data) continue;  // nothing to play there
+            if (!data) {
+                // The first level stands in, so that the numbers of the levels after it stay as listed.
+                hearth::log::Warning("The level list names '{}', which no level has", entry.path);
+                data = fallback;
+            }
+            if (!data) continue;  // no level at all to stand in
             location.levelContainers.push_back(std::move(data));
             anyLevel = true;
         }
@@ -98,7 +100,13 @@ void Runtime::RecenterGrid() {
                 if (child) self(self, *child);
             return;
         }
-        hearth::tween::Kill(hearth::TweenTarget(&object), true);  // a glide in flight would aim at the old place
+        // A glide in flight, here or below, would aim at the old place: it ends where it was going first.
+        auto complete = [](auto&& again, hearth::Object& moved) -> void {
+            hearth::tween::Kill(hearth::TweenTarget(&moved), true);
+            for (const hearth::Handle<hearth::Object>& child : moved.Children())
+                if (child) again(again, *child);
+        };
+        complete(complete, object);
         object.SetPosition(object.Position() + shift);
     };
     for (const hearth::Handle<hearth::Object>& root : hearth::World::Current().Roots())

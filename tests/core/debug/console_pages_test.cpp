@@ -5,6 +5,7 @@
 #include "core/debug/game_debug.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
+#include "core/level/runtime.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
@@ -60,6 +61,12 @@ protected:
 
 TEST_F(ConsolePagesTest, TheLevelPageStepsTheSavedLevelAndShowsWhatItIs) {
     PlayerData::Instance().level = 1;
+    auto level = std::make_shared<LevelData>();
+    level->_levelType = LevelData::LevelTypes::Bonus;
+    level->_orderType = LevelData::LevelOrderType::Soup;
+    level->_chestBox = LevelData::ChestBox::Chest;
+    level->present = Database::Instance().GetItemByName("K_Wave");
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
     LevelCommand command;
     command.Execute(console);
     EXPECT_TRUE(command.keepOpen);
@@ -67,6 +74,8 @@ TEST_F(ConsolePagesTest, TheLevelPageStepsTheSavedLevelAndShowsWhatItIs) {
     hearth::ConsoleCategory* info = command.levelView->FindCategory("Current Level");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->widgets.at(0).text.substr(0, 9), "Number: 1");
+    EXPECT_EQ(command.levelView->info, "Number: 1\nLevelType: Bonus\nOrderType: Soup\nChest: Chest\nPresent: K_Wave");
+    EXPECT_EQ(info->widgets.at(0).text, command.levelView->info);
 
     Widget(*command.levelView, "LoadLevel", "Previus")->onClick();
     EXPECT_EQ(PlayerData::Instance().level.Value(), 0);  // stored as it is, even below 1

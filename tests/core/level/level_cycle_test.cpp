@@ -71,6 +71,14 @@ TEST_F(LevelCycleTest, VariantsChooseTheStagesAndPassedOverOnesStillReportACompl
     }
 }
 
+TEST_F(LevelCycleTest, APassedOverStageInTheMiddleKeepsTheStartNumbersCountingPlayedStages) {
+    Play(MakeLevel({"roll", "b-only", "serve"}, {ABVersion::A, ABVersion::B, ABVersion::A}));
+    Cycle().ToNextPhase();
+    EXPECT_EQ(notes, (Strings{"execute roll", "execute serve"}));
+    EXPECT_EQ(Events("chunk"), (Strings{"chunk started TestStage 1", "chunk completed", "chunk completed",
+                                        "chunk started TestStage 2"}));
+}
+
 TEST_F(LevelCycleTest, ALevelWhoseStagesAllBelongElsewhereEndsAtOnce) {
     Play(MakeLevel({"b1", "b2"}, {ABVersion::B, ABVersion::B}));
     EXPECT_TRUE(notes.empty());
@@ -118,6 +126,16 @@ TEST_F(LevelCycleTest, AStageEndingOutsideAPlayedLevelIsIgnored) {
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "show ORDER_RESULT"), 1);
 }
 
+TEST_F(LevelCycleTest, AStageOfASkippedLevelCannotStartTheNextLevel) {
+    Play(MakeLevel({"roll", "cut"}));
+    Cycle().SkipLevel();  // from the debug panel, mid-level
+    notes.clear();
+    Cycle().ToNextPhase();  // the cleared stage ends late
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(Cycle().IsPlayingLevel());
+    EXPECT_EQ(Cycle().phaseNumber, 0);
+}
+
 TEST_F(LevelCycleTest, TheEndSequenceWaitsForEachScreenAndAnEarlyReleaseStillCounts) {
     PlayerData& player = PlayerData::Instance();
     player.level = 1;
@@ -143,6 +161,35 @@ TEST_F(LevelCycleTest, TheEndSequenceWaitsForEachScreenAndAnEarlyReleaseStillCou
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
     EXPECT_TRUE(Database::IsOwned("M_2Decorating"));
     EXPECT_EQ(Events("item"), (Strings{"item m_2decorating"}));
+}
+
+TEST_F(LevelCycleTest, CompletingLevelsGivesTheFirstCrystalAtSixteenAndTheDecoratingOnlyOnce) {
+    struct Case {
+        int level, crystals;
+        bool tutorialDone;
+        int crystalsAfter;
+    } cases[] = {{15, 0, false, 1}, {15, -2, false, 1}, {15, 0, true, 0}, {14, 0, false, 0}, {20, 3, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 100 + c.crystals);
+        PlayerData& player = PlayerData::Instance();
+        player.level = c.level;
+        player.crystals = c.crystals;
+        player.tutorials.Value().isShowedCrystalsIdleRoom = c.tutorialDone;
+        Runtime::Instance().CompleteLevel();
+        EXPECT_EQ(player.level.Value(), c.level + 1);
+        EXPECT_EQ(player.crystals.Value(), c.crystalsAfter);
+    }
+
+    PlayerData::Instance().level = 1;
+    PlayerData::Instance().inventory = std::vector<PlayerData::Item>{{"M_2Decorating", false}};
+    Screen(TypeScreen::ORDER_RESULT).onShow = [] { UIScreens::NextSquension(); };
+    Screen(TypeScreen::GAME_PROGRESS).onShow = [] { UIScreens::NextSquension(); };
+    Play(MakeLevel({"roll"}));
+    Cycle().ToNextPhase();
+    Tick(120);
+    EXPECT_EQ(PlayerData::Instance().level.Value(), 2);
+    EXPECT_TRUE(Events("item").empty());  // owned already
+    EXPECT_EQ(PlayerData::Instance().inventory.Value().size(), 1u);
 }
 
 TEST_F(LevelCycleTest, SkippingMovesOnWithoutPayingAndCountsOnlyUsualOrSavedRewardLevels) {

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 void TestStage::Prepare(LevelData& level) {
     Note("prepare");
+    if (onPrepare) onPrepare(*this);
     Environment& environment = Environment::Instance();
     int step = rows < 0 ? -1 : 1;
     for (int i = 0; i != rows; i += step) {
@@ -59,6 +60,7 @@ void LevelFixture::SetUp() {
 
     TestStage::notes = &notes;
     TestStage::onExecute = nullptr;
+    TestStage::onPrepare = nullptr;
 
     camera = world.Create("Camera");
     camera->Add<hearth::SceneCamera>();
@@ -89,6 +91,7 @@ void LevelFixture::TearDown() {
     QuibKit::Install(nullptr);
     TestStage::notes = nullptr;
     TestStage::onExecute = nullptr;
+    TestStage::onPrepare = nullptr;
     content_.reset();
 }
 

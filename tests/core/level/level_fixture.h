@@ -32,6 +32,7 @@ struct TestStage : GamePhase {
     int rows = 1;
     static inline std::vector<std::string>* notes = nullptr;
     static inline std::function<void(TestStage&)> onExecute;
+    static inline std::function<void(TestStage&)> onPrepare;
     void Describe(hearth::Fields& f) override {
         GamePhase::Describe(f);
         f("name", name);

@@ -131,6 +131,8 @@ TEST_F(SceneryTest, ResumingAPaidLevelGrantsItsGiftsAndSkipsIt) {
             Database::Instance().GetItemByName("Pan");
         SetLocations({levels});
         ZQ::GameData::SetBool(Runtime::LEVEL_FINISHED_KEY, true);
+        bool flagWhileSkipping = true;
+        TestStage::onPrepare = [&](TestStage&) { flagWhileSkipping = ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY); };
         events.clear();
         notes.clear();
         Runtime::Instance().Start();
@@ -138,6 +140,8 @@ TEST_F(SceneryTest, ResumingAPaidLevelGrantsItsGiftsAndSkipsIt) {
         EXPECT_TRUE(Events("level").empty());
         EXPECT_EQ(player.level.Value(), c.level + 1);
         EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
+        EXPECT_FALSE(flagWhileSkipping);  // cleared before the skip lays out the next level
+        TestStage::onPrepare = nullptr;
         EXPECT_EQ(notes.back(), "show START_GAME");
         Runtime::Instance().Start();  // once: the flag is gone
         EXPECT_EQ(player.level.Value(), c.level + 1);
