@@ -59,6 +59,7 @@ struct NoteScreen : hearth::Component, IScreenElement {
         if (onShow) onShow();
     }
     void Hide(bool) override { Owner().SetActive(false); }
+    bool IsShowing() const override { return Owner().ActiveSelf(); }
 };
 
 class LevelFixture : public ::testing::Test {
