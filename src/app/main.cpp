@@ -6,7 +6,9 @@
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
+#include "platform/app/application.h"
 #include "platform/sdk/local_quibkit.h"
+#include "platform/sdk/local_xr.h"
 #include "platform/storage/data_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -21,13 +23,13 @@ constexpr const char* kVersion = "0.1.0";
 
 int main(int argc, char** argv) {
     CLI::App app("Kelbrindo: a one-finger cooking game.");
-    std::string dataDir, language, size = "540x960", channel, remoteConfig;
+    std::string dataDir, language, size = "540x960", channel = sdk::LocalXrOptions::kDefaultChannel, remoteConfig;
     bool version = false;
     app.add_option("--data-dir", dataDir, "Folder of saves and logs (default: the XDG data folder)");
     app.add_option("--language", language, "zh-Hans or en (default: the game's own, Chinese)")
         ->check(CLI::IsMember({"zh-Hans", "en"}));
     app.add_option("--size", size, "Window size WxH in points (default 540x960)");
-    app.add_option("--channel", channel, "Store channel name");
+    app.add_option("--channel", channel, "Store channel name (default: desktop)");
     app.add_option("--remote-config", remoteConfig, "A JSON file standing in for the remote configuration")
         ->check(CLI::ExistingFile);
     app.add_flag("--version", version, "Print the version and quit");
@@ -70,12 +72,21 @@ int main(int argc, char** argv) {
     if (app.count("--language") > 0) publisher.forcedLanguage = language;
     QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, analytics));
     QuibKitApp::init();
+    sdk::LocalXrOptions store;
+    store.channel = channel;
+    store.settingsFile = engine->GetContent().FilePath("files/channel_settings.json");
+    if (!options.dataDir.empty()) store.overrideFile = options.dataDir / sdk::LocalXrSettings::kFileName;
+    Xr::Install(std::make_unique<sdk::LocalXrChannel>(store, analytics));
+    // The channel serves everything from this machine.
+    app::AssumeInternetReachable(true);
 
     if (!SceneLoader::Load("scenes/boot")) {
         std::fprintf(stderr, "kelbrindo: the boot scene could not be loaded (see the log)\n");
         return 1;
     }
     engine->Run();
+    Xr::Install(nullptr);
+    app::AssumeInternetReachable(false);
     QuibKit::Install(nullptr);
     return 0;
 }

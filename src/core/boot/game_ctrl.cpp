@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/app/application.h"
+#include "platform/base/file_text.h"
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
@@ -13,8 +14,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace ZQ {
 
@@ -94,14 +93,8 @@ hearth::Routine GameCtrl::coStreamingAsset(std::string path, std::function<void(
     std::string file = path.front() == '/' ? root + path : root + "/" + path;
     asset.location = "file://" + std::filesystem::absolute(file).string();
     hearth::log::Info("loading streaming asset : {}", asset.location);
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::ostringstream data;
-        data << in.rdbuf();
-        if (in.bad())
-            asset.error = "read failed";
-        else
-            asset.data = data.str();
+    if (std::optional<std::string> data = hearth::ReadFileText(file)) {
+        asset.data = std::move(*data);
     } else {
         asset.error = "no such file";
     }

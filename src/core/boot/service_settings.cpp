@@ -4,12 +4,11 @@
 #include "core/boot/game_test.h"
 #include "core/boot/quibkit_app.h"
 
+#include "platform/base/file_text.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/content/json_records.h"
 
-#include <fstream>
-#include <sstream>
 
 void ServiceSettings::Describe(hearth::Fields& f) {
     f("androidAppKey", androidAppKey);
@@ -21,15 +20,13 @@ void ServiceSettings::Describe(hearth::Fields& f) {
 ServiceSettings ServiceSettings::Load() {
     ServiceSettings settings;
     std::string path = hearth::Content::Current().FilePath(kPath);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = hearth::ReadFileText(path);
+    if (!text) {
         hearth::log::Warning("No {}: the services run with their defaults.", path);
         return settings;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!hearth::FromJson(text.str(), settings, &error, {.strictFields = false})) {
+    if (!hearth::FromJson(*text, settings, &error, {.strictFields = false})) {
         hearth::log::Warning("{} cannot be read ({}); the services run with their defaults.", path, error);
         return {};
     }

@@ -10,6 +10,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include <utility>
+
 HEARTH_COMPONENT(EmojiShower);
 
 void EmojiShower::Describe(hearth::Fields& f) {
@@ -32,6 +34,8 @@ void EmojiShower::ShowEmoji(Type type, bool goodPrior) {
     Brevano::AudioManager::PlaySfx(good ? &Sounds::positiveEmoji : &Sounds::negativeEmoji);
     StartRoutine(Cooldown(good));
 
+    // Whatever happens below, a position set for this emoji does not carry over to the next.
+    hearth::Vec2 position = std::exchange(emojiPosition, defaultPosition);
     std::size_t kind = static_cast<std::size_t>(type);
     if (kind >= types.size() || types[kind].emoji.empty()) {
         hearth::log::Error("EmojiShower has no emoji of kind {}", hearth::EnumName(type));
@@ -52,8 +56,7 @@ void EmojiShower::ShowEmoji(Type type, bool goodPrior) {
     if (hearth::ParticleEffect* effect = emoji->Get<hearth::ParticleEffect>())
         effect->OwnSettings().startLifetime = _emojiLifeTime;
     emoji->SetLocalScale(_emojiSize);
-    emoji->SetPosition(camera->ScreenToWorldPoint({emojiPosition.x, emojiPosition.y, 5.f}));
-    emojiPosition = defaultPosition;
+    emoji->SetPosition(camera->ScreenToWorldPoint({position.x, position.y, 5.f}));
 }
 
 hearth::Routine EmojiShower::Cooldown(bool good) {

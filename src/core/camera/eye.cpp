@@ -7,10 +7,10 @@
 #include "platform/motion/tween.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
 #include <algorithm>
-#include "platform/scene/object.h"
 
 HEARTH_COMPONENT(Eye);
 
@@ -29,6 +29,9 @@ void Eye::DoCamera(const hearth::SceneCamera& camera, float duration, bool immed
     const hearth::Object& anchor = camera.Owner();
     hearth::SceneCamera* main = mainCamera.Get();
     if (immediately) {
+        // A glide still running would write over the jump.
+        hearth::tween::Kill(hearth::TweenTarget(&Owner()));
+        if (main) hearth::tween::Kill(hearth::TweenTarget(main));
         Owner().SetPosition(anchor.Position());
         Owner().SetRotation(anchor.Rotation());
         if (main) {

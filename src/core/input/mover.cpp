@@ -81,6 +81,6 @@ void Mover::Clamp() {
 
 void Mover::Update() {
     if (!hasCurrentMovableObject || !currentMovableObject) return;
-    float t = std::min(1.f, hearth::World::Current().Delta() * moveSmooth);
+    float t = std::clamp(hearth::World::Current().Delta() * moveSmooth, 0.f, 1.f);
     currentMovableObject->SetPosition(glm::mix(currentMovableObject->Position(), movePoint, t));
 }

@@ -23,8 +23,8 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    void Active();
-    void Disable();
+    virtual void Active();
+    virtual void Disable();
     /// What a click does beyond running OnClickAction; subclasses add to it.
     virtual void OnClick();
     /// Clickable again and popping in anew; tweens and routines on the button stop first.

@@ -67,7 +67,8 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
             std::size_t close = format.find('}', i);
             std::size_t digits = i + 1;
             while (digits < format.size() && std::isdigit(static_cast<unsigned char>(format[digits]))) ++digits;
-            if (close != std::string_view::npos && digits > i + 1 &&
+            // More digits than any list could index are left as text (and could not be read as a number).
+            if (close != std::string_view::npos && digits > i + 1 && digits - i - 1 <= 9 &&
                 (format[digits] == '}' || format[digits] == ':' || format[digits] == ',')) {
                 std::size_t index = std::stoul(std::string(format.substr(i + 1, digits - i - 1)));
                 if (index < values.size()) {

@@ -7,4 +7,6 @@ public:
     virtual ~IScreenElement() = default;
     virtual void Show(bool immediately) = 0;
     virtual void Hide(bool immediately) = 0;
+    /// Whether it is shown or on its way in; false once it has begun to hide, even while its animation runs.
+    virtual bool IsShowing() const = 0;
 };

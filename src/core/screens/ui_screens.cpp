@@ -6,6 +6,7 @@
 #include "platform/scene/object.h"
 
 #include <algorithm>
+#include <utility>
 
 HEARTH_COMPONENT(UIScreens);
 
@@ -73,9 +74,10 @@ void UIScreens::GoToScreen(TypeScreen typeScreen, bool immediately) {
     readyToScreenSwitch = false;
     currentScreen_ = typeScreen;
     if (typeScreen == TypeScreen::NONE) {
-        for (const hearth::Handle<hearth::Component>& shown : shownElements)
+        // Hiding may lead a screen to go to another: the list is let go of first.
+        std::vector<hearth::Handle<hearth::Component>> hiding = std::exchange(shownElements, {});
+        for (const hearth::Handle<hearth::Component>& shown : hiding)
             if (IScreenElement* screen = AsElement(shown)) screen->Hide(false);
-        shownElements.clear();
     }
     const CompositionScreen* composition = Composition(typeScreen);
     if (!composition) return;
@@ -88,19 +90,28 @@ void UIScreens::GoToScreen(TypeScreen typeScreen, bool immediately) {
             hearth::log::Error("Screen {}: a composition element is not a screen element",
                                hearth::EnumName(typeScreen));
     }
+    std::vector<hearth::Handle<hearth::Component>> leaving;
     for (auto it = shownElements.begin(); it != shownElements.end();) {
         if (Contains(wanted, *it)) {
             ++it;
             continue;
         }
-        if (IScreenElement* screen = AsElement(*it)) screen->Hide(false);
+        leaving.push_back(*it);
         it = shownElements.erase(it);
     }
+    for (const hearth::Handle<hearth::Component>& shown : leaving)
+        if (IScreenElement* screen = AsElement(shown)) screen->Hide(false);
     for (const hearth::Handle<hearth::Component>& component : wanted) {
         if (Contains(shownElements, component)) continue;
         AsElement(component)->Show(immediately);
         shownElements.push_back(component);
     }
+}
+
+void UIScreens::HideShownAtOnce() {
+    for (const hearth::Handle<hearth::Component>& shown : shownElements)
+        if (IScreenElement* screen = AsElement(shown)) screen->Hide(true);
+    shownElements.clear();
 }
 
 void UIScreens::PopupScreen(TypeScreen typeScreen, bool immediately) {
@@ -109,12 +120,16 @@ void UIScreens::PopupScreen(TypeScreen typeScreen, bool immediately) {
     const CompositionScreen* composition = Composition(typeScreen);
     if (!composition) return;
     // A popup that closed itself is not hidden again (hiding it would also undo what its closing restored).
-    for (const hearth::Handle<hearth::Component>& shown : shownPopupElements)
-        if (IScreenElement* screen = AsElement(shown); screen && shown->Owner().ActiveSelf()) screen->Hide(false);
-    shownPopupElements.clear();
+    std::vector<hearth::Handle<hearth::Component>> hiding = std::exchange(shownPopupElements, {});
+    for (const hearth::Handle<hearth::Component>& shown : hiding)
+        if (IScreenElement* screen = AsElement(shown); screen && screen->IsShowing()) screen->Hide(false);
     for (const CompositionScreen::Element& element : composition->elements) {
         hearth::Handle<hearth::Component> component = ElementOn(element.element);
-        if (!component || Contains(shownPopupElements, component)) continue;
+        if (!component) {
+            hearth::log::Error("Popup {}: a composition element is not a screen element", hearth::EnumName(typeScreen));
+            continue;
+        }
+        if (Contains(shownPopupElements, component)) continue;
         AsElement(component)->Show(immediately);
         shownPopupElements.push_back(component);
     }

@@ -47,6 +47,8 @@ public:
 
     void GoToScreen(TypeScreen typeScreen, bool immediately);
     void PopupScreen(TypeScreen typeScreen, bool immediately);
+    /// Hides every shown screen element at once and forgets them (a skipped level starts clean).
+    void HideShownAtOnce();
 
     /// The first element that is a T, or nothing.
     template <class T>

@@ -15,6 +15,7 @@ struct State {
     int targetFrameRate = 60;
     std::function<void()> quit;
     bool playing = false;
+    bool reachable = false;
     Services services;
 };
 State& Get() {
@@ -34,7 +35,8 @@ void SetTargetFrameRate(int framesPerSecond) {
     Get().targetFrameRate = framesPerSecond;
 }
 int TargetFrameRate() { return Get().targetFrameRate; }
-bool InternetReachable() { return hearth::InternetReachable(); }
+bool InternetReachable() { return Get().reachable || hearth::InternetReachable(); }
+void AssumeInternetReachable(bool assumed) { Get().reachable = assumed; }
 bool OpenUrl(const std::string& url) { return hearth::OpenUrl(url); }
 
 void Quit() {

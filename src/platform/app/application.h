@@ -38,7 +38,11 @@ void SetDataFolder(std::filesystem::path folder);
 /// The game's wish for frames per second; the frame loop runs at 60 whatever it is asked, and says so.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
+/// Whether a request could leave the machine; always true while assumed.
 bool InternetReachable();
+/// An offline channel serves its ads and pages from the machine itself: with it installed the network counts as
+/// reachable whatever the interfaces say.
+void AssumeInternetReachable(bool assumed);
 /// Opens a web page (http or https only); false when it cannot.
 bool OpenUrl(const std::string& url);
 /// Ends the run at the end of this frame.

@@ -125,6 +125,8 @@ void Engine::UpdateViewport() {
 }
 
 void Engine::FeedInput() {
+    // Asked before the UI runs: a modal card closed by this tick's back key must not pass that key on.
+    const bool held = input::GameInputHeld();
     InputTick tick = input_.Next();
     if (console_ && console_->Update(tick, viewport_, window_->DrawableSize())) {
         // The console has the pointer: the game sees it let go, and nothing else.
@@ -135,7 +137,16 @@ void Engine::FeedInput() {
         tick = quiet;
     }
     tick_ = tick;
-    input::SetThisTick(tick);
+    if (held) {
+        // A modal card has the input: the game sees the finger let go, and nothing else.
+        InputTick quiet;
+        quiet.position = tick.position;
+        quiet.released = input::ThisTick().down;
+        quiet.quit = tick.quit;
+        input::SetThisTick(quiet);
+    } else {
+        input::SetThisTick(tick);
+    }
     ui::PointerFrame frame;
     frame.position = tick.position;
     frame.pressed = tick.pressed;

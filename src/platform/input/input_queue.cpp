@@ -1,5 +1,7 @@
 #include "platform/input/input_queue.h"
 
+#include "platform/base/statics.h"
+
 #include <algorithm>
 
 namespace hearth {
@@ -73,9 +75,13 @@ InputTick& Stored() {
     static InputTick tick;
     return tick;
 }
+bool held = false;
+HEARTH_STATIC_RESET([] { held = false; });
 }  // namespace
 const InputTick& ThisTick() { return Stored(); }
 void SetThisTick(const InputTick& tick) { Stored() = tick; }
+void HoldGameInput(bool hold) { held = hold; }
+bool GameInputHeld() { return held; }
 }  // namespace input
 
 }  // namespace hearth

@@ -85,6 +85,10 @@ private:
 namespace input {
 const InputTick& ThisTick();
 void SetThisTick(const InputTick& tick);
+/// While held (an SDK's modal card is up), the game's tick reads as let go, with no keys and no back key; the UI
+/// still gets the whole tick, so that the card can be used.
+void HoldGameInput(bool held);
+bool GameInputHeld();
 }  // namespace input
 
 }  // namespace hearth

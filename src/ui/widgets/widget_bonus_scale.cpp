@@ -26,6 +26,7 @@ void WidgetBonusScale::Update() {
 }
 
 void WidgetBonusScale::Show(bool immediately) {
+    hearth::tween::Kill(hearth::TweenTarget(&Owner()));  // a hide on its way must not switch it off after this
     Owner().SetActive(true);
     if (immediately)
         Owner().SetLocalScale(1.f);
@@ -34,6 +35,7 @@ void WidgetBonusScale::Show(bool immediately) {
 }
 
 void WidgetBonusScale::Hide(bool immediately) {
+    hearth::tween::Kill(hearth::TweenTarget(&Owner()));
     if (immediately) {
         Owner().SetActive(false);
         return;

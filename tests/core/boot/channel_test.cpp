@@ -4,9 +4,11 @@
 
 #include "support/quiet_channel.h"
 
+#include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/local_xr.h"
 #include "platform/sdk/xr.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,25 @@ TEST(GameCtrlChannel, TheFirstLoadTakesTheSwitchesFromTheChannel) {
     for (int frame = 0; frame < 3; ++frame) world.Tick();
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(ZQ::GameTest::isSkipVideoAd);
+}
+
+TEST(GameCtrlChannel, TheLocalChannelIsNoTestChannelUnlessItsNameSaysSo) {
+    hearth::sdk::AnalyticsLog analytics({});
+    for (const char* name : {"", "desktop", "desktop_test"}) {
+        SCOPED_TRACE(name);
+        hearth::statics::ResetAll();
+        hearth::World world;
+        hearth::Content content(std::filesystem::temp_directory_path().string());
+        hearth::sdk::LocalXrOptions options;
+        if (*name) options.channel = name;
+        options.settingsFile = std::filesystem::path(KEL_CONTENT_DIR) / "files" / "channel_settings.json";
+        Xr::Install(std::make_unique<hearth::sdk::LocalXrChannel>(options, analytics));
+        ZQ::GameCtrl::inst().LoadGame({});
+        for (int frame = 0; frame < 3; ++frame) world.Tick();
+        EXPECT_EQ(ZQ::GameTest::isEnabled, std::string(name) == "desktop_test");
+        EXPECT_FALSE(Xr::PayManager::IsSupportExit()) << "the game's own exit dialog";
+        Xr::Install(nullptr);
+    }
 }
 
 TEST(GameCtrlChannel, TheBackKeyOpensTheChannelsExitDialogOrTheGamesOwn) {

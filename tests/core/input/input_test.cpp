@@ -34,8 +34,12 @@ TEST(InputRelays, RaiseTheirEventsAndTheDragSwitchStopsOnlyDrags) {
     int drags = 0, presses = 0;
     drager.OnDragEvent.Subscribe(nullptr, [&](const PointerEvent&) { ++drags; });
     drager.OnPointerDownEvent.Subscribe(nullptr, [&](const PointerEvent&) { ++presses; });
+    drager.OnBeginDragEvent.Subscribe(nullptr, [&](const PointerEvent&) { ++drags; });
+    drager.OnEndDragEvent.Subscribe(nullptr, [&](const PointerEvent&) { ++drags; });
     Drager::dragable = false;
+    drager.OnBeginDrag({});
     drager.OnDrag({});
+    drager.OnEndDrag({});
     drager.OnPointerDown({});
     EXPECT_EQ(drags, 0);
     EXPECT_EQ(presses, 1);

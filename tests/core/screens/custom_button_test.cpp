@@ -42,9 +42,16 @@ TEST_F(CustomButtonTest, PopsInWhenEnabledAndClicksOnceUntilEnabledAgain) {
 
     button->reusable = true;
     button->ResetState();
+    for (int i = 0; i < 31; ++i) world.Tick();
+    for (int click = 0; click < 2; ++click) {
+        Click();
+        EXPECT_FALSE(UIScreens::Instance().IsInteractable());  // each click locks for half a second
+        for (int i = 0; i < 31; ++i) world.Tick();
+        EXPECT_TRUE(UIScreens::Instance().IsInteractable());
+    }
     Click();
     Click();
-    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(clicks, 6);
 }
 
 TEST_F(CustomButtonTest, SinksWhilePressedOnlyWhenClickable) {

@@ -44,6 +44,7 @@ TEST(LocalizationText, ShowsTheKeysTextFormattedWithBreaksAndFollowsLanguageChan
     EXPECT_EQ(label.text, "Nice<br>roll");
     text.SetKey("braces");
     EXPECT_EQ(label.text, "{0} is 5, {1} stays");
+    EXPECT_EQ(FormatComposite("{99999999999999999999} and {0}", {"x"}), "{99999999999999999999} and x");
     text.SetKey("missing");
     EXPECT_EQ(label.text, "");
 

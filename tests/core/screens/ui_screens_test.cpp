@@ -24,6 +24,7 @@ struct FakeScreen : hearth::Component, IScreenElement {
         Owner().SetActive(false);
         log->push_back("hide " + Owner().Name() + (immediately ? " now" : ""));
     }
+    bool IsShowing() const override { return Owner().ActiveSelf(); }
 };
 
 class UIScreensTest : public ::testing::Test {

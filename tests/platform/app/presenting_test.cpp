@@ -1,4 +1,5 @@
 #include "platform/app/engine.h"
+#include "platform/input/input_queue.h"
 #include "platform/screen/world_label.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,41 @@ TEST_F(ScreenTest, APointerPressAndReleaseClicksAButtonThroughTheEngine) {
     engine->Input().PointerUp({100, 100});
     engine->Tick(false, false);
     EXPECT_EQ(clicks, 1);
+    World::Current().Destroy(menu);
+    engine->Tick(false, false);
+}
+
+TEST_F(ScreenTest, WhileTheGameInputIsHeldTheUiStillGetsThePointerAndTheGameSeesNothing) {
+    std::ofstream(root / "held.json") << R"({"type": "Template", "root": {"name": "Menu",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler"}],
+        "children": [{"name": "Go", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [400, 200]},
+            {"type": "Image", "color": "#6CC84A"}, {"type": "Button"}]}]}})";
+    Handle<Object> menu = engine->GetContent().Instantiate("held");
+    ASSERT_TRUE(menu);
+    int clicks = 0;
+    menu->Find("Go")->Get<ui::Button>()->onClick.Subscribe(nullptr, [&] { ++clicks; });
+    engine->Tick(false, false);
+    engine->Input().PointerDown({540, 960});
+    engine->Tick(false, false);
+    EXPECT_TRUE(input::ThisTick().down);
+    input::HoldGameInput(true);
+    engine->Input().PointerUp({540, 960});
+    engine->Input().Back();
+    engine->Tick(false, false);
+    EXPECT_TRUE(input::ThisTick().released) << "what the game held is let go";
+    EXPECT_FALSE(input::ThisTick().back);
+    engine->Tick(false, false);
+    EXPECT_EQ(clicks, 1) << "the UI still saw the tap";
+    engine->Input().PointerDown({540, 960});
+    engine->Tick(false, false);
+    EXPECT_FALSE(input::ThisTick().pressed);
+    EXPECT_FALSE(input::ThisTick().down);
+    input::HoldGameInput(false);
+    engine->Input().PointerUp({540, 960});
+    engine->Tick(false, false);
+    engine->Tick(false, false);
+    EXPECT_EQ(clicks, 2);
     World::Current().Destroy(menu);
     engine->Tick(false, false);
 }

@@ -49,6 +49,7 @@ TEST_F(GameTJTest, LabelsAndMapsAreSentAsGivenAndBadMapsAreDropped) {
     ZQ::GameTJ::CustomEvent("shop", std::string_view("  "));
     ZQ::GameTJ::CustomEvent("shop", std::string_view("knife"));
     ZQ::GameTJ::CustomEvent("map", std::vector<std::pair<std::string, std::optional<std::string>>>{});
+    EXPECT_EQ(log_.lines.size(), 3u);  // the empty map said nothing
     ZQ::GameTJ::CustomEvent("map", {{"", std::string("x")}});
     ZQ::GameTJ::CustomEvent("map", {{"a", std::nullopt}, {"b", std::string("2")}});
     EXPECT_EQ(sent, (std::vector<std::string>{"app_home_show", "shop", "shop - knife", "map {a:b:2}"}));

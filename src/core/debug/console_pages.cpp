@@ -1,0 +1,104 @@
+#include "core/debug/console_pages.h"
+
+#include "core/items/database.h"
+#include "core/level/ab_manager.h"
+#include "core/level/runtime.h"
+#include "core/math/counting.h"
+#include "core/saves/player_data.h"
+
+#include "platform/base/enum_names.h"
+#include "platform/base/log.h"
+#include "platform/content/scene_loader.h"
+
+#include <fmt/format.h>
+
+HEARTH_CONSOLE_COMMAND(LevelCommand);
+HEARTH_CONSOLE_COMMAND(DataBaseCommand);
+HEARTH_CONSOLE_COMMAND(VersionCommand);
+
+void LevelCommand::Execute(hearth::Console& console) {
+    if (!levelView) {
+        levelView = std::make_shared<LevelView>();
+        levelView->Category("LoadLevel")
+            .Button("Next", [this] { Step(+1); }, "right")
+            .Button("Previus", [this] { Step(-1); }, "left");
+        BuildInfo();
+    }
+    keepOpen = true;
+    console.Push(levelView);
+}
+
+void LevelCommand::BuildInfo() {
+    levelView->RemoveCategory(levelView->infoGroup);
+    std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
+    std::string text = fmt::format("Number: {}", PlayerData::Instance().level.Value());
+    if (level) {
+        text += fmt::format("\nLevelType: {}\nOrderType: {}\nChest: {}\nPresent: {}", hearth::EnumName(level->LevelType()),
+                            hearth::EnumName(level->OrderType()), hearth::EnumName(level->Chest()),
+                            level->present ? level->present->Name() : std::string());
+    } else {
+        text += "\nLevelType: \nOrderType: \nChest: \nPresent: ";
+    }
+    levelView->info = text;
+    levelView->Category(levelView->infoGroup).Text(text);
+    levelView->Rebuild();
+}
+
+void LevelCommand::Step(int step) {
+    if (step > 0)
+        hearth::log::Info("Next Level");
+    else
+        hearth::log::Info("Previus Level");
+    PlayerData& player = PlayerData::Instance();
+    player.level = SaturatingAdd(player.level.Value(), step);
+    player.level.Save();
+    hearth::SceneLoader::ReloadActive();
+    BuildInfo();
+}
+
+void DataBaseCommand::Execute(hearth::Console& console) {
+    if (!dataBaseView) {
+        dataBaseView = std::make_shared<DataBaseView>();
+        dataBaseView->Category("Data base").Button("Unlock All", [] { Database::Instance().GetAllContent(); });
+    }
+    BuildKnifes();
+    keepOpen = true;
+    console.Push(dataBaseView);
+}
+
+void DataBaseCommand::BuildKnifes() {
+    dataBaseView->RemoveCategory(dataBaseView->actionGroup);
+    hearth::ConsoleCategory& knifes = dataBaseView->Category(dataBaseView->actionGroup);
+    const std::string& current = PlayerData::Instance().currentKnife.Value().name;
+    for (const std::shared_ptr<Inventory::Knife>& knife : Database::Instance().GetItemsByType<Inventory::Knife>()) {
+        std::string name = knife->Name();
+        knifes.Checkbox(name, name == current, [this, name](bool) {
+            PlayerData& player = PlayerData::Instance();
+            player.currentKnife.Value().name = name;
+            player.currentKnife.Save();
+            BuildKnifes();
+        });
+    }
+    dataBaseView->Rebuild();
+}
+
+void VersionCommand::Execute(hearth::Console& console) {
+    if (!versionView) {
+        versionView = std::make_shared<hearth::ConsoleView>("Version");
+        std::vector<std::string> names;
+        int selected = 0;
+        ABVersion running = ABManager::Instance().Version();
+        for (const auto& [name, value] : hearth::EnumNames<ABVersion>::Get()) {
+            if (value == running) selected = static_cast<int>(names.size());
+            names.emplace_back(name);
+        }
+        versionView->Category("Version").Dropdown("Version", names, selected, [](int index) {
+            const auto& values = hearth::EnumNames<ABVersion>::Get();
+            if (index < 0 || index >= static_cast<int>(values.size())) return;
+            ABManager::DebugVersion(static_cast<int>(values[static_cast<std::size_t>(index)].second));
+            hearth::SceneLoader::ReloadActive();
+        });
+    }
+    keepOpen = true;
+    console.Push(versionView);
+}

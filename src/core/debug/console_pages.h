@@ -1,0 +1,47 @@
+#pragma once
+// The game's pages of the debug console: the level (step it, see what it is), the catalogue (own everything, pick
+// the knife) and the A/B variant of the next run. Each page is built on its first run and reused after.
+
+#include "platform/console/console.h"
+
+#include <memory>
+
+class LevelCommand : public hearth::ConsoleCommand {
+public:
+    struct LevelView : hearth::ConsoleView {
+        LevelView() : ConsoleView("Level") {}
+        std::string infoGroup = "Current Level";  ///< The category, rebuilt each time.
+        std::string info;                         ///< What its text shows.
+    };
+    std::string MenuPath() const override { return "Game/Level"; }
+    void Execute(hearth::Console& console) override;
+    /// The "Current Level" block, anew.
+    void BuildInfo();
+    /// Moves the saved level by `step` and starts the scene again from it.
+    void Step(int step);
+
+    std::shared_ptr<LevelView> levelView;
+};
+
+class DataBaseCommand : public hearth::ConsoleCommand {
+public:
+    struct DataBaseView : hearth::ConsoleView {
+        DataBaseView() : ConsoleView("Data base") {}
+        std::string actionGroup = "Knifes";  ///< The knife category, rebuilt each time.
+        std::string info;
+    };
+    std::string MenuPath() const override { return "Game/Invetory"; }
+    void Execute(hearth::Console& console) override;
+    /// One checkbox per knife of the catalogue, the one in hand checked.
+    void BuildKnifes();
+
+    std::shared_ptr<DataBaseView> dataBaseView;
+};
+
+class VersionCommand : public hearth::ConsoleCommand {
+public:
+    std::string MenuPath() const override { return "Game/ABTesting"; }
+    void Execute(hearth::Console& console) override;
+
+    std::shared_ptr<hearth::ConsoleView> versionView;
+};

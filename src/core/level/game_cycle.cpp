@@ -1,0 +1,237 @@
+#include "core/level/game_cycle.h"
+
+#include "core/camera/eye.h"
+#include "core/items/database.h"
+#include "core/items/grant.h"
+#include "core/level/environment.h"
+#include "core/level/game_stash.h"
+#include "core/level/runtime.h"
+#include "core/math/counting.h"
+#include "core/saves/game_data.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/base/log.h"
+#include "platform/base/statics.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/quibkit.h"
+
+#include <algorithm>
+
+HEARTH_COMPONENT(GameCycle);
+
+namespace {
+HEARTH_STATIC_RESET([] {
+    GameStash::RollsOnPlate.clear();
+    GameStash::FinishDish = {};
+});
+
+constexpr const char* kDecoratingItem = "M_2Decorating";
+
+/// The order table made from the scenery's template at the cursor row, or none (logged).
+OrderTable* MakeOrderTable(Environment& environment, const EnvironmentData* scenery) {
+    EnvironmentObject* part =
+        environment.CreatePart({0, 0, environment.CurrentPosition()}, scenery ? scenery->orderTable : nullptr);
+    if (!part) return nullptr;
+    OrderTable* table = part->Owner().Get<OrderTable>();
+    if (!table) hearth::log::Error("GameCycle: the order table template has no OrderTable");
+    return table;
+}
+
+void MakeOrderWall(Environment& environment, const EnvironmentData* scenery) {
+    environment.CreatePart({-1, 0, environment.CurrentPosition()}, scenery ? scenery->orderWall : nullptr);
+}
+
+/// The previous level's table and wall, kept in the cursor row, give way to this level's. (A level with no net
+/// movement would otherwise leave its first table there for good.)
+void RemoveKeptOrderParts(Environment& environment) {
+    environment.RemovePart({0, 0, environment.CurrentPosition()});
+    environment.RemovePart({-1, 0, environment.CurrentPosition()});
+}
+}  // namespace
+
+void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
+    if (level) ClearPhases();
+    // Whatever was being played is over: a late end from one of its stages must not start this level's.
+    playingLevel = false;
+    currentGamePhase = nullptr;
+    phaseNumber = 0;
+    level = std::move(levelData);
+    if (!level) {
+        hearth::log::Error("GameCycle: no level to prepare");
+        return;
+    }
+    const EnvironmentData* scenery = level->environmentData.get();
+    if (!scenery) hearth::log::Error("GameCycle: the level '{}' names no scenery", level->AssetPath());
+    Environment& environment = Environment::Instance();
+    if (scenery) {
+        environment.DoColorA(scenery->colorA, 0.f);
+        environment.DoColorB(scenery->colorB, 0.f);
+    }
+
+    if (OrderTable* old = activeOrderTable.Get()) hearth::World::Current().Destroy(old->OwnerHandle());
+    RemoveKeptOrderParts(environment);
+    activeOrderTable = MakeOrderTable(environment, scenery);
+    if (OrderTable* table = activeOrderTable.Get())
+        if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 0.f, true);
+    MakeOrderWall(environment, scenery);
+
+    level->Prepare();
+
+    nextOrderTable = MakeOrderTable(environment, scenery);
+    MakeOrderWall(environment, scenery);
+}
+
+void GameCycle::StartCycle() {
+    phaseNumber = 0;
+    realPhaseNumber = 1;
+    playingLevel = true;
+    ExecutePhase(phaseNumber);
+}
+
+void GameCycle::ExecutePhase(int /*number*/) {
+    if (!level) {
+        hearth::log::Error("level is null!");
+        playingLevel = false;
+        return;
+    }
+    if (phaseNumber < 0 || phaseNumber >= static_cast<int>(level->levelStages.size())) {
+        // A level with no stages (or none left) goes straight to its end.
+        currentGamePhase = nullptr;
+        phaseNumber = 0;
+        playingLevel = false;
+        StartSquension();
+        return;
+    }
+    currentGamePhase = level->levelStages[static_cast<std::size_t>(phaseNumber)];
+    if (currentGamePhase && RunsIn(currentGamePhase->version, ABManager::Instance().Version())) {
+        QuibKit::trackChunkStarted(currentGamePhase->TypeName(), realPhaseNumber);
+        std::shared_ptr<GamePhase> running = currentGamePhase;  // the stage may end itself inside Execute
+        running->Execute();
+        ++realPhaseNumber;
+    } else {
+        ToNextPhase();
+    }
+}
+
+void GameCycle::ToNextPhase() {
+    if (currentGamePhase) {
+        QuibKit::trackChunkCompleted();
+        currentGamePhase = nullptr;
+    }
+    if (!level) {
+        hearth::log::Error("level is null!");
+        return;
+    }
+    if (!playingLevel) {
+        hearth::log::Warning("GameCycle: a stage ended while no level is being played; ignored");
+        return;
+    }
+    ++phaseNumber;
+    if (phaseNumber < static_cast<int>(level->levelStages.size())) {
+        ExecutePhase(phaseNumber);
+        return;
+    }
+    phaseNumber = 0;
+    playingLevel = false;
+    StartSquension();
+}
+
+void GameCycle::StartSquension() {
+    std::vector<hearth::Routine> steps;
+    steps.push_back(Squension());
+    UIScreens::Instance().GoToSquension(std::move(steps));
+}
+
+void GameCycle::RestartCurrentPhase() {
+    if (currentGamePhase) {
+        QuibKit::trackChunkFailed();
+        currentGamePhase = nullptr;
+    }
+    if (!level || phaseNumber < 0 || phaseNumber >= static_cast<int>(level->levelStages.size())) return;
+    std::shared_ptr<GamePhase> stage = level->levelStages[static_cast<std::size_t>(phaseNumber)];
+    if (!stage) return;
+    stage->Clear();
+    stage->Execute();
+}
+
+void GameCycle::ClearPhases() {
+    if (!level) return;
+    for (const std::shared_ptr<GamePhase>& stage : level->levelStages)
+        if (stage) stage->Clear();
+}
+
+void GameCycle::GrantQuietly(const std::shared_ptr<Inventory::Item>& item) {
+    if (item) Inventory::GrantWithoutScreen(*item);
+}
+
+hearth::Routine GameCycle::Squension() {
+    // 1. The next table becomes the active one, and the camera turns to it.
+    activeOrderTable = nextOrderTable;
+    if (OrderTable* table = activeOrderTable.Get())
+        if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 1.f, false);
+    co_await hearth::Wait(0.7f);
+
+    // 2. The order result opens. Its release may come while the customer still eats, so the wait is made first.
+    UIScreens& screens = UIScreens::Instance();
+    {
+        UIScreens::WaitSquension orderResult;
+        screens.GoToScreen(TypeScreen::ORDER_RESULT, false);
+        // 3. The order-result screen releases once it has paid the order.
+        co_await orderResult;
+    }
+
+    // 6. The first level's gift comes without a screen.
+    if (PlayerData::Instance().level.Value() == 1) {
+        if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
+            GrantQuietly(decorating);
+        else
+            hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
+    }
+
+    // 7. The progress screen, which releases from its next-level button.
+    {
+        UIScreens::WaitSquension progress;
+        screens.GoToScreen(TypeScreen::GAME_PROGRESS, false);
+        co_await progress;
+    }
+
+    // 8. The next level.
+    Runtime& runtime = Runtime::Instance();
+    runtime.CompleteLevel();
+    runtime.LoadLevel();
+    screens.GoToScreen(TypeScreen::START_GAME, false);
+    ZQ::GameData::SetBool(Runtime::LEVEL_FINISHED_KEY, false);
+    co_await hearth::NextFrame();
+}
+
+void GameCycle::GrantUnchosenGifts() {
+    if (!level) return;
+    if (PlayerData::Instance().level.Value() == 1) {
+        if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
+            GrantQuietly(decorating);
+        else
+            hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
+    }
+    const std::shared_ptr<Inventory::Item>& progress = level->ProgressItemPresent();
+    if (progress && progress->Kind() == typeid(Inventory::Mechanic)) GrantQuietly(progress);
+}
+
+void GameCycle::SkipLevel() {
+    activeOrderTable = nextOrderTable;
+    PlayerData& player = PlayerData::Instance();
+    bool rewardLevel = level && level->RewardLevel();
+    const std::vector<int>& saved = player.savedRewardLevels.Value();
+    bool savedReward = std::find(saved.begin(), saved.end(), player.level.Value()) != saved.end();
+    if (!rewardLevel || savedReward) {
+        player.usualLevel = SaturatingAdd(player.usualLevel.Value(), 1);
+        player.usualLevel.Save();
+    }
+    player.level = SaturatingAdd(player.level.Value(), 1);
+    player.level.Save();
+    Runtime::Instance().LoadLevel();
+    UIScreens& screens = UIScreens::Instance();
+    screens.HideShownAtOnce();
+    screens.GoToScreen(TypeScreen::START_GAME, false);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What one stage of a level hands to the next: the cut pieces, the dish being finished. Nothing empties these
+// between levels except the stages that own them.
+
+#include "platform/scene/handle.h"
+
+#include <vector>
+
+namespace hearth {
+class Object;
+}
+
+struct GameStash {
+    GameStash() = delete;
+
+    /// The cut roll pieces, for serving and sprinkling.
+    static inline std::vector<hearth::Handle<hearth::Object>> RollsOnPlate;
+    /// The dish being finished; handed to the customer at the level's end.
+    static inline hearth::Handle<hearth::Object> FinishDish;
+};

@@ -1,0 +1,14 @@
+#include "core/level/order_table.h"
+
+#include "platform/scene/object.h"
+
+HEARTH_COMPONENT(OrderTable);
+
+void OrderTable::Describe(hearth::Fields& f) {
+    f("orderAnchor", orderAnchor);
+    f("eyeAnchor", eyeAnchor);
+}
+
+hearth::Vec3 OrderTable::GetOrderAnchor() const {
+    return orderAnchor ? orderAnchor->Position() : Owner().Position();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The table where the customer of a level waits for the order: where the queue stands and the view the camera takes.
+
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/handle.h"
+
+class OrderTable : public hearth::Component {
+public:
+    void Describe(hearth::Fields& fields) override;
+
+    hearth::Vec3 GetOrderAnchor() const;
+    /// A switched-off camera marking the view of the table.
+    hearth::SceneCamera* GetEyeAnchor() const { return eyeAnchor.Get(); }
+
+    hearth::Handle<hearth::Object> orderAnchor;
+    hearth::Handle<hearth::SceneCamera> eyeAnchor;
+};

@@ -1,0 +1,49 @@
+#include "services/ads/ad_hutui.h"
+
+#include "core/boot/game_ctrl.h"
+
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
+#include "platform/sdk/xr.h"
+
+namespace ZQ {
+
+HEARTH_COMPONENT_NAMED(AdHutui, "ZQ.AdHutui");
+HEARTH_COMPONENT_NAMED(AdHutuiIcon, "ZQ.AdHutuiIcon");
+HEARTH_COMPONENT_NAMED(AdHutuiVideo, "ZQ.AdHutuiVideo");
+
+namespace {
+/// The channel's item is there when a channel SDK is.
+void SetPushItemVisible(bool visible) {
+    if (Xr::ChannelBackend* channel = Xr::Backend()) channel->SetPushItemVisible(visible);
+}
+}  // namespace
+
+void AdHutui::Describe(hearth::Fields& f) {
+    f("screen", screen);
+    f("hutuiVideo", hutuiVideo);
+    f("hutuiIcon", hutuiIcon);
+}
+
+void AdHutuiIcon::Awake() { SetVisible(false); }
+
+void AdHutuiIcon::SetVisible(bool isShow) {
+    bool iconPush = GameCtrl::inst().gameConfigs().iconPush;
+    hearth::log::Info("MyHutuiIcon SetVisible {}, iconPush={}", isShow ? "True" : "False", iconPush ? "True" : "False");
+    SetPushItemVisible(iconPush && isShow);
+}
+
+void AdHutuiIcon::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
+
+void AdHutuiVideo::Awake() { SetVisible(false); }
+
+void AdHutuiVideo::SetVisible(bool isShow) {
+    bool videoPush = GameCtrl::inst().gameConfigs().videoPush;
+    hearth::log::Info("MyHutuiVideo SetVisible {}, videoPush={}", isShow ? "True" : "False",
+                      videoPush ? "True" : "False");
+    SetPushItemVisible(videoPush && isShow);
+}
+
+void AdHutuiVideo::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
+
+}  // namespace ZQ

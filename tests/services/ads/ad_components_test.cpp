@@ -1,0 +1,84 @@
+// The ad layer's components: the native-ad rectangle, the cross-promotion items under the channel file's switches,
+// and the debug object that only ever clears the readiness override.
+
+#include "services/ads/ad_debug.h"
+#include "services/ads/ad_hutui.h"
+#include "services/ads/ad_load_msg.h"
+
+#include "support/scripted_channel.h"
+
+#include "core/boot/game_ctrl.h"
+#include "core/boot/game_test.h"
+
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class AdComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
+        channel = made.get();
+        Xr::Install(std::move(made));
+    }
+    void TearDown() override { Xr::Install(nullptr); }
+    hearth::World world;
+    hearth::testing::ScriptedChannel* channel = nullptr;
+};
+
+TEST_F(AdComponentsTest, TheNativeAdRectangleHidesItsMarkAndClosesWhenSwitchedOff) {
+    hearth::Handle<hearth::Object> object = world.CreateInactive("Native ad");
+    hearth::ui::RectTransform& rect = object->Add<hearth::ui::RectTransform>();
+    ZQ::AdLoadMsg& ad = object->Add<ZQ::AdLoadMsg>();
+    ad.adRect = &rect;
+    object->SetActive(true);
+    ASSERT_TRUE(ad.img);
+    EXPECT_EQ(ad.img.Get(), object->Get<hearth::ui::Image>()) << "an image is added when there is none";
+    EXPECT_FALSE(ad.img->Enabled());
+    ad.CloseAd();  // not open: nothing to close
+    ad.ShowAd(&ad);
+    EXPECT_TRUE(ad.isOpened);
+    ad.SetEnabled(false);
+    EXPECT_FALSE(ad.isOpened);
+    EXPECT_EQ(channel->Take(), (Calls{"OpenNativeAd load_msg", "CloseAd load_msg"}));
+}
+
+TEST_F(AdComponentsTest, CrossPromotionItemsStartHiddenAndShowOnlyWhereTheChannelFileAllows) {
+    ZQ::GameConfigs configs;
+    configs.iconPush = false;
+    configs.videoPush = true;
+    ZQ::GameCtrl::inst().gameConfigs(configs);
+    ZQ::AdHutuiIcon& icon = world.Create("Icon")->Add<ZQ::AdHutuiIcon>();
+    ZQ::AdHutuiVideo& video = world.Create("Video")->Add<ZQ::AdHutuiVideo>();
+    EXPECT_EQ(channel->Take(), (Calls{"PushItem false", "PushItem false"}));
+    icon.SetVisible(true);
+    video.SetVisible(true);
+    EXPECT_EQ(channel->Take(), (Calls{"PushItem false", "PushItem true"}));
+    icon.SetEnable(false);
+    EXPECT_FALSE(icon.Owner().ActiveSelf());
+}
+
+TEST_F(AdComponentsTest, TheDebugObjectGoesInItsFirstFrameAndTheRunsOneClearsTheOverride) {
+    ZQ::GameTest::useDebugAdReady = true;
+    hearth::Handle<hearth::Object> placed = world.Create("Placed");
+    placed->Add<ZQ::AdDebug>();
+    world.Tick();
+    world.Tick();
+    EXPECT_FALSE(placed);
+    EXPECT_TRUE(ZQ::GameTest::useDebugAdReady) << "a stray one clears nothing";
+
+    ZQ::AdDebug& debug = ZQ::AdDebug::inst();
+    EXPECT_TRUE(debug.isAdReady);
+    world.Tick();
+    world.Tick();
+    EXPECT_FALSE(ZQ::GameTest::useDebugAdReady);
+}
+
+}  // namespace
