@@ -1,5 +1,6 @@
 #include "core/debug/console_pages.h"
 
+#include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
 #include "core/level/runtime.h"
@@ -12,9 +13,13 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <optional>
+
 HEARTH_CONSOLE_COMMAND(LevelCommand);
 HEARTH_CONSOLE_COMMAND(DataBaseCommand);
 HEARTH_CONSOLE_COMMAND(VersionCommand);
+HEARTH_CONSOLE_COMMAND(VibrationSettings);
 
 void LevelCommand::Execute(hearth::Console& console) {
     if (!levelView) {
@@ -101,4 +106,44 @@ void VersionCommand::Execute(hearth::Console& console) {
     }
     keepOpen = true;
     console.Push(versionView);
+}
+
+namespace {
+/// The number a whole entry reads as (spaces around it allowed); none for any other text.
+std::optional<float> ReadNumber(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos) return std::nullopt;
+    float value = 0.f;
+    auto [at, error] = std::from_chars(text.data() + begin, text.data() + end + 1, value);
+    if (error != std::errc() || at != text.data() + end + 1) return std::nullopt;
+    return value;
+}
+
+/// Keeps an entry in the row at `index` of the scene's palette, if it reads as a number and the row is still there.
+std::function<void(const std::string&)> Keeper(std::size_t index, bool intensity) {
+    return [index, intensity](const std::string& text) {
+        std::optional<float> value = ReadNumber(text);
+        VibrationInitiator& vibration = VibrationInitiator::Instance();
+        std::vector<VibrationInitiator::VibrationPallete>& rows = vibration.VibrationPalletes();
+        if (!value || index >= rows.size()) return;
+        if (intensity)
+            vibration.UpdateIntensityOfIngredient(rows[index], *value);
+        else
+            vibration.UpdateSharpnessOfIngredient(rows[index], *value);
+    };
+}
+}  // namespace
+
+void VibrationSettings::Execute(hearth::Console& console) {
+    if (!settingsView) {
+        settingsView = std::make_shared<hearth::ConsoleView>("Vibration");
+        const std::vector<VibrationInitiator::VibrationPallete>& rows = VibrationInitiator::Instance().vibrationTypes;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            settingsView->Category(fmt::format("{0} vibration", hearth::EnumName(rows[i].ingredientType)))
+                .TextInput("Intensity", fmt::format("{}", rows[i].intensity), Keeper(i, true))
+                .TextInput("Sharpnes", fmt::format("{}", rows[i].sharpness), Keeper(i, false));
+        }
+    }
+    keepOpen = true;
+    console.Push(settingsView);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's pages of the debug console: the level (step it, see what it is), the catalogue (own everything, pick
-// the knife) and the A/B variant of the next run. Each page is built on its first run and reused after.
+// the knife), the A/B variant of the next run and the feel of each ingredient's vibration. Each page is built on its
+// first run and reused after.
 
 #include "platform/console/console.h"
 
@@ -44,4 +45,14 @@ public:
     void Execute(hearth::Console& console) override;
 
     std::shared_ptr<hearth::ConsoleView> versionView;
+};
+
+class VibrationSettings : public hearth::ConsoleCommand {
+public:
+    std::string MenuPath() const override { return "Game/Vibration"; }
+    /// A category per palette row of the scene's haptics, "Avocado vibration", with its intensity and sharpness;
+    /// an entry that reads as a number is kept at once, any other is ignored.
+    void Execute(hearth::Console& console) override;
+
+    std::shared_ptr<hearth::ConsoleView> settingsView;
 };

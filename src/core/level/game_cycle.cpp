@@ -1,5 +1,6 @@
 #include "core/level/game_cycle.h"
 
+#include "core/audio/vibration_initiator.h"
 #include "core/camera/eye.h"
 #include "core/items/database.h"
 #include "core/items/grant.h"
@@ -173,7 +174,9 @@ hearth::Routine GameCycle::Squension() {
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 1.f, false);
     co_await hearth::Wait(0.7f);
 
-    // 2. The order result opens. Its release may come while the customer still eats, so the wait is made first.
+    // 2. The rolling vibration stops, and the order result opens. Its release may come while the customer still
+    // eats, so the wait is made first.
+    VibrationInitiator::Instance().StopVibration();
     UIScreens& screens = UIScreens::Instance();
     {
         UIScreens::WaitSquension orderResult;

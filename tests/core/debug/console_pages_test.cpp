@@ -1,7 +1,8 @@
 // The game's console pages and the gesture that opens the console.
 
-#include "core/boot/game_test.h"
 #include "core/debug/console_pages.h"
+#include "core/audio/vibration_initiator.h"
+#include "core/boot/game_test.h"
 #include "core/debug/game_debug.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
@@ -153,6 +154,36 @@ TEST_F(ConsolePagesTest, OutsideTestModeTheToolsAreNotInTheScene) {
     EXPECT_EQ(tools->Get<GameDebug>(), nullptr);
     EXPECT_EQ(tools->Get<DownGradePerfomace>(), nullptr);
     EXPECT_TRUE(console.Commands().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsolePagesTest, TheVibrationPageTunesEachIngredientsRowAndIgnoresWhatIsNotANumber) {
+    VibrationInitiator& vibration = world.Create("Vibration")->Add<VibrationInitiator>();
+    vibration.vibrationTypes = {{IngredientTypes::Nori, 0.45f, 0.8f}, {IngredientTypes::Salmon, 0.3f, 0.2f}};
+    VibrationSettings command;
+    command.Execute(console);
+    EXPECT_TRUE(command.keepOpen);
+    hearth::ConsoleView& view = *command.settingsView;
+    ASSERT_EQ(view.Categories().size(), 2u);
+    const hearth::ConsoleWidget* intensity = Widget(view, "Nori vibration", "Intensity");
+    const hearth::ConsoleWidget* sharpness = Widget(view, "Salmon vibration", "Sharpnes");
+    ASSERT_TRUE(intensity && sharpness);
+    EXPECT_EQ(intensity->text, "0.45");
+    EXPECT_EQ(sharpness->text, "0.2");
+
+    intensity->onChange(" 0.9 ");
+    sharpness->onChange("1");
+    EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].intensity, 0.9f);
+    EXPECT_FLOAT_EQ(vibration.vibrationTypes[1].sharpness, 1.f);
+    for (const char* text : {"", "0.5x", "strong", "."}) intensity->onChange(text);
+    EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].intensity, 0.9f);
+    EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].sharpness, 0.8f);
+
+    command.Execute(console);  // the page is built once
+    EXPECT_EQ(command.settingsView.get(), &view);
 }
 
 }  // namespace

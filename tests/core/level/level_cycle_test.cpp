@@ -3,11 +3,14 @@
 
 #include "level_fixture.h"
 
+#include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
 #include "platform/base/log.h"
+#include "platform/input/input_queue.h"
+#include "platform/scene/object.h"
 
 namespace level_test {
 namespace {
@@ -141,11 +144,20 @@ TEST_F(LevelCycleTest, TheEndSequenceWaitsForEachScreenAndAnEarlyReleaseStillCou
     player.level = 1;
     player.usualLevel = 1;
     Screen(TypeScreen::ORDER_RESULT).onShow = [] { UIScreens::NextSquension(); };  // pays at once
+    VibrationInitiator& vibration = world.Create("Vibration")->Add<VibrationInitiator>();
+    vibration.isActive = vibration.androidRollingVibration = true;
+    hearth::InputTick held;
+    held.down = true;
+    hearth::input::SetThisTick(held);
     Play(MakeLevel({"roll"}));
+    vibration.UpdateVibrationByX(2);  // the finger still on the roll as its last stage ends
     Cycle().ToNextPhase();
     Tick(30);  // the camera turns for 0.7 s first
     EXPECT_TRUE(std::find(notes.begin(), notes.end(), "show ORDER_RESULT") == notes.end());
+    EXPECT_TRUE(vibration._isActive);
     Tick(30);
+    EXPECT_FALSE(vibration._isActive);  // stopped as the order result opened
+    hearth::input::SetThisTick({});
     EXPECT_EQ(notes.back(), "show GAME_PROGRESS");  // the early release did not stall the sequence
     Tick(120);
     EXPECT_EQ(notes.back(), "show GAME_PROGRESS");  // the progress screen holds until its button
