@@ -1,11 +1,11 @@
-#include "core/level/game_cycle.h"
+#include "core/conductors/level/game_cycle.h"
 
 #include "core/camera/eye.h"
 #include "core/items/database.h"
 #include "core/items/grant.h"
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
-#include "core/level/runtime.h"
+#include "core/conductors/level/runtime.h"
 #include "core/math/counting.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"

@@ -1,8 +1,8 @@
-#include "core/debug/console_pages.h"
+#include "core/conductors/debug/console_pages.h"
 
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
-#include "core/level/runtime.h"
+#include "core/conductors/level/runtime.h"
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
 

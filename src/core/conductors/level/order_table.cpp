@@ -1,4 +1,4 @@
-#include "core/level/order_table.h"
+#include "core/conductors/level/order_table.h"
 
 #include "platform/scene/object.h"
 

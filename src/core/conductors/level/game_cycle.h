@@ -6,7 +6,7 @@
 
 #include "core/level/game_phase.h"
 #include "core/level/level_data.h"
-#include "core/level/order_table.h"
+#include "core/conductors/level/order_table.h"
 #include "core/singleton.h"
 
 #include "platform/scene/handle.h"
