@@ -9,6 +9,4 @@ void OrderTable::Describe(hearth::Fields& f) {
     f("eyeAnchor", eyeAnchor);
 }
 
-hearth::Vec3 OrderTable::GetOrderAnchor() const {
-    return orderAnchor ? orderAnchor->Position() : Owner().Position();
-}
+hearth::Vec3 OrderTable::GetOrderAnchor() const { return orderAnchor ? orderAnchor->Position() : Owner().Position(); }

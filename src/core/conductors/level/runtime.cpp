@@ -1,7 +1,7 @@
 #include "core/conductors/level/runtime.h"
 
-#include "core/level/environment.h"
 #include "core/conductors/level/game_cycle.h"
+#include "core/level/environment.h"
 #include "core/level/level_order.h"
 #include "core/math/counting.h"
 #include "core/remote/remote_records.h"
@@ -203,7 +203,8 @@ std::shared_ptr<LevelData> Location::FindLevelContainer(int curlevelNumber) {
     TranslateCurrentLevelNumber(curlevelNumber, locNum, levelNum, false);
     const std::vector<Location>& locations = Runtime::Instance().locations;
     if (locNum < 1 || locNum > static_cast<int>(locations.size())) return nullptr;
-    const std::vector<std::shared_ptr<LevelData>>& levels = locations[static_cast<std::size_t>(locNum - 1)].levelContainers;
+    const std::vector<std::shared_ptr<LevelData>>& levels =
+        locations[static_cast<std::size_t>(locNum - 1)].levelContainers;
     if (levelNum < 1 || levelNum > static_cast<int>(levels.size())) return nullptr;
     return levels[static_cast<std::size_t>(levelNum - 1)];
 }
