@@ -3,8 +3,8 @@
 //
 //   build/bench/boot [--runs N]
 
-#include "core/boot/game_init.h"
-#include "core/boot/quibkit_app.h"
+#include "core/conductors/boot/game_init.h"
+#include "core/conductors/boot/quibkit_app.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"

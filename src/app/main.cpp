@@ -1,7 +1,7 @@
 // Kelbrindo: reads the options, starts the engine and shows the game.
 
-#include "core/boot/quibkit_app.h"
-#include "core/boot/service_settings.h"
+#include "core/conductors/boot/quibkit_app.h"
+#include "core/conductors/boot/service_settings.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"

@@ -17,10 +17,19 @@ void ABManager::Setup() {
     }
     version = ABVersion::A;
     switch (QuibKit::gameConfig().ABVerison) {
-        case 1: version = ABVersion::B; break;
-        case 2: version = ABVersion::C; break;
-        case 3: version = ABVersion::D; break;
-        case 4: version = ABVersion::E; break;
-        default: break;
+        case 1:
+            version = ABVersion::B;
+            break;
+        case 2:
+            version = ABVersion::C;
+            break;
+        case 3:
+            version = ABVersion::D;
+            break;
+        case 4:
+            version = ABVersion::E;
+            break;
+        default:
+            break;
     }
 }

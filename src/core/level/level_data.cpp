@@ -2,7 +2,6 @@
 
 #include "core/level/ab_manager.h"
 #include "core/level/environment.h"
-#include "core/level/runtime.h"
 
 #include "platform/base/log.h"
 
@@ -88,26 +87,4 @@ void Location::Translate(const std::vector<Location>& locations, int curlevelNum
     }
     locNum = static_cast<int>(location) + 1;
     if (isFakeLocationNumber) locNum = walked;
-}
-
-void Location::TranslateCurrentLevelNumber(int curlevelNumber, int& locNum, int& levelNum, bool isFakeLocationNumber) {
-    Translate(Runtime::Instance().locations, curlevelNumber, locNum, levelNum, isFakeLocationNumber);
-}
-
-std::shared_ptr<LevelData> Location::FindLevelContainer(int curlevelNumber) {
-    int locNum = 1, levelNum = 1;
-    TranslateCurrentLevelNumber(curlevelNumber, locNum, levelNum, false);
-    const std::vector<Location>& locations = Runtime::Instance().locations;
-    if (locNum < 1 || locNum > static_cast<int>(locations.size())) return nullptr;
-    const std::vector<std::shared_ptr<LevelData>>& levels = locations[static_cast<std::size_t>(locNum - 1)].levelContainers;
-    if (levelNum < 1 || levelNum > static_cast<int>(levels.size())) return nullptr;
-    return levels[static_cast<std::size_t>(levelNum - 1)];
-}
-
-const Location* Location::FindLocation(int curlevelNumber) {
-    int locNum = 1, levelNum = 1;
-    TranslateCurrentLevelNumber(curlevelNumber, locNum, levelNum, false);
-    const std::vector<Location>& locations = Runtime::Instance().locations;
-    if (locNum < 1 || locNum > static_cast<int>(locations.size())) return nullptr;
-    return &locations[static_cast<std::size_t>(locNum - 1)];
 }

@@ -82,8 +82,7 @@ struct Location {
 
     /// A level number (from 1) as a location number and a level within it (both from 1). With isFakeLocationNumber
     /// the location number counts every location entered, repeats included.
-    static void TranslateCurrentLevelNumber(int curlevelNumber, int& locNum, int& levelNum,
-                                            bool isFakeLocationNumber);
+    static void TranslateCurrentLevelNumber(int curlevelNumber, int& locNum, int& levelNum, bool isFakeLocationNumber);
     /// The level at that number; none when the locations have none there.
     static std::shared_ptr<LevelData> FindLevelContainer(int curlevelNumber);
     /// The location of that level number; none when there are no locations.

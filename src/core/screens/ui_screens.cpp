@@ -1,6 +1,6 @@
 #include "core/screens/ui_screens.h"
 
-#include "core/boot/game_ctrl.h"
+#include "core/conductors/boot/game_ctrl.h"
 
 #include "platform/base/log.h"
 #include "platform/scene/object.h"

@@ -4,7 +4,7 @@
 #include "services/ads/ad_names.h"
 #include "services/analytics/game_tj.h"
 
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 #include "core/saves/game_data.h"
 
 #include "platform/app/application.h"

@@ -1,6 +1,6 @@
 #include "services/ads/ad_debug.h"
 
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "platform/scene/world.h"
 

@@ -1,6 +1,6 @@
 #include "services/ads/ad_hutui.h"
 
-#include "core/boot/game_ctrl.h"
+#include "core/conductors/boot/game_ctrl.h"
 
 #include "platform/base/log.h"
 #include "platform/scene/object.h"

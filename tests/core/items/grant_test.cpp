@@ -1,7 +1,7 @@
 // Giving an item with no screen: once, reported as free, chosen where it can be, and a knife taken in hand.
 
-#include "core/items/database.h"
 #include "core/items/grant.h"
+#include "core/items/database.h"
 
 #include "support/quiet_quibkit.h"
 #include "support/temp_dir.h"

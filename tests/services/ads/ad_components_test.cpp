@@ -7,8 +7,8 @@
 
 #include "support/scripted_channel.h"
 
-#include "core/boot/game_ctrl.h"
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_ctrl.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"

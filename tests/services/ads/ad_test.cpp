@@ -9,7 +9,7 @@
 #include "support/log_recorder.h"
 #include "support/scripted_channel.h"
 
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"

@@ -1,8 +1,8 @@
-#include "core/boot/service_settings.h"
+#include "core/conductors/boot/service_settings.h"
 
-#include "core/boot/game_ctrl.h"
-#include "core/boot/game_test.h"
-#include "core/boot/quibkit_app.h"
+#include "core/conductors/boot/game_ctrl.h"
+#include "core/conductors/boot/game_test.h"
+#include "core/conductors/boot/quibkit_app.h"
 
 #include "platform/base/file_text.h"
 #include "platform/base/log.h"

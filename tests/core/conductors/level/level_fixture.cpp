@@ -39,9 +39,12 @@ void LevelFixture::SetUp() {
         "children": [{"name": "View", "position": [0, 5, -6], "rotation": [35, 0, 0],
                       "components": [{"type": "SceneCamera", "enabled": false, "fieldOfView": 40}]},
                      {"name": "Spot", "position": [0, 0, 2]}]}})");
-    write("parts/wall.json", R"({"type": "Template", "root": {"name": "Wall", "components": [{"type": "EnvironmentObject"}]}})");
-    write("parts/stage_a.json", R"({"type": "Template", "root": {"name": "Stage A", "components": [{"type": "EnvironmentObject"}]}})");
-    write("parts/stage_b.json", R"({"type": "Template", "root": {"name": "Stage B", "components": [{"type": "EnvironmentObject"}]}})");
+    write("parts/wall.json",
+          R"({"type": "Template", "root": {"name": "Wall", "components": [{"type": "EnvironmentObject"}]}})");
+    write("parts/stage_a.json",
+          R"({"type": "Template", "root": {"name": "Stage A", "components": [{"type": "EnvironmentObject"}]}})");
+    write("parts/stage_b.json",
+          R"({"type": "Template", "root": {"name": "Stage B", "components": [{"type": "EnvironmentObject"}]}})");
     write("parts/bare.json", R"({"type": "Template", "root": {"name": "Bare"}})");
     write("sceneries/test.json", R"({"type": "EnvironmentData", "colorA": [0.5, 0.6, 0.7, 1], "colorB": "#FF0000",
         "orderTable": "parts/order_table", "orderWall": "parts/wall",

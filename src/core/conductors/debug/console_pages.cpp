@@ -1,9 +1,9 @@
-#include "core/debug/console_pages.h"
+#include "core/conductors/debug/console_pages.h"
 
 #include "core/audio/vibration_initiator.h"
+#include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
-#include "core/level/runtime.h"
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
 
@@ -25,7 +25,8 @@ void LevelCommand::Execute(hearth::Console& console) {
     if (!levelView) {
         levelView = std::make_shared<LevelView>();
         levelView->Category("LoadLevel")
-            .Button("Next", [this] { Step(+1); }, "right")
+            .Button(
+                "Next", [this] { Step(+1); }, "right")
             .Button("Previus", [this] { Step(-1); }, "left");
         BuildInfo();
     }
@@ -38,9 +39,9 @@ void LevelCommand::BuildInfo() {
     std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
     std::string text = fmt::format("Number: {}", PlayerData::Instance().level.Value());
     if (level) {
-        text += fmt::format("\nLevelType: {}\nOrderType: {}\nChest: {}\nPresent: {}", hearth::EnumName(level->LevelType()),
-                            hearth::EnumName(level->OrderType()), hearth::EnumName(level->Chest()),
-                            level->present ? level->present->Name() : std::string());
+        text += fmt::format("\nLevelType: {}\nOrderType: {}\nChest: {}\nPresent: {}",
+                            hearth::EnumName(level->LevelType()), hearth::EnumName(level->OrderType()),
+                            hearth::EnumName(level->Chest()), level->present ? level->present->Name() : std::string());
     } else {
         text += "\nLevelType: \nOrderType: \nChest: \nPresent: ";
     }

@@ -1,4 +1,4 @@
-#include "core/boot/game_ctrl.h"
+#include "core/conductors/boot/game_ctrl.h"
 
 #include "platform/base/text.h"
 #include "platform/app/application.h"

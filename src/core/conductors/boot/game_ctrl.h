@@ -2,8 +2,8 @@
 // The edition's controller, one for the whole run: loads the channel file, sets the test switches, and looks up the
 // network time (the first time service to answer with a readable Date header wins), and answers the back key.
 
-#include "core/boot/game_configs.h"
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_configs.h"
+#include "core/conductors/boot/game_test.h"
 #include "core/singleton.h"
 
 #include "platform/math/types.h"

@@ -1,12 +1,12 @@
 // The game's console pages and the gesture that opens the console.
 
-#include "core/debug/console_pages.h"
 #include "core/audio/vibration_initiator.h"
-#include "core/boot/game_test.h"
-#include "core/debug/game_debug.h"
+#include "core/conductors/debug/console_pages.h"
+#include "core/conductors/boot/game_test.h"
+#include "core/conductors/debug/game_debug.h"
+#include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
-#include "core/level/runtime.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 

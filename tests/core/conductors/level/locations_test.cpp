@@ -43,8 +43,16 @@ TEST_F(LocationsTest, LevelNumbersWalkTheLocationsAndRepeatFromTheSecond) {
     struct Case {
         int number;
         Place place;
-    } cases[] = {{1, {1, 1, 1}},  {3, {1, 3, 1}},  {4, {2, 1, 2}},  {8, {3, 1, 3}},     {9, {3, 2, 3}},
-                 {10, {2, 1, 4}}, {14, {3, 1, 5}}, {16, {2, 1, 6}}, {0, {1, 1, 1}},     {-5, {1, 1, 1}},
+    } cases[] = {{1, {1, 1, 1}},
+                 {3, {1, 3, 1}},
+                 {4, {2, 1, 2}},
+                 {8, {3, 1, 3}},
+                 {9, {3, 2, 3}},
+                 {10, {2, 1, 4}},
+                 {14, {3, 1, 5}},
+                 {16, {2, 1, 6}},
+                 {0, {1, 1, 1}},
+                 {-5, {1, 1, 1}},
                  {5998, {2, 1, 2 + 2 * 999}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

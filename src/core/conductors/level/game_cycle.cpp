@@ -1,16 +1,18 @@
-#include "core/level/game_cycle.h"
+#include "core/conductors/level/game_cycle.h"
 
 #include "core/audio/vibration_initiator.h"
 #include "core/camera/eye.h"
+#include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/items/grant.h"
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
-#include "core/level/runtime.h"
 #include "core/math/counting.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
+
+#include "services/ads/quibkit_ads.h"
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -29,6 +31,7 @@ HEARTH_STATIC_RESET([] {
 });
 
 constexpr const char* kDecoratingItem = "M_2Decorating";
+constexpr const char* kLevelCompletedInterstitial = "ad_interstitial_level_completed";
 
 /// The order table made from the scenery's template at the cursor row, or none (logged).
 OrderTable* MakeOrderTable(Environment& environment, const EnvironmentData* scenery) {
@@ -193,10 +196,12 @@ hearth::Routine GameCycle::Squension() {
             hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
     }
 
-    // 7. The progress screen, which releases from its next-level button.
+    // 7. The level-completed interstitial; once it closes, the progress screen, which releases from its next-level
+    // button.
     {
         UIScreens::WaitSquension progress;
-        screens.GoToScreen(TypeScreen::GAME_PROGRESS, false);
+        QuibKitAds::showInterstitial(kLevelCompletedInterstitial,
+                                     [] { UIScreens::Instance().GoToScreen(TypeScreen::GAME_PROGRESS, false); });
         co_await progress;
     }
 

@@ -1,6 +1,6 @@
-#include "core/debug/game_debug.h"
+#include "core/conductors/debug/game_debug.h"
 
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "platform/console/console.h"
 #include "platform/input/input_queue.h"

@@ -118,8 +118,10 @@ TEST_F(SceneryTest, ResumingAPaidLevelGrantsItsGiftsAndSkipsIt) {
         int level;
         bool mechanicProgress;
         Strings granted;
-    } cases[] = {{1, false, {"item m_2decorating"}}, {1, true, {"item m_2decorating", "item pan"}},
-                 {3, true, {"item pan"}}, {3, false, {}}};
+    } cases[] = {{1, false, {"item m_2decorating"}},
+                 {1, true, {"item m_2decorating", "item pan"}},
+                 {3, true, {"item pan"}},
+                 {3, false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level * 10 + c.mechanicProgress);
         PlayerData& player = PlayerData::Instance();
@@ -127,12 +129,15 @@ TEST_F(SceneryTest, ResumingAPaidLevelGrantsItsGiftsAndSkipsIt) {
         player.level = c.level;
         std::vector<std::shared_ptr<LevelData>> levels;
         for (int i = 0; i < 4; ++i) levels.push_back(MakeLevel({"stage"}));
-        if (c.mechanicProgress) levels[static_cast<std::size_t>(c.level - 1)]->progressItemPresent =
-            Database::Instance().GetItemByName("Pan");
+        if (c.mechanicProgress)
+            levels[static_cast<std::size_t>(c.level - 1)]->progressItemPresent =
+                Database::Instance().GetItemByName("Pan");
         SetLocations({levels});
         ZQ::GameData::SetBool(Runtime::LEVEL_FINISHED_KEY, true);
         bool flagWhileSkipping = true;
-        TestStage::onPrepare = [&](TestStage&) { flagWhileSkipping = ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY); };
+        TestStage::onPrepare = [&](TestStage&) {
+            flagWhileSkipping = ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY);
+        };
         events.clear();
         notes.clear();
         Runtime::Instance().Start();

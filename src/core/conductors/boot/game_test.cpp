@@ -1,4 +1,4 @@
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "core/saves/game_data.h"
 

@@ -1,4 +1,4 @@
-#include "core/level/order_table.h"
+#include "core/conductors/level/order_table.h"
 
 #include "platform/scene/object.h"
 
@@ -9,6 +9,4 @@ void OrderTable::Describe(hearth::Fields& f) {
     f("eyeAnchor", eyeAnchor);
 }
 
-hearth::Vec3 OrderTable::GetOrderAnchor() const {
-    return orderAnchor ? orderAnchor->Position() : Owner().Position();
-}
+hearth::Vec3 OrderTable::GetOrderAnchor() const { return orderAnchor ? orderAnchor->Position() : Owner().Position(); }

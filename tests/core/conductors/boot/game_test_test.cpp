@@ -1,6 +1,6 @@
 // Wiping everything the game keeps.
 
-#include "core/boot/game_test.h"
+#include "core/conductors/boot/game_test.h"
 
 #include "support/quiet_channel.h"
 #include "support/temp_dir.h"

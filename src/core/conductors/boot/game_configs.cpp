@@ -1,4 +1,4 @@
-#include "core/boot/game_configs.h"
+#include "core/conductors/boot/game_configs.h"
 
 #include "platform/base/text.h"
 #include "platform/base/log.h"

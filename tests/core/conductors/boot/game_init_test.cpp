@@ -1,6 +1,6 @@
 // From the boot scene to scene "Main": the bar, the first-run grants, and the hand-over waiting for the SDK.
 
-#include "core/boot/game_init.h"
+#include "core/conductors/boot/game_init.h"
 #include "core/items/database.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"

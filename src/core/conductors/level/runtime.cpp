@@ -1,7 +1,7 @@
-#include "core/level/runtime.h"
+#include "core/conductors/level/runtime.h"
 
+#include "core/conductors/level/game_cycle.h"
 #include "core/level/environment.h"
-#include "core/level/game_cycle.h"
 #include "core/level/level_order.h"
 #include "core/math/counting.h"
 #include "core/remote/remote_records.h"
@@ -192,4 +192,27 @@ bool Runtime::IsPlay() { return hearth::app::IsPlaying(); }
 LevelOrder* Runtime::GetLevelOrder() {
     if (!levelOrder) levelOrder = Owner().GetInChildren<LevelOrder>(true);
     return levelOrder.Get();
+}
+
+void Location::TranslateCurrentLevelNumber(int curlevelNumber, int& locNum, int& levelNum, bool isFakeLocationNumber) {
+    Translate(Runtime::Instance().locations, curlevelNumber, locNum, levelNum, isFakeLocationNumber);
+}
+
+std::shared_ptr<LevelData> Location::FindLevelContainer(int curlevelNumber) {
+    int locNum = 1, levelNum = 1;
+    TranslateCurrentLevelNumber(curlevelNumber, locNum, levelNum, false);
+    const std::vector<Location>& locations = Runtime::Instance().locations;
+    if (locNum < 1 || locNum > static_cast<int>(locations.size())) return nullptr;
+    const std::vector<std::shared_ptr<LevelData>>& levels =
+        locations[static_cast<std::size_t>(locNum - 1)].levelContainers;
+    if (levelNum < 1 || levelNum > static_cast<int>(levels.size())) return nullptr;
+    return levels[static_cast<std::size_t>(levelNum - 1)];
+}
+
+const Location* Location::FindLocation(int curlevelNumber) {
+    int locNum = 1, levelNum = 1;
+    TranslateCurrentLevelNumber(curlevelNumber, locNum, levelNum, false);
+    const std::vector<Location>& locations = Runtime::Instance().locations;
+    if (locNum < 1 || locNum > static_cast<int>(locations.size())) return nullptr;
+    return &locations[static_cast<std::size_t>(locNum - 1)];
 }

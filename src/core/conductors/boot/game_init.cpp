@@ -1,7 +1,7 @@
-#include "core/boot/game_init.h"
+#include "core/conductors/boot/game_init.h"
 
-#include "core/boot/game_ctrl.h"
-#include "core/boot/quibkit_tutorial.h"
+#include "core/conductors/boot/game_ctrl.h"
+#include "core/conductors/boot/quibkit_tutorial.h"
 #include "core/items/database.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"

@@ -1,6 +1,6 @@
 // The edition controller: the channel file, the test switches, and the network time from loopback servers.
 
-#include "core/boot/game_ctrl.h"
+#include "core/conductors/boot/game_ctrl.h"
 
 #include "support/log_recorder.h"
 #include "support/loopback_server.h"

@@ -4,9 +4,9 @@
 //
 //   Prepare(level) -> StartCycle -> stage 1 ... stage n -> Squension -> Runtime::CompleteLevel -> Prepare(next)
 
+#include "core/conductors/level/order_table.h"
 #include "core/level/game_phase.h"
 #include "core/level/level_data.h"
-#include "core/level/order_table.h"
 #include "core/singleton.h"
 
 #include "platform/scene/handle.h"

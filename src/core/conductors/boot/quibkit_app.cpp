@@ -1,4 +1,4 @@
-#include "core/boot/quibkit_app.h"
+#include "core/conductors/boot/quibkit_app.h"
 
 #include "platform/base/statics.h"
 #include "platform/scene/fields.h"

@@ -1,6 +1,6 @@
 // The controller's calls into the channel: the switches after the first load, and the back key.
 
-#include "core/boot/game_ctrl.h"
+#include "core/conductors/boot/game_ctrl.h"
 
 #include "support/quiet_channel.h"
 

@@ -4,9 +4,9 @@
 // a test stage that lays out rows and notes its calls.
 
 #include "core/camera/eye.h"
+#include "core/conductors/level/game_cycle.h"
+#include "core/conductors/level/runtime.h"
 #include "core/level/environment.h"
-#include "core/level/game_cycle.h"
-#include "core/level/runtime.h"
 #include "core/screens/ui_screens.h"
 
 #include "support/log_recorder.h"
