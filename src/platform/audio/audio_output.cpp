@@ -325,13 +325,16 @@ struct AudioOutput::Impl {
             maxSources = static_cast<int>(voices.size());  // the mixer has no more sources to give
             log::Warning("audio: the mixer gave only {} sources", maxSources);
         }
+        // The least important voice gives way; among equals a one-shot before a loop (a loop such as the music would
+        // never be started again), then the oldest.
+        auto lessWanted = [](const Voice& a, const Voice& b) {
+            if (a.request.priority != b.request.priority) return a.request.priority > b.request.priority;
+            if (a.request.loop != b.request.loop) return !a.request.loop;
+            return a.serial < b.serial;
+        };
         Voice* victim = nullptr;
-        for (Voice& v : voices) {
-            if (!victim || v.request.priority > victim->request.priority ||
-                (v.request.priority == victim->request.priority && v.serial < victim->serial)) {
-                victim = &v;
-            }
-        }
+        for (Voice& v : voices)
+            if (!victim || lessWanted(v, *victim)) victim = &v;
         if (!victim || victim->request.priority < priority) return nullptr;
         Release(*victim);
         return victim;

@@ -169,6 +169,20 @@ TEST_P(PoolUnderPressure, LeastImportantThenOldestGivesWay) {
     EXPECT_TRUE(out.Play({.clip = b}));
 }
 
+TEST_P(PoolUnderPressure, AmongEqualsAOneShotGivesWayBeforeALoop) {
+    AudioOutput out(OptionsFor(GetParam(), 3));
+    ClipId a = out.AddClip(Tone(300, 0.2f));
+    ASSERT_TRUE(a);
+    SourceHandle music = out.Play({.clip = a, .loop = true, .priority = 0});
+    SourceHandle tap = out.Play({.clip = a, .priority = 0});
+    SourceHandle chime = out.Play({.clip = a, .priority = 0});
+    ASSERT_TRUE(out.Play({.clip = a, .priority = 0}));
+    EXPECT_TRUE(out.IsPlaying(music));  // the oldest, but a loop: it would never be started again
+    EXPECT_FALSE(out.IsPlaying(tap));
+    EXPECT_TRUE(out.IsPlaying(chime));
+    out.StopAll();
+}
+
 TEST_P(PoolUnderPressure, FinishedSourcesAreFreedForReuse) {
     AudioOutput out(OptionsFor(GetParam(), 2));
     ClipId blip = out.AddClip(Tone(800, 0.05f));
