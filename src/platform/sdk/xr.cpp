@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/base/statics.h"
+#include "platform/scene/object.h"
 
 #include <utility>
 
@@ -96,6 +97,14 @@ void ToolManager::ApplicationExit() {
 
 bool AndroidBridge::CallFun(std::string_view name, const std::vector<std::string>& arguments) {
     return installed && installed->CallFun(name, arguments);
+}
+
+HEARTH_COMPONENT_NAMED(PushItem, "Xr.PushItem");
+
+void PushItem::SetVisible(bool visible) {
+    visible_ = visible;
+    for (const hearth::Handle<hearth::Object>& child : Owner().Children())
+        if (child) child->SetActive(visible);
 }
 
 }  // namespace Xr

@@ -5,6 +5,8 @@
 // Every handler is called exactly once, on the main thread, from a later frame loop step or at once as documented.
 // Before a backend is installed: no channel, no ads (never ready; a video's handler gets false), no pages.
 
+#include "platform/scene/component.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +121,17 @@ struct ToolManager {
 
 struct AndroidBridge {
     static bool CallFun(std::string_view name, const std::vector<std::string>& arguments = {});
+};
+
+/// The channel's cross-promotion item on a screen: what the channel shows hangs below it, and the game only says
+/// whether it may be seen.
+class PushItem : public hearth::Component {
+public:
+    void SetVisible(bool visible);
+    bool IsVisible() const { return visible_; }
+
+private:
+    bool visible_ = true;
 };
 
 }  // namespace Xr

@@ -13,9 +13,10 @@ HEARTH_COMPONENT_NAMED(AdHutuiIcon, "ZQ.AdHutuiIcon");
 HEARTH_COMPONENT_NAMED(AdHutuiVideo, "ZQ.AdHutuiVideo");
 
 namespace {
-/// The channel's item is there when a channel SDK is.
-void SetPushItemVisible(bool visible) {
-    if (Xr::ChannelBackend* channel = Xr::Backend()) channel->SetPushItemVisible(visible);
+/// The item set in the scene, else the first one found on the object or below.
+Xr::PushItem* FindPushItem(hearth::Component& owner, hearth::Handle<Xr::PushItem>& item) {
+    if (!item) item = owner.Owner().GetInChildren<Xr::PushItem>(true);
+    return item.Get();
 }
 }  // namespace
 
@@ -25,23 +26,29 @@ void AdHutui::Describe(hearth::Fields& f) {
     f("hutuiIcon", hutuiIcon);
 }
 
-void AdHutuiIcon::Awake() { SetVisible(false); }
+void AdHutuiIcon::Awake() {
+    FindPushItem(*this, pushItem);
+    SetVisible(false);
+}
 
 void AdHutuiIcon::SetVisible(bool isShow) {
     bool iconPush = GameCtrl::inst().gameConfigs().iconPush;
     hearth::log::Info("MyHutuiIcon SetVisible {}, iconPush={}", isShow ? "True" : "False", iconPush ? "True" : "False");
-    SetPushItemVisible(iconPush && isShow);
+    if (Xr::PushItem* item = FindPushItem(*this, pushItem)) item->SetVisible(iconPush && isShow);
 }
 
 void AdHutuiIcon::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
 
-void AdHutuiVideo::Awake() { SetVisible(false); }
+void AdHutuiVideo::Awake() {
+    FindPushItem(*this, pushItem);
+    SetVisible(false);
+}
 
 void AdHutuiVideo::SetVisible(bool isShow) {
     bool videoPush = GameCtrl::inst().gameConfigs().videoPush;
     hearth::log::Info("MyHutuiVideo SetVisible {}, videoPush={}", isShow ? "True" : "False",
                       videoPush ? "True" : "False");
-    SetPushItemVisible(videoPush && isShow);
+    if (Xr::PushItem* item = FindPushItem(*this, pushItem)) item->SetVisible(videoPush && isShow);
 }
 
 void AdHutuiVideo::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
+#include "platform/sdk/xr.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ZQ {
@@ -23,17 +24,24 @@ public:
 /// The channel's cross-promotion icon: hidden when set up, and shown only while the channel file's iconPush allows.
 class AdHutuiIcon : public hearth::Component {
 public:
+    void Describe(hearth::Fields& fields) override { fields("pushItem", pushItem); }
     void Awake() override;
     void SetVisible(bool isShow);
     void SetEnable(bool isEnable);
+
+    /// The channel's item; the first one on this object or below when not set.
+    hearth::Handle<Xr::PushItem> pushItem;
 };
 
 /// The channel's cross-promotion video item, the same under the channel file's videoPush.
 class AdHutuiVideo : public hearth::Component {
 public:
+    void Describe(hearth::Fields& fields) override { fields("pushItem", pushItem); }
     void Awake() override;
     void SetVisible(bool isShow);
     void SetEnable(bool isEnable);
+
+    hearth::Handle<Xr::PushItem> pushItem;
 };
 
 }  // namespace ZQ

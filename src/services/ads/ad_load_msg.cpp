@@ -32,6 +32,7 @@ void AdLoadMsg::OnDisable() { CloseAd(); }
 void AdLoadMsg::ShowAd(const hearth::Component* objFrom) {
     isOpened = true;
     std::string from = objFrom ? hearth::detail::Demangle(typeid(*objFrom).name()) : std::string();
+    for (std::size_t at = from.find("::"); at != std::string::npos; at = from.find("::", at)) from.replace(at, 2, ".");
     hearth::log::Info("调用原生广告 - {}", from);
     if (adRect) Xr::ADManager::Instance().OpenNativeAd(*adRect, AdNames::LoadMsg);
     if (img) img->SetEnabled(false);

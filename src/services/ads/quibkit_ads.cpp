@@ -5,7 +5,9 @@
 bool QuibKitAds::isRewardedAvailable(std::string_view place) { return ZQ::AD::IsVideoReady(place, true); }
 
 void QuibKitAds::showRewarded(std::string_view place, std::function<void(bool)> onCloseCallback) {
-    auto onNotReady = [onCloseCallback] { onCloseCallback(false); };
+    auto onNotReady = [onCloseCallback] {
+        if (onCloseCallback) onCloseCallback(false);
+    };
     ZQ::AD::ReadyThenOpenVideo(place, std::move(onCloseCallback), std::move(onNotReady));
 }
 

@@ -16,10 +16,13 @@ constexpr int kLoginKind = 1;
 
 std::optional<WechatUserInfo> userInfo;
 bool loaded = false;
+/// The channel is asked once per login: a second Login while it answers only replaces the handler.
+bool loginAsked = false;
 
 HEARTH_STATIC_RESET([] {
     userInfo.reset();
     loaded = false;
+    loginAsked = false;
     Wechat::onWxLogined = nullptr;
 });
 
@@ -34,6 +37,7 @@ void EnsureLoaded() {
 }
 
 void onLoginDone() {
+    loginAsked = false;
     std::function<void()> handler = std::move(Wechat::onWxLogined);
     Wechat::onWxLogined = nullptr;
     if (handler) handler();
@@ -77,6 +81,8 @@ void Wechat::Login(std::function<void()> onLogined) {
         onLoginDone();
         return;
     }
+    if (loginAsked) return;
+    loginAsked = true;
     Xr::SocialManager::Login(kLoginKind, onWechatLogin);
 }
 

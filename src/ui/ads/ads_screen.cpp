@@ -5,6 +5,8 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 
+#include <utility>
+
 HEARTH_COMPONENT(AdsScreen);
 
 void AdsScreen::Describe(hearth::Fields& f) {
@@ -47,6 +49,8 @@ hearth::TweenHandle AdsScreen::Fade(float to) {
 
 void AdsScreen::Show(std::string place, std::function<void(bool)> callback) {
     StopRoutine(show_);
+    // An ad still running when another is asked for ends unwatched, so that its caller hears once.
+    if (std::function<void(bool)> earlier = std::exchange(resultCallback, nullptr)) earlier(false);
     show_ = StartRoutine(DoShow(std::move(place), std::move(callback)));
 }
 

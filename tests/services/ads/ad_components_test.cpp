@@ -55,12 +55,31 @@ TEST_F(AdComponentsTest, CrossPromotionItemsStartHiddenAndShowOnlyWhereTheChanne
     configs.iconPush = false;
     configs.videoPush = true;
     ZQ::GameCtrl::inst().gameConfigs(configs);
-    ZQ::AdHutuiIcon& icon = world.Create("Icon")->Add<ZQ::AdHutuiIcon>();
-    ZQ::AdHutuiVideo& video = world.Create("Video")->Add<ZQ::AdHutuiVideo>();
-    EXPECT_EQ(channel->Take(), (Calls{"PushItem false", "PushItem false"}));
+    // Each item drives its own push item, found below it.
+    auto make = [&](const char* name) {
+        hearth::Handle<hearth::Object> object = world.CreateInactive(name);
+        hearth::Handle<hearth::Object> item = world.Create("Push item", object);
+        item->Add<Xr::PushItem>();
+        world.Create("Picture", item);
+        return object;
+    };
+    hearth::Handle<hearth::Object> iconObject = make("Icon"), videoObject = make("Video");
+    ZQ::AdHutuiIcon& icon = iconObject->Add<ZQ::AdHutuiIcon>();
+    ZQ::AdHutuiVideo& video = videoObject->Add<ZQ::AdHutuiVideo>();
+    iconObject->SetActive(true);
+    videoObject->SetActive(true);
+    ASSERT_TRUE(icon.pushItem && video.pushItem);
+    EXPECT_FALSE(icon.pushItem->IsVisible());
+    EXPECT_FALSE(video.pushItem->IsVisible());
     icon.SetVisible(true);
     video.SetVisible(true);
-    EXPECT_EQ(channel->Take(), (Calls{"PushItem false", "PushItem true"}));
+    EXPECT_FALSE(icon.pushItem->IsVisible());  // the channel file does not push icons
+    EXPECT_TRUE(video.pushItem->IsVisible());
+    EXPECT_TRUE(video.pushItem->Owner().Children().front()->ActiveSelf());
+    icon.SetVisible(false);
+    EXPECT_TRUE(video.pushItem->IsVisible()) << "one item does not hide the other";
+    ZQ::AdHutuiIcon& itemless = world.Create("Itemless")->Add<ZQ::AdHutuiIcon>();
+    itemless.SetVisible(true);  // no push item: nothing to show
     icon.SetEnable(false);
     EXPECT_FALSE(icon.Owner().ActiveSelf());
 }

@@ -133,6 +133,17 @@ TEST_F(AdTest, AReadinessTestIsLoggedAndCountsAsShownOnlyForTheUI) {
     EXPECT_EQ(channel->Take(), Join({{"IsAdReady gift_vozu"}, kShown, {"IsAdReady gift_vozu"}, kShown}));
 }
 
+TEST_F(AdTest, ThePublishersAdCallsAnswerAtOnceWhenThereIsNothingToShow) {
+    int closed = 0;
+    EXPECT_TRUE(QuibKitAds::showInterstitial("ad_interstitial_level_completed", [&] { ++closed; }));
+    EXPECT_EQ(closed, 1);  // inside the call
+    EXPECT_TRUE(QuibKitAds::showInterstitial("ad_interstitial_level_completed"));
+    std::vector<bool> watched;
+    QuibKitAds::showRewarded("coin_vozu", [&](bool played) { watched.push_back(played); });
+    EXPECT_EQ(watched, std::vector<bool>{false});  // no video ready: not watched, at once
+    QuibKitAds::showRewarded("coin_vozu", nullptr);  // nobody to tell: nothing breaks
+}
+
 std::vector<std::string>* ran = nullptr;
 void First() { ran->push_back("first"); }
 void Second() { ran->push_back("second"); }

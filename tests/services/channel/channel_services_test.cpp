@@ -72,7 +72,7 @@ TEST_F(WechatTest, ALoginKeepsTheRecordForTheNextRunWhichCountsAsLoggedIn) {
     ZQ::Wechat::Login([&] { ++done; });
     ZQ::Wechat::Login([&] { done += 10; });  // replaces the first handler
     channel->login(true);
-    EXPECT_EQ(channel->calls, (std::vector<std::string>{"Login 1", "Login 1", "GetUserInfo 1"}));
+    EXPECT_EQ(channel->calls, (std::vector<std::string>{"Login 1", "GetUserInfo 1"}));  // the channel asked once
     EXPECT_EQ(done, 0);
     channel->userInfo(true, kRecord);
     EXPECT_EQ(done, 10);
@@ -140,7 +140,7 @@ TEST(ForbiddenWords, ListLinesSplitOnIdeographicCommasWithoutWhiteSpace) {
 }
 
 TEST(ForbiddenWords, ANameHoldingAnEntryIsForbiddenWhateverItsCaseAndSpaces) {
-    ZQ::ForbiddenWords::words = {"ab", "\xE5\xAE\xA2\xE6\x9C\x8D"};  // 客服
+    ZQ::ForbiddenWords::words = {"ab", "\xE5\xAE\xA2\xE6\x9C\x8D", "\xD0\xB1"};  // 客服, б
     struct Case {
         const char* name;
         bool forbidden;
@@ -152,6 +152,10 @@ TEST(ForbiddenWords, ANameHoldingAnEntryIsForbiddenWhateverItsCaseAndSpaces) {
         {"", false},
         {"Chef", false},
         {"\xE5\xAE\xA2 \xE6\x9C\x8D\xE5\xB0\x8F\xE5\x88\x9A", true},  // 客 服小刚
+        {"a\xC2\xA0" "b", true},                                    // a no-break space
+        {"\xEF\xBC\xA1\xEF\xBC\xA2", false},                       // full-width ＡＢ is another word
+        {"\xD0\x91", true},                                          // Б
+        {"\xFF\xFE", false},                                         // broken bytes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZQ::ForbiddenWords::isForbidden(c.name), c.forbidden) << c.name;
