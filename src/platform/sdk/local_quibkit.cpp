@@ -37,8 +37,9 @@ std::uint64_t Frame() {
     return world ? world->FrameCount() : 0;
 }
 
+constexpr auto kSdk = AnalyticsLog::Sdk::QuibKit;
+
 void WriteData(JsonWriter& w, const QuibKitData& data) {
-    w.Key("data");
     w.BeginObject();
     for (const auto& [key, value] : data) {
         w.Key(key);
@@ -49,20 +50,14 @@ void WriteData(JsonWriter& w, const QuibKitData& data) {
 
 void WriteItem(JsonWriter& w, std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
                const QuibKitData& data) {
-    w.Key("item");
     w.String(item);
-    w.Key("ownedCount");
     w.Integer(ownedCount);
-    w.Key("source");
     w.Integer(static_cast<int>(source));
     WriteData(w, data);
 }
 void WriteMoney(JsonWriter& w, int amount, int balance, std::string_view place) {
-    w.Key("amount");
     w.Integer(amount);
-    w.Key("balance");
     w.Integer(balance);
-    w.Key("place");
     w.String(place);
 }
 }  // namespace
@@ -78,10 +73,6 @@ void LocalQuibKit::init(const QuibKitConfig& config) {
     std::string language = options_.forcedLanguage;
     if (language.empty()) language = config.overrideSystemLanguage == QuibKitLanguage::English ? "en" : "zh-Hans";
     texts::SetLanguage(language);
-    analytics_.Write("publisher", "init", [&](JsonWriter& w) {
-        w.Key("language");
-        w.String(language);
-    });
 }
 
 void LocalQuibKit::ReadRemoteConfig() {
@@ -124,97 +115,78 @@ std::string LocalQuibKit::getLocalizedString(std::string_view key) const {
 }
 
 void LocalQuibKit::trackLevelStarted(std::string_view tag, int level) {
-    analytics_.Write("publisher", "trackLevelStarted", [&](JsonWriter& w) {
-        w.Key("tag");
+    analytics_.Write(kSdk, "trackLevelStarted", [&](JsonWriter& w) {
         w.String(tag);
-        w.Key("level");
         w.Integer(level);
     });
 }
 
 void LocalQuibKit::trackLevelCompleted(std::string_view tag, int level, int stars) {
-    analytics_.Write("publisher", "trackLevelCompleted", [&](JsonWriter& w) {
-        w.Key("tag");
+    analytics_.Write(kSdk, "trackLevelCompleted", [&](JsonWriter& w) {
         w.String(tag);
-        w.Key("level");
         w.Integer(level);
-        w.Key("stars");
         w.Integer(stars);
     });
 }
 
 void LocalQuibKit::trackLevelExtraStarted(std::string_view tag) {
-    analytics_.Write("publisher", "trackLevelExtraStarted", [&](JsonWriter& w) {
-        w.Key("tag");
-        w.String(tag);
-    });
+    analytics_.Write(kSdk, "trackLevelExtraStarted", [&](JsonWriter& w) { w.String(tag); });
 }
 
 void LocalQuibKit::trackLevelExtraCompleted(std::string_view tag, int stars) {
-    analytics_.Write("publisher", "trackLevelExtraCompleted", [&](JsonWriter& w) {
-        w.Key("tag");
+    analytics_.Write(kSdk, "trackLevelExtraCompleted", [&](JsonWriter& w) {
         w.String(tag);
-        w.Key("stars");
         w.Integer(stars);
     });
 }
 
 void LocalQuibKit::trackChunkStarted(std::string_view name, int number) {
-    analytics_.Write("publisher", "trackChunkStarted", [&](JsonWriter& w) {
-        w.Key("name");
+    analytics_.Write(kSdk, "trackChunkStarted", [&](JsonWriter& w) {
         w.String(name);
-        w.Key("number");
         w.Integer(number);
     });
 }
 
-void LocalQuibKit::trackChunkCompleted() { analytics_.Write("publisher", "trackChunkCompleted"); }
-void LocalQuibKit::trackChunkFailed() { analytics_.Write("publisher", "trackChunkFailed"); }
+void LocalQuibKit::trackChunkCompleted() { analytics_.Write(kSdk, "trackChunkCompleted"); }
+void LocalQuibKit::trackChunkFailed() { analytics_.Write(kSdk, "trackChunkFailed"); }
 
 void LocalQuibKit::trackTutorialStep(std::string_view tutorial, std::string_view step) {
-    analytics_.Write("publisher", "trackTutorialStep", [&](JsonWriter& w) {
-        w.Key("tutorial");
+    analytics_.Write(kSdk, "trackTutorialStep", [&](JsonWriter& w) {
         w.String(tutorial);
-        w.Key("step");
         w.String(step);
     });
 }
 
 void LocalQuibKit::trackEvent(std::string_view name, const double* value) {
-    analytics_.Write("publisher", "trackEvent", [&](JsonWriter& w) {
-        w.Key("name");
+    analytics_.Write(kSdk, "trackEvent", [&](JsonWriter& w) {
         w.String(name);
-        if (value) {
-            w.Key("value");
+        if (value)
             w.Number(*value);
-        }
+        else
+            w.Null();
     });
 }
 
 void LocalQuibKit::trackItem(std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
                              const QuibKitData& data) {
-    analytics_.Write("publisher", "trackItem", [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
+    analytics_.Write(kSdk, "trackItem", [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
 }
 
 void LocalQuibKit::trackItemLoss(std::string_view item, int ownedCount, QuibKitInternal::SourceType source,
                                  const QuibKitData& data) {
-    analytics_.Write("publisher", "trackItemLoss",
-                     [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
+    analytics_.Write(kSdk, "trackItemLoss", [&](JsonWriter& w) { WriteItem(w, item, ownedCount, source, data); });
 }
 
 void LocalQuibKit::trackSoftIncome(int amount, int balance, std::string_view place) {
-    analytics_.Write("publisher", "trackSoftIncome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
+    analytics_.Write(kSdk, "trackSoftIncome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
 }
 
 void LocalQuibKit::trackSoftOutcome(int amount, int balance, std::string_view place) {
-    analytics_.Write("publisher", "trackSoftOutcome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
+    analytics_.Write(kSdk, "trackSoftOutcome", [&](JsonWriter& w) { WriteMoney(w, amount, balance, place); });
 }
 
 void LocalQuibKit::trackRewardedOffer(std::string_view place) {
-    analytics_.Write("publisher", "trackRewardedOffer", [&](JsonWriter& w) {
-        w.Key("place");
-        w.String(place);
-    });
+    analytics_.Write(kSdk, "trackRewardedOffer", [&](JsonWriter& w) { w.String(place); });
 }
 
 }  // namespace hearth::sdk

@@ -302,14 +302,6 @@ void LocalXrChannel::Close(Card& card, bool result, bool callHandler) {
     cards_.erase(it);
     if (closing->root && world_) world_->Destroy(closing->root);
     UpdateHold();
-    if (closing->kind == kVideo) {
-        analytics_.Write("channel", "videoClosed", [&](JsonWriter& w) {
-            w.Key("place");
-            w.String(closing->place);
-            w.Key("played");
-            w.Bool(result);
-        });
-    }
     if (!callHandler) return;
     if (closing->handler) closing->handler(result);
     if (closing->loginHandler) {
@@ -336,11 +328,8 @@ void LocalXrChannel::UpdateHold() {
     input::HoldGameInput(modal);
 }
 
-void LocalXrChannel::Log(std::string_view event, std::string_view place) {
-    analytics_.Write("channel", event, [&](JsonWriter& w) {
-        w.Key("place");
-        w.String(place);
-    });
+void LocalXrChannel::ReportAd(std::string_view call, std::string_view place) {
+    analytics_.Write(AnalyticsLog::Sdk::Xr, call, [&](JsonWriter& w) { w.String(place); });
 }
 
 // ---- ads
@@ -369,7 +358,7 @@ bool LocalXrChannel::IsAdReady(std::string_view place) {
 }
 
 void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
-    Log("OpenAd", place);
+    ReportAd("OpenAd", place);
     XrAdKind kind = settings_.KindOf(place);
     auto refuse = [&](const char* why) {
         log::Info("Channel ad {} not shown: {}", place, why);
@@ -420,14 +409,17 @@ bool LocalXrChannel::IsAdBeOpenInLevel(std::string_view place, int level) {
 }
 
 void LocalXrChannel::CloseAd(std::string_view place) {
-    Log("CloseAd", place);
+    ReportAd("CloseAd", place);
     // Closed by the game: whoever waits hears "not played" now, and only now.
     if (Card* card = Find(place)) Close(*card, false, true);
 }
 
 void LocalXrChannel::OpenAdYs(std::string_view place, float width, float height, float x, float y, float winSizeW,
                               float winSizeH) {
-    Log("OpenAdYs", place);
+    analytics_.Write(AnalyticsLog::Sdk::Xr, "OpenAdYs", [&](JsonWriter& w) {
+        w.String(place);
+        for (float value : {width, height, x, y, winSizeW, winSizeH}) w.Number(value);
+    });
     ui::UiSystem* ui = ui::UiSystem::Current();
     if (!ui) return;
     Vec2 window = ui->WindowSize();
@@ -442,8 +434,21 @@ void LocalXrChannel::OpenAdYs(std::string_view place, float width, float height,
 }
 
 void LocalXrChannel::OpenNativeAd(const ui::RectTransform& rect, std::string_view place) {
-    Log("OpenNativeAd", place);
     Rect r = rect.ScreenRect();
+    // The rectangle is written as where it stands on the screen.
+    analytics_.Write(AnalyticsLog::Sdk::Xr, "OpenNativeAd", [&](JsonWriter& w) {
+        w.BeginObject();
+        w.Key("x");
+        w.Number(r.x);
+        w.Key("y");
+        w.Number(r.y);
+        w.Key("width");
+        w.Number(r.width);
+        w.Key("height");
+        w.Number(r.height);
+        w.EndObject();
+        w.String(place);
+    });
     OpenBox(place, r.x, r.y, r.width, r.height);
 }
 
@@ -485,7 +490,6 @@ void LocalXrChannel::SetPushItemVisible(bool visible) {
 // ---- pages
 
 void LocalXrChannel::OpenPage(const char* page, const char* templatePath) {
-    Log("OpenPage", page);
     if (IsOpen(page) || Script()) return;
     Card& card = Open(page, kPage, templatePath);
     if (!card.root) Close(card, false, false);
@@ -532,11 +536,7 @@ void LocalXrChannel::OpenExitGame() {
 
 // ---- sign-in
 
-void LocalXrChannel::Login(int kind, std::function<void(bool)> handler) {
-    analytics_.Write("channel", "Login", [&](JsonWriter& w) {
-        w.Key("kind");
-        w.Integer(kind);
-    });
+void LocalXrChannel::Login(int, std::function<void(bool)> handler) {
     if (!handler) handler = [](bool) {};
     if (LocalXrScript* script = Script()) {
         bool success = script->login;
@@ -570,11 +570,7 @@ void LocalXrChannel::Login(int kind, std::function<void(bool)> handler) {
     if (auto* later = On<ui::Button>(card.root, "Panel/Later")) later->onClick.Subscribe(nullptr, answer(false));
 }
 
-void LocalXrChannel::GetUserInfo(int kind, std::function<void(bool, const std::string&)> handler) {
-    analytics_.Write("channel", "GetUserInfo", [&](JsonWriter& w) {
-        w.Key("kind");
-        w.Integer(kind);
-    });
+void LocalXrChannel::GetUserInfo(int, std::function<void(bool, const std::string&)> handler) {
     if (!handler) return;
     bool success = signedIn_;
     std::string info = success ? userInfo_ : std::string();
@@ -584,26 +580,19 @@ void LocalXrChannel::GetUserInfo(int kind, std::function<void(bool, const std::s
 // ---- analytics and host
 
 void LocalXrChannel::TJCustomEvent(std::string_view eventId) {
-    analytics_.Write("channel", "TJCustomEvent", [&](JsonWriter& w) {
-        w.Key("id");
-        w.String(eventId);
-    });
+    analytics_.Write(AnalyticsLog::Sdk::Xr, "TJCustomEvent", [&](JsonWriter& w) { w.String(eventId); });
 }
 
 void LocalXrChannel::TJCustomEvent(std::string_view eventId, std::string_view label) {
-    analytics_.Write("channel", "TJCustomEvent", [&](JsonWriter& w) {
-        w.Key("id");
+    analytics_.Write(AnalyticsLog::Sdk::Xr, "TJCustomEvent", [&](JsonWriter& w) {
         w.String(eventId);
-        w.Key("label");
         w.String(label);
     });
 }
 
 void LocalXrChannel::TJCustomEvent(std::string_view eventId, const std::map<std::string, std::string>& values) {
-    analytics_.Write("channel", "TJCustomEvent", [&](JsonWriter& w) {
-        w.Key("id");
+    analytics_.Write(AnalyticsLog::Sdk::Xr, "TJCustomEvent", [&](JsonWriter& w) {
         w.String(eventId);
-        w.Key("values");
         w.BeginObject();
         for (const auto& [key, value] : values) {
             w.Key(key);
@@ -613,10 +602,7 @@ void LocalXrChannel::TJCustomEvent(std::string_view eventId, const std::map<std:
     });
 }
 
-void LocalXrChannel::ApplicationExit() {
-    analytics_.Write("channel", "ApplicationExit");
-    app::Quit();
-}
+void LocalXrChannel::ApplicationExit() { app::Quit(); }
 
 bool LocalXrChannel::CallFun(std::string_view name, const std::vector<std::string>&) {
     log::Debug("The channel has no host function {} on this platform.", name);

@@ -17,8 +17,8 @@
 // the channel is destroyed or its UI goes with the world (not played, not signed in).
 //
 // The channel's name is given (--channel; "desktop" by default, which holds no "test"). The project id and which
-// place names are which ads come from the settings. Analytics events and ad requests go to the analytics log as
-// "channel" lines.
+// place names are which ads come from the settings. Its analytics events and ad requests (OpenAd, CloseAd, OpenAdYs,
+// OpenNativeAd; not readiness questions) are "Xr" lines of the analytics log, written when the game makes the call.
 
 #include "platform/scene/handle.h"
 #include "platform/sdk/analytics_log.h"
@@ -135,7 +135,7 @@ private:
     void Wire(Card& card);
     void OpenPage(const char* page, const char* templatePath);
     void OpenBox(std::string_view place, float left, float bottom, float width, float height);
-    void Log(std::string_view event, std::string_view place);
+    void ReportAd(std::string_view call, std::string_view place);
 
     LocalXrOptions options_;
     AnalyticsLog& analytics_;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,28 +87,36 @@ TEST_F(LocalQuibKitTest, TheRemoteConfigurationFileOverridesTheDefaults) {
     }
 }
 
-TEST_F(LocalQuibKitTest, AnalyticsAreOneJsonLinePerEventInOrder) {
+TEST_F(LocalQuibKitTest, EachReportedEventIsOneLineOfItsCallAndArgumentsInOrder) {
     fs::path folder = root_ / "data";
     fs::create_directories(folder);
     {
         AnalyticsLog analytics(folder);
         LocalQuibKit sdk({}, analytics);
+        sdk.init({});  // starting is no event
         sdk.trackTutorialStep("load_screen", "begin_load_game");
         sdk.trackItem("k_gold", 2, QuibKitInternal::SourceType::SoftCurrency,
                       {{"type", "inventory.knife"}, {"source", "shop"}});
         sdk.trackEvent("CloseIdleGame", nullptr);
-        ASSERT_EQ(analytics.Recent().size(), 3u);
+        const double seconds = 12.5;
+        sdk.trackEvent("time_in_level", &seconds);
+        sdk.trackLevelCompleted("tom", 3, 2);
+        sdk.trackSoftOutcome(150, 40, "shop");
+        sdk.trackChunkCompleted();
+        ASSERT_EQ(analytics.Recent().size(), 7u);
     }
     std::ifstream in(folder / AnalyticsLog::kFileName);
-    std::string line;
     std::vector<std::string> lines;
-    while (std::getline(in, line)) lines.push_back(line.substr(line.find("\"sdk\"")));
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{
-                  R"("sdk":"publisher","event":"trackTutorialStep","tutorial":"load_screen","step":"begin_load_game"})",
-                  R"("sdk":"publisher","event":"trackItem","item":"k_gold","ownedCount":2,"source":3,)"
-                  R"("data":{"source":"shop","type":"inventory.knife"}})",
-                  R"("sdk":"publisher","event":"trackEvent","name":"CloseIdleGame"})"}));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"({"sdk":"QuibKit","call":"trackTutorialStep","args":["load_screen","begin_load_game"]})",
+                         R"({"sdk":"QuibKit","call":"trackItem","args":["k_gold",2,3,)"
+                         R"({"source":"shop","type":"inventory.knife"}]})",
+                         R"({"sdk":"QuibKit","call":"trackEvent","args":["CloseIdleGame",null]})",
+                         R"({"sdk":"QuibKit","call":"trackEvent","args":["time_in_level",12.5]})",
+                         R"({"sdk":"QuibKit","call":"trackLevelCompleted","args":["tom",3,2]})",
+                         R"({"sdk":"QuibKit","call":"trackSoftOutcome","args":[150,40,"shop"]})",
+                         R"({"sdk":"QuibKit","call":"trackChunkCompleted","args":[]})"}));
 }
 
 }  // namespace

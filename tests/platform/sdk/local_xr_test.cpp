@@ -17,6 +17,7 @@
 #include "support/log_recorder.h"
 #include "support/temp_dir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -195,6 +196,32 @@ TEST_F(ScriptedChannel, SignInGivesALocalUserRecordAndNeverLogsItsToken) {
     channel.Login(1, [&](bool ok) { logins.push_back(ok); });
     world.Tick();
     EXPECT_EQ(logins, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScriptedChannel, ItsLinesAreTheEventsAndAdRequestsTheGameMakesAsItMakesThem) {
+    LocalXrChannel channel(Scripted(), analytics);
+    Heard heard;
+    channel.TJCustomEvent("app_home_show");
+    EXPECT_TRUE(channel.IsAdReady("coin_vozu"));  // a question, no request
+    channel.OpenAd("coin_vozu", heard.Handler());
+    channel.TJCustomEvent("ad_video", "coin_vozu");
+    for (int i = 0; i < 3; ++i) world.Tick();
+    ASSERT_EQ(heard.answers, std::vector<bool>{true});  // how it ended is the game's to report
+    channel.OpenAdYs("load_msg", 270, 270, 135.5f, 540, 540, 960);
+    channel.CloseAd("load_msg");
+    channel.TJCustomEvent("ad_video_cp1", {{"ad_video", "coin_vozu"}, {"at", "shop"}});
+    channel.Login(1, {});
+    channel.OpenPrivacyPolicy();
+    world.Tick();
+    EXPECT_EQ(std::vector<std::string>(analytics.Recent().begin(), analytics.Recent().end()),
+              (std::vector<std::string>{
+                  R"({"sdk":"Xr","call":"TJCustomEvent","args":["app_home_show"]})",
+                  R"({"sdk":"Xr","call":"OpenAd","args":["coin_vozu"]})",
+                  R"({"sdk":"Xr","call":"TJCustomEvent","args":["ad_video","coin_vozu"]})",
+                  R"({"sdk":"Xr","call":"OpenAdYs","args":["load_msg",270,270,135.5,540,540,960]})",
+                  R"({"sdk":"Xr","call":"CloseAd","args":["load_msg"]})",
+                  R"({"sdk":"Xr","call":"TJCustomEvent","args":["ad_video_cp1",{"ad_video":"coin_vozu","at":"shop"}]})",
+              }));
 }
 
 TEST_F(ScriptedChannel, WithTheChannelInstalledTheNetworkCountsAsReachable) {
@@ -376,6 +403,19 @@ TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapButItsClose) {
     Tap(CentreOf("load_msg", "Close"));
     EXPECT_FALSE(channel.IsOpen("load_msg"));
     EXPECT_EQ(gameClicks, 2);
+
+    // A native box stands at its UI rectangle, and its line says where that is on the screen.
+    Handle<Object> slot = MakeElement("Slot", MakeCanvas("Slots"), Vec2(0.f), {300, 400}, {200, 100});
+    Wait(1);  // laid out
+    channel.OpenNativeAd(*slot->Get<ui::RectTransform>(), "mini_video");
+    Wait(3);
+    ASSERT_TRUE(channel.IsOpen("mini_video"));
+    Rect at = slot->Get<ui::RectTransform>()->ScreenRect();
+    ui::testing::ExpectRect(channel.CardOf("mini_video")->Get<ui::RectTransform>()->ScreenRect(), at);
+    EXPECT_EQ(analytics.Recent().back(),
+              fmt::format(R"({{"sdk":"Xr","call":"OpenNativeAd","args":[{{"x":{},"y":{},"width":{},"height":{}}},)"
+                          R"("mini_video"]}})",
+                          at.x, at.y, at.width, at.height));
 
     // Boxes off in the settings, or a place that is no box: nothing opens.
     LocalXrChannel unknown{{.settingsFile = kPackaged}, analytics};

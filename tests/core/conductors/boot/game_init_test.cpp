@@ -13,6 +13,9 @@
 #include "platform/content/content.h"
 #include "platform/content/scene_loader.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/analytics_log.h"
+#include "platform/sdk/local_quibkit.h"
+#include "platform/sdk/local_xr.h"
 #include "platform/storage/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +69,15 @@ protected:
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
     }
-    /// Starts the application as far as scene "Main", or for at most that many frames.
+    /// Starts the application as far as scene "Main", or for at most that many frames. The quiet SDK, when it is
+    /// the one installed, is started along.
     void Launch(int frames = 400) {
         ASSERT_TRUE(hearth::SceneLoader::Load("scenes/boot"));
         for (int i = 0; i < frames && !world.FindRoot("Counter"); ++i) {
-            quibkit_->progress = std::min(1.f, quibkit_->progress + 0.2f);
-            if (quibkit_->progress >= 1.f) quibkit_->started = startSdk;
+            if (quibkit_) {
+                quibkit_->progress = std::min(1.f, quibkit_->progress + 0.2f);
+                if (quibkit_->progress >= 1.f) quibkit_->started = startSdk;
+            }
             world.Tick();
         }
     }
@@ -104,6 +110,32 @@ TEST_F(BootTest, AFreshStartGrantsTheChannelMoneyOnceAndReportsInOrder) {
     hearth::app::SetServices({store_.get(), nullptr, nullptr});
     Launch();
     EXPECT_EQ(PlayerData::Instance().money.Value(), 120);
+}
+
+TEST_F(BootTest, TheLocalSdksWriteAFreshStartsReportsToTheAnalyticsFileInOrder) {
+    hearth::test::TempDir data;
+    {
+        hearth::sdk::AnalyticsLog analytics(data.Path());
+        QuibKit::Install(std::make_unique<hearth::sdk::LocalQuibKit>(hearth::sdk::LocalQuibKitOptions{}, analytics));
+        quibkit_ = nullptr;
+        hearth::sdk::LocalXrOptions channel;
+        channel.settingsFile = fs::path(KEL_CONTENT_DIR) / "files" / hearth::sdk::LocalXrSettings::kFileName;
+        Xr::Install(std::make_unique<hearth::sdk::LocalXrChannel>(channel, analytics));
+        QuibKit::init({});
+        Launch();
+        ASSERT_TRUE(world.FindRoot("Counter"));
+        // Both go before the log they write to.
+        QuibKit::Install(nullptr);
+        Xr::Install(nullptr);
+    }
+    std::ifstream in(data / hearth::sdk::AnalyticsLog::kFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"({"sdk":"Xr","call":"TJCustomEvent","args":["app_loading_show"]})",
+                         R"({"sdk":"QuibKit","call":"trackTutorialStep","args":["load_screen","begin_load_game"]})",
+                         R"({"sdk":"QuibKit","call":"trackTutorialStep","args":["load_screen","end_load_game"]})",
+                         R"({"sdk":"Xr","call":"TJCustomEvent","args":["app_home_show"]})"}));
 }
 
 TEST_F(BootTest, AllUnlockOwnsEveryItemOnceAndTheStarterPackKeepsItsChoice) {
