@@ -77,8 +77,6 @@ int main(int argc, char** argv) {
     store.settingsFile = engine->GetContent().FilePath("files/channel_settings.json");
     if (!options.dataDir.empty()) store.overrideFile = options.dataDir / sdk::LocalXrSettings::kFileName;
     Xr::Install(std::make_unique<sdk::LocalXrChannel>(store, analytics));
-    // The channel serves everything from this machine.
-    app::AssumeInternetReachable(true);
 
     if (!SceneLoader::Load("scenes/boot")) {
         std::fprintf(stderr, "kelbrindo: the boot scene could not be loaded (see the log)\n");
@@ -86,7 +84,6 @@ int main(int argc, char** argv) {
     }
     engine->Run();
     Xr::Install(nullptr);
-    app::AssumeInternetReachable(false);
     QuibKit::Install(nullptr);
     return 0;
 }

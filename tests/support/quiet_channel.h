@@ -25,7 +25,6 @@ struct QuietChannel : Xr::ChannelBackend {
     void CloseAd(std::string_view) override {}
     void OpenAdYs(std::string_view, float, float, float, float, float, float) override {}
     void OpenNativeAd(const ui::RectTransform&, std::string_view) override {}
-    void SetPushItemVisible(bool) override {}
     bool IsSupportExit() const override { return false; }
     void OpenExitGame() override {}
     bool IsMoreGameBtn() const override { return false; }

@@ -53,7 +53,6 @@ struct ScriptedChannel : QuietChannel {
     void OpenNativeAd(const ui::RectTransform&, std::string_view place) override {
         calls.push_back(fmt::format("OpenNativeAd {}", place));
     }
-    void SetPushItemVisible(bool visible) override { calls.push_back(fmt::format("PushItem {}", visible)); }
     void TJCustomEvent(std::string_view id, std::string_view label) override {
         calls.push_back(fmt::format("TJ {} {}", id, label));
     }

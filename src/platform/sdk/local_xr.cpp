@@ -109,11 +109,14 @@ LocalXrChannel::LocalXrChannel(LocalXrOptions options, AnalyticsLog& analytics)
     : options_(std::move(options)), analytics_(analytics) {
     if (options_.channel.empty()) options_.channel = LocalXrOptions::kDefaultChannel;
     settings_ = LocalXrSettings::Load(options_.settingsFile, options_.overrideFile);
+    // The channel serves everything from this machine: for the game the network is there while it is.
+    app::AssumeInternetReachable(true);
 }
 
 LocalXrChannel::~LocalXrChannel() {
     // Whatever still waits hears its answer now: the channel is going (the engine is shutting down).
     std::vector<std::unique_ptr<Card>> open = std::move(cards_);
+    std::vector<Pending> waiting = std::move(pending_);
     pending_.clear();
     if (World* world = World::TryCurrent(); world && world == world_ && layer_) {
         if (auto* driver = layer_->Get<LocalXrDriver>()) driver->channel = nullptr;
@@ -121,7 +124,9 @@ LocalXrChannel::~LocalXrChannel() {
     }
     world_ = nullptr;
     input::HoldGameInput(false);
+    app::AssumeInternetReachable(false);
     for (auto& card : open) AnswerNo(*card);
+    for (Pending& answer : waiting) answer.call();  // refusals and sign-in answers not yet given
 }
 
 // ---- the layer
@@ -148,10 +153,12 @@ void LocalXrChannel::LayerGone() {
     // The world took the cards with it: every waiting handler hears "no".
     world_ = nullptr;
     layer_ = {};
+    std::vector<Pending> waiting = std::move(pending_);
     pending_.clear();
     std::vector<std::unique_ptr<Card>> open = std::move(cards_);
     UpdateHold();
     for (auto& card : open) AnswerNo(*card);
+    for (Pending& answer : waiting) answer.call();  // answers due in a frame that will not come
 }
 
 void LocalXrChannel::Later(std::function<void()> call) {
@@ -286,9 +293,7 @@ void LocalXrChannel::Wire(Card& card) {
             break;
         case kBanner:
         case kBox:
-            bind("Close", closeWith(true));
-            SetActive(card.root, "Badge", pushItem_);
-            break;
+            break;  // they take no taps at all: the game closes them
         default:
             bind("Panel/Close", closeWith(false));
             break;
@@ -387,6 +392,10 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     if (kind == XrAdKind::Interstitial) {
         if (!settings_.interstitials) return refuse("interstitials are off in the channel settings");
         Card& card = Open(std::string(place), kInterstitial, script ? nullptr : "sdk/interstitial_card");
+        if (!script && !card.root) {
+            Close(card, false, false);
+            return refuse("its card cannot be drawn");
+        }
         card.handler = std::move(handler);
         if (script) {
             card.scriptedFrame = world_ ? world_->FrameCount() : 0;
@@ -397,6 +406,10 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     if (kind == XrAdKind::Banner) {
         if (!settings_.banner) return refuse("the banner is off in the channel settings");
         Card& card = Open(std::string(place), kBanner, script ? nullptr : "sdk/banner");
+        if (!script && !card.root) {
+            Close(card, false, false);
+            return refuse("its card cannot be drawn");
+        }
         card.handler = std::move(handler);
         return;
     }
@@ -474,17 +487,6 @@ void LocalXrChannel::OpenBox(std::string_view place, float left, float bottom, f
         rect->SetSizeDelta({x1 - x0, y1 - y0});
         rect->SetAnchoredPosition({x0, y0});
     }
-    // The close stays inside a small box too.
-    if (auto* close = On<ui::RectTransform>(card.root, "Close")) {
-        float side = std::clamp(std::min(x1 - x0, y1 - y0) / 3.f, 48.f, 120.f);
-        close->SetSizeDelta({side, side});
-    }
-}
-
-void LocalXrChannel::SetPushItemVisible(bool visible) {
-    pushItem_ = visible;
-    for (auto& card : cards_)
-        if (card->kind == kBox || card->kind == kBanner) SetActive(card->root, "Badge", visible);
 }
 
 // ---- pages

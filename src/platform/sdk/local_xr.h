@@ -92,7 +92,6 @@ public:
     void OpenAdYs(std::string_view place, float width, float height, float x, float y, float winSizeW,
                   float winSizeH) override;
     void OpenNativeAd(const ui::RectTransform& rect, std::string_view place) override;
-    void SetPushItemVisible(bool visible) override;
 
     bool IsSupportExit() const override { return settings_.supportExit; }
     void OpenExitGame() override;
@@ -116,7 +115,6 @@ public:
     bool IsOpen(std::string_view place) const;
     /// The root of that card (empty when none is open or nothing is drawn), for tools and tests.
     Handle<Object> CardOf(std::string_view place) const;
-    bool PushItemVisible() const { return pushItem_; }
 
     struct Card;  ///< An open card: defined in local_xr.cpp.
 
@@ -148,7 +146,6 @@ private:
     std::vector<Pending> pending_;
     World* world_ = nullptr;  ///< The world the layer lives in, while it does.
     Handle<Object> layer_;
-    bool pushItem_ = false;
     bool signedIn_ = false;
     std::string userInfo_;  ///< The signed-in user's record; never logged.
     int promo_ = 0;         ///< Which house promotion the next card shows.

@@ -48,8 +48,6 @@ public:
                           float winSizeH) = 0;
     /// A native ad inside a UI rectangle.
     virtual void OpenNativeAd(const hearth::ui::RectTransform& rect, std::string_view place) = 0;
-    /// Shows or hides the channel's cross-promotion item.
-    virtual void SetPushItemVisible(bool visible) = 0;
 
     // Pay and pages.
     /// Whether the channel has an exit dialog of its own.

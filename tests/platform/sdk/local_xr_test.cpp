@@ -224,10 +224,15 @@ TEST_F(ScriptedChannel, ItsLinesAreTheEventsAndAdRequestsTheGameMakesAsItMakesTh
               }));
 }
 
-TEST_F(ScriptedChannel, WithTheChannelInstalledTheNetworkCountsAsReachable) {
-    app::AssumeInternetReachable(true);
-    EXPECT_TRUE(app::InternetReachable());
+TEST(LocalChannel, WhileItIsThereTheNetworkCountsAsReachable) {
     app::AssumeInternetReachable(false);
+    bool before = app::InternetReachable();  // this machine's own answer
+    {
+        hearth::sdk::AnalyticsLog analytics({});
+        LocalXrChannel channel({}, analytics);
+        EXPECT_TRUE(app::InternetReachable());
+    }
+    EXPECT_EQ(app::InternetReachable(), before);
 }
 
 // ---- the settings file
@@ -387,7 +392,7 @@ TEST_F(ChannelCards, TheBackKeyClosesTheTopCardAndCloseAdDoesNotAnswerTwice) {
     EXPECT_FALSE(channel.CardOf("double_vozu"));
 }
 
-TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapButItsClose) {
+TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapAtAll) {
     GameButton();
     // 270 x 270 window pixels, 135 from the left and 540 from the top of a 540 x 960 window: in units, twice that,
     // with y from the bottom.
@@ -397,12 +402,13 @@ TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapButItsClose) {
     Wait(3);
     Rect box = channel.CardOf("load_msg")->Get<ui::RectTransform>()->ScreenRect();
     ui::testing::ExpectRect(box, {270, 1920 - 1080 - 540, 540, 540});
-    Tap(box.Center());  // On the promotion itself.
-    Tap({100, 1800});   // Far from it.
-    EXPECT_EQ(gameClicks, 2);
-    Tap(CentreOf("load_msg", "Close"));
+    Tap(box.Center());                                      // On the promotion itself.
+    Tap({box.x + box.width - 20, box.y + box.height - 20});  // Its corner.
+    Tap({100, 1800});                                       // Far from it.
+    EXPECT_EQ(gameClicks, 3);
+    EXPECT_TRUE(channel.IsOpen("load_msg"));  // only the game closes it
+    channel.CloseAd("load_msg");
     EXPECT_FALSE(channel.IsOpen("load_msg"));
-    EXPECT_EQ(gameClicks, 2);
 
     // A native box stands at its UI rectangle, and its line says where that is on the screen.
     Handle<Object> slot = MakeElement("Slot", MakeCanvas("Slots"), Vec2(0.f), {300, 400}, {200, 100});
@@ -421,6 +427,75 @@ TEST_F(ChannelCards, ABoxStandsAtItsRectangleAndTakesNoTapButItsClose) {
     LocalXrChannel unknown{{.settingsFile = kPackaged}, analytics};
     unknown.OpenAdYs("coin_vozu", 100, 100, 0, 0, 540, 960);
     EXPECT_FALSE(unknown.IsOpen("coin_vozu"));
+}
+
+TEST_F(ChannelCards, SwitchedOnInterstitialsAreModalAndTheBannerLetsTapsThrough) {
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "on.json") << R"({"interstitials": true, "banner": true})";
+    LocalXrChannel on{{.settingsFile = kPackaged, .overrideFile = dir.Path() / "on.json"}, analytics};
+    EXPECT_FALSE(on.IsAdBeOpenInLevel("level_win", 2));
+    EXPECT_TRUE(on.IsAdBeOpenInLevel("level_win", 3));
+    GameButton();
+    Heard plaque;
+    on.OpenAd("pause", plaque.Handler());
+    Wait(3);
+    ASSERT_TRUE(on.IsOpen("pause"));
+    EXPECT_TRUE(input::GameInputHeld());
+    Tap({100, 1800});
+    EXPECT_EQ(gameClicks, 0);  // modal
+    ui::PointerFrame back;
+    back.back = true;
+    Tick(back);
+    EXPECT_FALSE(on.IsOpen("pause"));
+    EXPECT_FALSE(input::GameInputHeld());
+    Wait(3);
+    EXPECT_EQ(plaque.answers, std::vector<bool>{true});
+
+    on.OpenAd("banner", {});
+    Wait(3);
+    ASSERT_TRUE(on.IsOpen("banner"));
+    Rect strip = on.CardOf("banner")->Get<ui::RectTransform>()->ScreenRect();
+    Tap(strip.Center());
+    Tap({strip.x + strip.width - 40, strip.Center().y});  // where a close would be
+    EXPECT_EQ(gameClicks, 2);
+    EXPECT_TRUE(on.IsOpen("banner"));
+    on.CloseAd("banner");
+    EXPECT_FALSE(on.IsOpen("banner"));
+}
+
+TEST(LocalChannel, ACardThatCannotBeDrawnIsRefusedAndHoldsNothing) {
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "on.json") << R"({"interstitials": true, "banner": true})";
+    World world;  // no screen to draw on
+    sdk::AnalyticsLog analytics{{}};
+    LocalXrChannel channel{{.settingsFile = kPackaged, .overrideFile = dir.Path() / "on.json"}, analytics};
+    Heard plaque, strip;
+    channel.OpenAd("pause", plaque.Handler());
+    channel.OpenAd("banner", strip.Handler());
+    EXPECT_FALSE(channel.IsOpen("pause"));
+    EXPECT_FALSE(channel.IsOpen("banner"));
+    EXPECT_FALSE(input::GameInputHeld());
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(plaque.answers, std::vector<bool>{false});
+    EXPECT_EQ(strip.answers, std::vector<bool>{false});
+}
+
+TEST(LocalChannel, AnswersStillDueWhenTheChannelGoesAreGivenThen) {
+    World world;
+    sdk::AnalyticsLog analytics{{}};
+    Heard refused;
+    std::vector<std::string> info;
+    {
+        LocalXrChannel channel{{.settingsFile = kPackaged}, analytics};
+        channel.OpenAd("no_such_place", refused.Handler());
+        channel.GetUserInfo(1, [&](bool ok, const std::string& text) { info.push_back(ok ? text : "signed out"); });
+        EXPECT_TRUE(refused.answers.empty());  // due next frame, which never comes for it
+    }
+    EXPECT_EQ(refused.answers, std::vector<bool>{false});
+    EXPECT_EQ(info, std::vector<std::string>{"signed out"});
+    world.Tick();
+    EXPECT_EQ(refused.answers.size(), 1u);
 }
 
 TEST_F(ChannelCards, PagesAreLocalModalCardsThatClose) {
