@@ -4,11 +4,13 @@
 
 #include "platform/scene/handle.h"
 
+#include <memory>
 #include <vector>
 
 namespace hearth {
 class Object;
-}
+class Template;
+}  // namespace hearth
 
 struct GameStash {
     GameStash() = delete;
@@ -17,4 +19,7 @@ struct GameStash {
     static inline std::vector<hearth::Handle<hearth::Object>> RollsOnPlate;
     /// The dish being finished; handed to the customer at the level's end.
     static inline hearth::Handle<hearth::Object> FinishDish;
+    /// The template of the dish's special effect, chosen by the items that bring one (the higher order wins); the
+    /// customer who eats makes a copy, and the copy empties the slot when it goes.
+    static inline std::shared_ptr<hearth::Template> MainEffect;
 };

@@ -28,6 +28,7 @@ namespace {
 HEARTH_STATIC_RESET([] {
     GameStash::RollsOnPlate.clear();
     GameStash::FinishDish = {};
+    GameStash::MainEffect.reset();
 });
 
 constexpr const char* kDecoratingItem = "M_2Decorating";
