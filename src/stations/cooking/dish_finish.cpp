@@ -67,20 +67,24 @@ hearth::Routine FinishDish::Serving(std::vector<hearth::Handle<hearth::Object>> 
     std::vector<hearth::Handle<hearth::Object>> slots;
     if (rollsRoot)
         for (const hearth::Handle<hearth::Object>& slot : rollsRoot->Children()) slots.push_back(slot);
-    const std::size_t count = std::min(rolls.size(), slots.size());  // a dish catches as many as it has slots
+    // More pieces than slots wrap round onto the first slots again.
+    const std::size_t count = slots.empty() ? 0 : rolls.size();
+    auto slotOf = [&](std::size_t k) -> hearth::Object* { return slots[k % slots.size()].Get(); };
     for (std::size_t k = 0; k < count; ++k) {
-        if (!rolls[k] || !slots[k]) continue;
+        hearth::Object* slot = slotOf(k);
+        if (!rolls[k] || !slot) continue;
         rolls[k]->SetParent(OwnerHandle(), true);
-        rolls[k]->SetPosition(slots[k]->Position() + hearth::Vec3(0.f, kDropHeight, 0.f));
-        rolls[k]->SetRotation(slots[k]->Rotation());
+        rolls[k]->SetPosition(slot->Position() + hearth::Vec3(0.f, kDropHeight, 0.f));
+        rolls[k]->SetRotation(slot->Rotation());
     }
     hearth::TweenHandle last;
     for (std::size_t k = 0; k < count; ++k) {
-        if (!rolls[k] || !slots[k]) continue;
+        hearth::Object* slot = slotOf(k);
+        if (!rolls[k] || !slot) continue;
         hearth::Handle<hearth::Object> piece = rolls[k];
         std::shared_ptr<hearth::Template> landing = fxLandingRoll;
         hearth::Handle<hearth::Object> dish = OwnerHandle();
-        last = piece->Move(slots[k]->Position(), 0.6f)
+        last = piece->Move(slot->Position(), 0.6f)
                    .Ease(hearth::Easing::InCubic)
                    .OnComplete([piece, landing, dish] {
                        if (!piece) return;

@@ -72,6 +72,17 @@ TEST_F(DishFinishTest, PiecesRainOntoTheirSlotsATenthAndABitApart) {
     EXPECT_NEAR(glm::length(rig->Position() - hearth::Vec3(0, 4, -3)), 0.f, 1e-3f);
 }
 
+TEST_F(DishFinishTest, MorePiecesThanSlotsWrapRound) {
+    FinishDish& dish = Dish(2);
+    std::vector<hearth::Handle<hearth::Object>> pieces;
+    for (int i = 0; i < 3; ++i) pieces.push_back(world.Create("Piece"));
+    world.StartRoutine(dish.Serving(pieces));
+    Ticks(150);
+    EXPECT_NEAR(pieces[2]->Position().x, 0.f, 1e-3f);  // on the first slot again
+    EXPECT_NEAR(pieces[2]->Position().y, 0.f, 1e-3f);
+    EXPECT_NEAR(pieces[1]->Position().x, 1.f, 1e-3f);
+}
+
 TEST_F(DishFinishTest, ServingNoPiecesTakesTheCamerasSecond) {
     FinishDish& dish = Dish(2);
     bool done = false;
