@@ -49,8 +49,10 @@ hearth::Routine FinishDish::Prepare() {
 hearth::Routine FinishDish::FixingLight(hearth::TweenHandle tweener) {
     while (tweener.IsActive()) {
         if (tweener.Elapsed() > tweener.Duration() * 0.5f) {
+            // The sun of the default layer now points by its own turn, at one fixed angle.
             for (hearth::SceneLight* light : hearth::World::Current().FindAll<hearth::SceneLight>())
                 if (light->Owner().Layer() == 0) {
+                    light->fixedSun = true;
                     light->Owner().SetEulerAngles({48.f, -80.f, 0.f});
                     break;
                 }
@@ -83,15 +85,14 @@ hearth::Routine FinishDish::Serving(std::vector<hearth::Handle<hearth::Object>> 
         if (!rolls[k] || !slot) continue;
         hearth::Handle<hearth::Object> piece = rolls[k];
         std::shared_ptr<hearth::Template> landing = fxLandingRoll;
-        hearth::Handle<hearth::Object> dish = OwnerHandle();
-        last = piece->Move(slot->Position(), 0.6f)
+                last = piece->Move(slot->Position(), 0.6f)
                    .Ease(hearth::Easing::InCubic)
-                   .OnComplete([piece, landing, dish] {
+                   .OnComplete([piece, landing] {
                        if (!piece) return;
                        VibrationInitiator::Instance().VibrateByType(hearth::HapticImpulse::Rigid);
                        piece->PunchScale({0.1f, -0.2f, 0.1f}, 0.2f, 10, 1.f);
                        if (landing)
-                           if (hearth::Handle<hearth::Object> fx = landing->Instantiate(dish)) {
+                           if (hearth::Handle<hearth::Object> fx = landing->Instantiate()) {
                                fx->SetPosition(piece->Position() + hearth::Vec3(0.f, -0.6f, 0.f));
                                fx->SetRotation(hearth::Euler({-90.f, 0.f, 0.f}));
                            }
@@ -160,8 +161,8 @@ void DishMainEffect::ActivateOnDishEffect(hearth::Object& finishDish) {
     if (!_onDishEffect) return;
     hearth::Handle<hearth::Object> made = _onDishEffect->Instantiate(finishDish.Self());
     if (!made) return;
+    made->SetRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));  // made unturned in the world, whatever the dish's turn
     made->SetLocalPosition(_specificLocalTransform.specificPosition);
-    made->SetLocalRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));
     made->SetLocalScale(_specificLocalTransform.specificScale);
 }
 
@@ -191,7 +192,7 @@ hearth::Routine DishMainEffect::UpdatePositionToExit(hearth::Handle<hearth::Obje
     // The late step moves the part, after the frame's tweens have scaled the effect it hangs from.
     exitFollow_ = newParent;
     while (newParent && _moveableObject) co_await hearth::NextFrame();
-    exitFollow_ = {};
+    if (exitFollow_ == newParent) exitFollow_ = {};  // a later call's target stays followed
 }
 
 void DishMainEffect::Gone() {

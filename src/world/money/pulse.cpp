@@ -6,8 +6,10 @@ HEARTH_COMPONENT(Pulse);
 
 void Pulse::OnEnable() {
     tweener.Kill(true);  // the punch cut short by the last disabling ends where it was going
-    StartRoutine(Beat());
+    beat_ = StartRoutine(Beat());
 }
+
+void Pulse::OnDisable() { StopRoutine(beat_); }
 
 hearth::Routine Pulse::Beat() {
     co_await hearth::WaitRealtime(0.5f);

@@ -9,9 +9,11 @@
 class Pulse : public hearth::Component {
 public:
     void OnEnable() override;
+    void OnDisable() override;
 
     hearth::TweenHandle tweener;
 
 private:
     hearth::Routine Beat();
+    hearth::RoutineHandle beat_;
 };

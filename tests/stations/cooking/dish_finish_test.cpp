@@ -11,11 +11,13 @@
 #include "platform/base/statics.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
+#include "platform/graphics/scene_light.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +85,18 @@ TEST_F(DishFinishTest, MorePiecesThanSlotsWrapRound) {
     EXPECT_NEAR(pieces[1]->Position().x, 1.f, 1e-3f);
 }
 
+TEST_F(DishFinishTest, FromHalfwayThroughTheCamerasMoveTheSunPointsOneWay) {
+    hearth::Handle<hearth::Object> sun = world.Create("Sun");
+    hearth::SceneLight& light = sun->Add<hearth::SceneLight>();
+    FinishDish& dish = Dish(1);
+    world.StartRoutine(dish.Serving({}));
+    Ticks(20);
+    EXPECT_FALSE(light.fixedSun);
+    Ticks(20);
+    EXPECT_TRUE(light.fixedSun);
+    EXPECT_NEAR(std::abs(glm::dot(sun->Rotation(), hearth::Euler({48.f, -80.f, 0.f}))), 1.f, 1e-5f);
+}
+
 TEST_F(DishFinishTest, ServingNoPiecesTakesTheCamerasSecond) {
     FinishDish& dish = Dish(2);
     bool done = false;
@@ -134,6 +148,25 @@ TEST_F(DishEffectTest, KillEmptiesTheSlotAndPartsShrinkInAFixedThirdOfASecond) {
     EXPECT_EQ(GameStash::MainEffect, nullptr);
 }
 
+TEST_F(DishEffectTest, TheOnDishPartStandsUnturnedOnATurnedDish) {
+    hearth::test::TempDir root;
+    std::ofstream(root.Path() / "leaf.json") << R"({"type": "Template", "root": {"name": "Leaf"}})";
+    hearth::Content content(root.Path().string());
+    hearth::Handle<hearth::Object> dish = world.Create("Dish");
+    dish->SetEulerAngles({0, 90, 0});
+    DishMainEffect& effect = world.Create("Effect")->Add<DishMainEffect>();
+    effect.ActivateOnDishEffect(*dish);  // no template: nothing
+    EXPECT_TRUE(dish->Children().empty());
+    effect._onDishEffect = content.Load<hearth::Template>("leaf");
+    effect._specificLocalTransform = {{0, 0.5f, 0}, {2, 2, 2}};
+    effect.ActivateOnDishEffect(*dish);
+    ASSERT_EQ(dish->Children().size(), 1u);
+    hearth::Object& leaf = *dish->Children().front();
+    EXPECT_NEAR(glm::length(leaf.EulerAngles()), 0.f, 0.01f);
+    EXPECT_EQ(leaf.LocalScale(), hearth::Vec3(2.f));
+    EXPECT_NEAR(leaf.LocalPosition().y, 0.5f, 1e-5f);
+}
+
 TEST_F(DishEffectTest, TheMovingPartFollowsItsTargetThenBecomesItsChild) {
     hearth::Handle<hearth::Object> object = world.Create("Effect");
     DishMainEffect& effect = object->Add<DishMainEffect>();
@@ -158,6 +191,14 @@ TEST_F(DishEffectTest, TheMovingPartFollowsItsTargetThenBecomesItsChild) {
     exit->SetPosition({-4, 0, 9});
     Ticks(2);
     EXPECT_EQ(effect._moveableObject->Position(), hearth::Vec3(-4, 0, 9));
+
+    hearth::Handle<hearth::Object> later = world.Create("Later anchor");
+    effect.UpdateMoveObjectParentToMove(*later);
+    world.Destroy(exit);  // the first target goes: the later one is still followed
+    Ticks(2);
+    later->SetPosition({7, 1, 1});
+    Ticks(2);
+    EXPECT_EQ(effect._moveableObject->Position(), hearth::Vec3(7, 1, 1));
 }
 
 TEST_F(DishEffectTest, TheClipPlaneRisesThroughTheObjectAndTheSignPopsTwice) {

@@ -119,6 +119,24 @@ TEST_F(MoneyTest, APulseEnabledAgainCompletesItsPunchAndWaitsBeforeTheNext) {
     EXPECT_NE(object->LocalScale().x, 1.f);
 }
 
+TEST_F(MoneyTest, APulseSwitchedOffAndOnBeatsOnce) {
+    hearth::Handle<hearth::Object> object = world.Create("Button");
+    Pulse& pulse = object->Add<Pulse>();
+    int punches = 0;
+    float last = 1.f;
+    Ticks(70);
+    pulse.SetEnabled(false);
+    pulse.SetEnabled(true);
+    for (int frame = 0; frame < 360; ++frame) {  // 6 s
+        world.Tick();
+        float scale = object->LocalScale().x;
+        if (last == 1.f && scale != 1.f) ++punches;
+        last = scale;
+    }
+    EXPECT_LE(punches, 7) << "one beat, not two";
+    EXPECT_GE(punches, 5);
+}
+
 TEST_F(MoneyTest, TheWalletShowsCrystalsFromLevelSixteenButNotOverTheTipJar) {
     WidgetWallet& wallet = Wallet();
     PlayerData& player = PlayerData::Instance();
