@@ -15,6 +15,7 @@ void ServiceSettings::Describe(hearth::Fields& f) {
     f("tenjinApiKey", tenjinApiKey);
     f("testProjectIds", testProjectIds);
     f("dateUrls", dateUrls);
+    f("supportEmail", supportEmail);
 }
 
 ServiceSettings ServiceSettings::Load() {
@@ -38,4 +39,5 @@ void ServiceSettings::Apply() const {
     QuibKitApp::tenjinApiKey = tenjinApiKey;
     ZQ::GameTest::testProjectIds = testProjectIds;
     ZQ::GameCtrl::dateUrls = dateUrls;
+    ZQ::GameCtrl::supportEmail = supportEmail;
 }
