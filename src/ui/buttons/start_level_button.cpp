@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 
 HEARTH_COMPONENT(RollButton);
@@ -17,6 +18,8 @@ void StartLevelButton::Describe(hearth::Fields& f) {
 }
 
 void StartLevelButton::OnEnable() {
+    // The last start's move may still run (tweens go on while hidden): it must not carry the button away again.
+    hearth::tween::Kill(OwnerHandle());
     CustomButton::OnEnable();
     ResetLook();
 }

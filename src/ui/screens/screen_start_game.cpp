@@ -102,7 +102,7 @@ void ScreenStartGame::WireOnce() {
     if (ZQ::GameTest::isEnabled) {
         showVivoEmail = true;
         if (hearth::IsBlank(configs.email)) {
-            configs.email = QuibKit::getLocalizedString(SUPPORT_LABEL_KEY) + ZQ::GameCtrl::supportEmail;
+            configs.email = QuibKit::getLocalizedString(SUPPORT_LABEL_TEXT_KEY) + ZQ::GameCtrl::supportEmail;
             ctrl.gameConfigs(configs);
         }
     }
@@ -270,13 +270,18 @@ void ScreenStartGame::StartFocusOnIdleTutorial() {
 
 hearth::Routine ScreenStartGame::FocusOnRoomButton() {
     hearth::Handle<CustomButton> room = upgradeRoomButton;
-    if (room) room->IsClickable(false);
     hearth::Handle<hearth::ui::Image> background = _toturialBackground;
     hearth::Handle<hearth::ui::CanvasGroup> info = _toturialInfoGroup;
     if (background) background->color.a = 0.f;
     if (info) info->alpha = 0.f;
     SetShown(background, true);
     SetShown(_targetFocusTransform, true);
+    // Shown with its new parent, the button armed and popped in again: it waits, small and shut, for the dim.
+    if (room) {
+        hearth::tween::Kill(room->OwnerHandle());
+        room->Owner().SetLocalScale(0.f);
+        room->IsClickable(false);
+    }
     auto eased = [this](hearth::TweenHandle tween) {
         if (!_toturialShowCurve.Empty()) tween.Ease(_toturialShowCurve);
         return tween;

@@ -27,7 +27,7 @@
 class ScreenStartGame : public hearth::Component, public IScreenElement {
 public:
     /// The label that leads the built-in support text; the address after it is a setting (ZQ::GameCtrl).
-    static constexpr const char* SUPPORT_LABEL_KEY = "start_support_mail";
+    static constexpr const char* SUPPORT_LABEL_TEXT_KEY = "start_support_mail";
 
     void Describe(hearth::Fields& fields) override;
     /// Wires the buttons and the settings row once, the first time the screen is active.
