@@ -78,6 +78,14 @@ protected:
             if (Shown(button)) names.push_back(button->Owner().Name());
         return names;
     }
+    /// Nothing of the object or below it draws anything.
+    static bool Unseen(const hearth::Object& object) {
+        if (object.ActiveSelf())
+            if (const auto* graphic = object.Get<hearth::ui::Image>(); graphic && graphic->color.a > 0.f) return false;
+        for (const hearth::Handle<hearth::Object>& child : object.Children())
+            if (child && child->ActiveSelf() && !Unseen(*child)) return false;
+        return true;
+    }
     bool Started() const {
         return std::any_of(published.begin(), published.end(),
                            [](const std::string& e) { return e.starts_with("level started") || e.starts_with("extra started"); });
@@ -215,7 +223,8 @@ TEST_F(StartScreenTest, InTestModeTheToolsShowAndABlankSupportTextGetsTheBuiltIn
     EXPECT_TRUE(screen->VivoEmailButton->Owner().ActiveSelf());
     EXPECT_EQ(ZQ::GameCtrl::inst().gameConfigs().email, "help@example.test");  // no text table here: no label
     EXPECT_FALSE(screen->soundButton->Owner().ActiveSelf());
-    EXPECT_EQ(screen->privacyButton->Owner().Get<hearth::ui::Image>()->color.a, 0.f) << "there, but unseen";
+    for (const auto& mark : {screen->privacyButton, screen->VivoEmailButton})
+        EXPECT_TRUE(Unseen(mark->Owner())) << mark->Owner().Name() << " is there, but unseen";
 }
 
 TEST_F(StartScreenTest, OutOfTestModeThereAreNoToolsAndNoSupportButton) {
