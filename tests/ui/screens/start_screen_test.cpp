@@ -33,6 +33,14 @@ namespace {
 
 using Order = LevelData::LevelOrderType;
 
+/// A publisher whose one text is the support label.
+struct LabelledQuibKit : hearth::testing::QuietQuibKit {
+    bool hasLocalizedMessage(std::string_view key) const override { return key == ScreenStartGame::SUPPORT_LABEL_TEXT_KEY; }
+    std::string getLocalizedString(std::string_view key) const override {
+        return hasLocalizedMessage(key) ? "反馈邮箱：" : "";
+    }
+};
+
 class StartScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +48,7 @@ protected:
         auto made = std::make_unique<hearth::testing::ScriptedChannel>();
         channel = made.get();
         Xr::Install(std::move(made));
-        auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
+        auto publisher = std::make_unique<LabelledQuibKit>();
         publisher->events = &published;
         publisher->started = true;
         QuibKit::Install(std::move(publisher));
@@ -221,7 +229,7 @@ TEST_F(StartScreenTest, InTestModeTheToolsShowAndABlankSupportTextGetsTheBuiltIn
     EXPECT_TRUE(screen->toolButton->Owner().ActiveSelf());
     EXPECT_TRUE(screen->showVivoEmail);
     EXPECT_TRUE(screen->VivoEmailButton->Owner().ActiveSelf());
-    EXPECT_EQ(ZQ::GameCtrl::inst().gameConfigs().email, "help@example.test");  // no text table here: no label
+    EXPECT_EQ(ZQ::GameCtrl::inst().gameConfigs().email, "反馈邮箱：help@example.test");
     EXPECT_FALSE(screen->soundButton->Owner().ActiveSelf());
     for (const auto& mark : {screen->privacyButton, screen->VivoEmailButton})
         EXPECT_TRUE(Unseen(mark->Owner())) << mark->Owner().Name() << " is there, but unseen";
