@@ -20,10 +20,14 @@ void CollectButton::SetMoneyCount(float count) {
     // Out of an int's range (or not a number) the count saturates rather than wrapping.
     double whole = std::trunc(static_cast<double>(count));
     long long shown = 0;
-    if (std::isnan(whole)) shown = 0;
-    else if (whole >= std::numeric_limits<int>::max()) shown = std::numeric_limits<int>::max();
-    else if (whole <= std::numeric_limits<int>::min()) shown = std::numeric_limits<int>::min();
-    else shown = static_cast<long long>(whole);
+    if (std::isnan(whole))
+        shown = 0;
+    else if (whole >= std::numeric_limits<int>::max())
+        shown = std::numeric_limits<int>::max();
+    else if (whole <= std::numeric_limits<int>::min())
+        shown = std::numeric_limits<int>::min();
+    else
+        shown = static_cast<long long>(whole);
     if (hearth::ui::Label* label = moneyCount.Get()) label->SetText(fmt::format("+{}", shown));
 }
 

@@ -19,7 +19,8 @@ void TabButton::Select() { Look(selectedSprite, 1.f, -8.f, activeTextColor); }
 
 void TabButton::Deselect() { Look(deselectedSprite, 0.8f, -15.f, disabledTextColor); }
 
-void TabButton::Look(const std::shared_ptr<hearth::ui::Sprite>& sprite, float height, float nameY, hearth::Color color) {
+void TabButton::Look(const std::shared_ptr<hearth::ui::Sprite>& sprite, float height, float nameY,
+                     hearth::Color color) {
     if (hearth::ui::Image* image = tabButtonImage.Get()) {
         image->sprite = sprite;
         image->Owner().SetLocalScale({1.f, height, 1.f});

@@ -112,7 +112,8 @@ void ScreenStartGame::WireOnce() {
     SetShown(vibrationButtonOff, !stored.isVibrationEnable);
     SetShown(soundButton, false);
     SetShown(vibrationButton, false);
-    for (const hearth::Handle<hearth::ui::Button>& button : {soundButton, vibrationButton, privacyButton, VivoEmailButton})
+    for (const hearth::Handle<hearth::ui::Button>& button :
+         {soundButton, vibrationButton, privacyButton, VivoEmailButton})
         if (button) Transparent(button->Owner().Get<hearth::ui::Image>());
     Transparent(soundButtonOff.Get());
     Transparent(vibrationButtonOff.Get());
@@ -198,13 +199,22 @@ void ScreenStartGame::SetUpButtons() {
         return;
     }
     switch (data->OrderType()) {
-        case LevelData::LevelOrderType::ROLL: SetShown(rollButton, true); break;
+        case LevelData::LevelOrderType::ROLL:
+            SetShown(rollButton, true);
+            break;
         case LevelData::LevelOrderType::SASHIMI:
-        case LevelData::LevelOrderType::Salat: SetShown(sliceButton, true); break;
+        case LevelData::LevelOrderType::Salat:
+            SetShown(sliceButton, true);
+            break;
         case LevelData::LevelOrderType::Noodles:
-        case LevelData::LevelOrderType::Soup: SetShown(noodlesButton, true); break;
-        case LevelData::LevelOrderType::Nigiri: SetShown(nigiriButton, true); break;
-        case LevelData::LevelOrderType::NONE: break;
+        case LevelData::LevelOrderType::Soup:
+            SetShown(noodlesButton, true);
+            break;
+        case LevelData::LevelOrderType::Nigiri:
+            SetShown(nigiriButton, true);
+            break;
+        case LevelData::LevelOrderType::NONE:
+            break;
     }
 }
 
@@ -219,8 +229,11 @@ void ScreenStartGame::OnRewardResult(AdsMediator::ResultMediator result) {
             OnTapToStart();
             break;
         }
-        case AdsMediator::ResultMediator::NoThanks: GameCycle::Instance().SkipLevel(); break;
-        case AdsMediator::ResultMediator::AdsAbort: break;  // the offer stays, and the widget offers the decline
+        case AdsMediator::ResultMediator::NoThanks:
+            GameCycle::Instance().SkipLevel();
+            break;
+        case AdsMediator::ResultMediator::AdsAbort:
+            break;  // the offer stays, and the widget offers the decline
     }
 }
 
@@ -288,7 +301,8 @@ hearth::Routine ScreenStartGame::FocusOnRoomButton() {
     };
     if (background) {
         co_await eased(hearth::tween::To<hearth::Color>(
-            hearth::TweenTarget(background), [background] { return background ? background->color : hearth::Color(0.f); },
+            hearth::TweenTarget(background),
+            [background] { return background ? background->color : hearth::Color(0.f); },
             [background](const hearth::Color& color) {
                 if (background) background->color = color;
             },

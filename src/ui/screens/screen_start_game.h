@@ -63,7 +63,7 @@ public:
     hearth::Handle<hearth::Object> roomUpgradeNotification;  ///< The badge over the room button.
     hearth::Handle<CustomButton> inventoryButton;
     hearth::Handle<CustomButton> rollButton, sliceButton, noodlesButton, nigiriButton;
-    hearth::Handle<AdsMediator> rewardButton;  ///< The reward level's video offer.
+    hearth::Handle<AdsMediator> rewardButton;   ///< The reward level's video offer.
     hearth::Handle<hearth::Object> vipPlashke;  ///< The reward level's badge.
     hearth::Handle<hearth::ui::RectTransform> startButtonsParent;
     hearth::Handle<hearth::ui::RectTransform> settings;  ///< The top row, slid in when the screen shows.
@@ -73,7 +73,7 @@ public:
     hearth::Handle<hearth::ui::CanvasGroup> _toturialInfoGroup;
     hearth::Color _targetBackgroundColor{0.f, 0.f, 0.f, 0.6f};
     hearth::Curve _toturialShowCurve;
-    float _toturialShowDuration = 1.f;  ///< Game seconds.
+    float _toturialShowDuration = 1.f;                                ///< Game seconds.
     hearth::Handle<hearth::ui::RectTransform> _startButtonTransform;  ///< The room button's own parent.
     hearth::Handle<hearth::ui::RectTransform> _targetFocusTransform;  ///< Holds it during the focus.
 

@@ -69,8 +69,8 @@ TEST(ScreenTexts, EveryWordFitsItsBoxInBothLanguagesAndWindowShapes) {
                 hearth::Handle<hearth::Object> scene = content.Instantiate("scenes/Main");
                 ASSERT_TRUE(scene);
                 world.Tick();
-                std::string where = std::string(language) + " " + std::to_string(int(window.x)) + "x" +
-                                    std::to_string(int(window.y));
+                std::string where =
+                    std::string(language) + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
                 int labels = 0;
                 for (const hearth::Handle<hearth::Component>& element : UIScreens::Instance().GetElements()) {
                     if (!element || dynamic_cast<hearth::ui::RectTransform*>(element.Get())) continue;

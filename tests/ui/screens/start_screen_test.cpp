@@ -35,7 +35,9 @@ using Order = LevelData::LevelOrderType;
 
 /// A publisher whose one text is the support label.
 struct LabelledQuibKit : hearth::testing::QuietQuibKit {
-    bool hasLocalizedMessage(std::string_view key) const override { return key == ScreenStartGame::SUPPORT_LABEL_TEXT_KEY; }
+    bool hasLocalizedMessage(std::string_view key) const override {
+        return key == ScreenStartGame::SUPPORT_LABEL_TEXT_KEY;
+    }
     std::string getLocalizedString(std::string_view key) const override {
         return hasLocalizedMessage(key) ? "反馈邮箱：" : "";
     }
@@ -79,10 +81,13 @@ protected:
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) world.Tick();
     }
-    static bool Shown(const hearth::Handle<CustomButton>& button) { return button && button->Owner().ActiveInHierarchy(); }
+    static bool Shown(const hearth::Handle<CustomButton>& button) {
+        return button && button->Owner().ActiveInHierarchy();
+    }
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
-        for (const auto& button : {screen->rollButton, screen->sliceButton, screen->noodlesButton, screen->nigiriButton})
+        for (const auto& button :
+             {screen->rollButton, screen->sliceButton, screen->noodlesButton, screen->nigiriButton})
             if (Shown(button)) names.push_back(button->Owner().Name());
         return names;
     }
@@ -95,8 +100,9 @@ protected:
         return true;
     }
     bool Started() const {
-        return std::any_of(published.begin(), published.end(),
-                           [](const std::string& e) { return e.starts_with("level started") || e.starts_with("extra started"); });
+        return std::any_of(published.begin(), published.end(), [](const std::string& e) {
+            return e.starts_with("level started") || e.starts_with("extra started");
+        });
     }
 
     hearth::World world;
@@ -117,8 +123,9 @@ TEST_F(StartScreenTest, ItOffersTheOneStartButtonOfTheOrder) {
     struct Case {
         Order order;
         std::vector<std::string> shown;
-    } cases[] = {{Order::ROLL, {"Roll"}},       {Order::SASHIMI, {"Slice"}}, {Order::Salat, {"Slice"}},
-                 {Order::Noodles, {"Noodles"}}, {Order::Soup, {"Noodles"}},  {Order::Nigiri, {"Nigiri"}},
+    } cases[] = {{Order::ROLL, {"Roll"}},    {Order::SASHIMI, {"Slice"}},
+                 {Order::Salat, {"Slice"}},  {Order::Noodles, {"Noodles"}},
+                 {Order::Soup, {"Noodles"}}, {Order::Nigiri, {"Nigiri"}},
                  {Order::NONE, {}}};
     for (const Case& c : cases) {
         level->_orderType = c.order;
@@ -141,7 +148,9 @@ TEST_F(StartScreenTest, ATapPlaysTheButtonsAnimationAndThenStartsTheLevelOnce) {
     EXPECT_NE(roll.Owner().Get<hearth::ui::Image>()->sprite, resting) << "its frames run";
     Ticks(25);
     EXPECT_TRUE(Started());
-    EXPECT_EQ(std::count_if(published.begin(), published.end(), [](const std::string& e) { return e.starts_with("level started"); }), 1);
+    EXPECT_EQ(std::count_if(published.begin(), published.end(),
+                            [](const std::string& e) { return e.starts_with("level started"); }),
+              1);
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::GAME_HUD);
     EXPECT_FALSE(screen->IsShowing());
     EXPECT_FALSE(UIScreens::Instance().IsInteractable()) << "the start locks the UI for half a second";
