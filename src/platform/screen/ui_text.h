@@ -24,6 +24,9 @@ public:
     /// Lays out a label's text for drawing, filled with `color`.
     const TextLayout& Layout(const ui::TextDraw& draw, Color color);
 
+    /// Whether one of the game's fonts draws the character (else it shows as a missing-glyph box).
+    bool HasGlyph(char32_t codePoint) const { return fonts_.Find(codePoint).has_value(); }
+
     GlyphAtlas& Atlas() { return atlas_; }
     GlyphCache& Glyphs() { return *cache_; }
     const LineMetrics& Lines() const { return cache_->Lines(); }

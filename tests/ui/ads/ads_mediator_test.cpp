@@ -2,6 +2,7 @@
 // tap leads to, and that a video gone by the tap still leaves the player a way on.
 
 #include "ui/ads/ads_mediator.h"
+#include "ui/buttons/reward_button.h"
 
 #include "offer_fixture.h"
 
@@ -163,6 +164,9 @@ TEST(AdsOfferPrefab, ItsPartsAreWiredToTheWidget) {
     ASSERT_NE(mediator, nullptr);
     ASSERT_TRUE(mediator->takeOffer && mediator->noThanks && mediator->progress && mediator->available);
     EXPECT_TRUE(mediator->available->IsChildOf(mediator->takeOffer->OwnerHandle()));
+    auto* pulsing = dynamic_cast<RewardButton*>(mediator->takeOffer.Get());
+    ASSERT_NE(pulsing, nullptr) << "the take button pulses, with its shine";
+    EXPECT_TRUE(pulsing->blink);
     mediator->ShowOffer("gift_vozu");  // no channel: no video
     EXPECT_FALSE(mediator->takeOffer->Owner().ActiveSelf());
     EXPECT_TRUE(mediator->progress->ActiveSelf());

@@ -41,6 +41,7 @@ HEARTH_STATIC_RESET([] {
     GameCtrl::isFirstLoaded = false;
     GameCtrl::onFirstLoaded = {};
     GameCtrl::dateUrls.clear();
+    GameCtrl::supportEmail.clear();
 });
 }  // namespace
 

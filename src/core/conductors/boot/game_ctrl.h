@@ -36,6 +36,8 @@ public:
     static inline hearth::Instant datetimeStart = 0;
     /// The time services, asked side by side; a setting, empty unless configured.
     static inline std::vector<std::string> dateUrls;
+    /// The address of the built-in support text (a setting of the build).
+    static inline std::string supportEmail;
     static inline bool isFirstLoaded = false;
     static inline std::function<void()> onFirstLoaded;
 

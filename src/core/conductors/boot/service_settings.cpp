@@ -18,6 +18,7 @@ void ServiceSettings::Describe(hearth::Fields& f) {
     f("testProjectIds", testProjectIds);
     f("dateUrls", dateUrls);
     f("storeHost", storeHost);
+    f("supportEmail", supportEmail);
 }
 
 ServiceSettings ServiceSettings::Load() {
@@ -42,4 +43,5 @@ void ServiceSettings::Apply() const {
     ZQ::GameTest::testProjectIds = testProjectIds;
     ZQ::GameCtrl::dateUrls = dateUrls;
     WidgetRateUs::storeHost = storeHost;
+    ZQ::GameCtrl::supportEmail = supportEmail;
 }

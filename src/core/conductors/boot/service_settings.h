@@ -1,6 +1,7 @@
 #pragma once
 // The build's settings for the outside services, packaged as files/service_settings.json: the SDK keys, the project ids
-// that switch test mode on, and the time services (none by default, so that the game sends nothing anywhere).
+// that switch test mode on, the time services (none by default, so that the game sends nothing anywhere) and the
+// support address of the built-in support text.
 
 #include "platform/scene/fields.h"
 
@@ -16,6 +17,7 @@ struct ServiceSettings {
     std::vector<std::string> dateUrls;
     /// The app store's web host for the rate-us page; empty: no store page opens.
     std::string storeHost;
+    std::string supportEmail;
 
     void Describe(hearth::Fields& f);
     /// Read from the content folder; a missing or unreadable file gives the defaults (logged).

@@ -1,0 +1,91 @@
+// Every word of the screens fits its box in both languages, on a 540x960 and a 1080x2400 window: a label that would
+// need less than its smallest size spills out of its box (or is cut by it).
+
+#include "ui/screens/screen_start_game.h"
+
+#include "support/log_recorder.h"
+#include "support/quiet_quibkit.h"
+#include "support/scripted_channel.h"
+
+#include "core/screens/ui_screens.h"
+
+#include "platform/base/statics.h"
+#include "platform/content/content.h"
+#include "platform/content/text_table.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/screen/ui_text.h"
+#include "platform/sdk/quibkit.h"
+#include "platform/sdk/xr.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+/// Switches on every part of the object and below, so that every word that may show is laid out.
+void ShowAll(hearth::Object& object) {
+    object.SetActive(true);
+    for (const hearth::Handle<hearth::Object>& child : object.Children())
+        if (child) ShowAll(*child);
+}
+
+/// Checks every shown label at and below the object; says how many.
+int CheckLabels(hearth::Object& object, hearth::UiText& text, const std::string& where) {
+    if (!object.ActiveInHierarchy()) return 0;
+    int checked = 0;
+    if (auto* label = object.Get<hearth::ui::Label>(); label && !label->Shown().empty()) {
+        ++checked;
+        hearth::Vec2 box = hearth::ui::RectOf(object)->Size();
+        hearth::ui::TextBox asked{label->font, label->FittedSize(), box, label->alignment, label->wrap};
+        hearth::Vec2 needs = text.Measure(label->Shown(), asked).size;
+        EXPECT_TRUE(needs.x <= box.x + 0.5f && needs.y <= box.y + 0.5f)
+            << where << ": '" << label->Shown() << "' in " << object.Name() << " needs " << needs.x << " x " << needs.y
+            << " at size " << label->FittedSize() << ", its box is " << box.x << " x " << box.y;
+    }
+    for (const hearth::Handle<hearth::Object>& child : object.Children())
+        if (child) checked += CheckLabels(*child, text, where);
+    return checked;
+}
+
+TEST(ScreenTexts, EveryWordFitsItsBoxInBothLanguagesAndWindowShapes) {
+    hearth::test::LogRecorder log;
+    hearth::UiText text;
+    for (const char* language : {"en", "zh-Hans"}) {
+        for (hearth::Vec2 window : {hearth::Vec2(540.f, 960.f), hearth::Vec2(1080.f, 2400.f)}) {
+            hearth::statics::ResetAll();
+            Xr::Install(std::make_unique<hearth::testing::ScriptedChannel>());
+            QuibKit::Install(std::make_unique<hearth::testing::QuietQuibKit>());
+            {
+                hearth::World world;
+                hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+                ASSERT_TRUE(hearth::texts::SetLanguage(language));
+                hearth::ui::UiSystem ui(world, {.windowPixels = window});
+                ui.SetTextLayout(&text);
+                hearth::Handle<hearth::Object> scene = content.Instantiate("scenes/Main");
+                ASSERT_TRUE(scene);
+                world.Tick();
+                std::string where =
+                    std::string(language) + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+                int labels = 0;
+                for (const hearth::Handle<hearth::Component>& element : UIScreens::Instance().GetElements()) {
+                    if (!element || dynamic_cast<hearth::ui::RectTransform*>(element.Get())) continue;
+                    hearth::Object& root = element->Owner();
+                    if (!hearth::ui::RectOf(root)) continue;  // the simulated ad has its own canvas and test
+                    ShowAll(root);
+                    ui.Layout();
+                    labels += CheckLabels(root, text, where);
+                }
+                EXPECT_GE(labels, 8) << where << ": the screens' words are all there to check";
+            }
+            Xr::Install(nullptr);
+            QuibKit::Install(nullptr);
+        }
+    }
+}
+
+}  // namespace
