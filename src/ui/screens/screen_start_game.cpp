@@ -1,5 +1,7 @@
 #include "ui/screens/screen_start_game.h"
 
+#include "ui/screens/dialogs/system_dialogs.h"
+
 #include "services/ads/ad.h"
 #include "services/ads/ad_names.h"
 
@@ -45,6 +47,7 @@ void Append(CustomButton& button, std::function<void()> handler) {
 void ScreenStartGame::Describe(hearth::Fields& f) {
     f("toolButton", toolButton);
     f("settingsButton", settingsButton);
+    f("settingWin", settingWin);
     f("soundButton", soundButton);
     f("vibrationButton", vibrationButton);
     f("privacyButton", privacyButton);
@@ -88,6 +91,7 @@ void ScreenStartGame::WireOnce() {
     SetShown(toolButton, ZQ::GameTest::isEnabled);
     if (toolButton) toolButton->onClick.Subscribe(this, &ScreenStartGame::onClickToolButton);
     if (privacyButton) privacyButton->onClick.Subscribe(this, &ScreenStartGame::OnPrivacy);
+    if (settingsButton) settingsButton->onClick.Subscribe(this, &ScreenStartGame::OnSettings);
     if (upgradeRoomButton) Append(*upgradeRoomButton, call(&ScreenStartGame::OnUpgradeRoom));
     if (inventoryButton) Append(*inventoryButton, call(&ScreenStartGame::OnInventory));
     for (const hearth::Handle<CustomButton>& start : {rollButton, sliceButton, noodlesButton, nigiriButton})
@@ -256,6 +260,10 @@ void ScreenStartGame::OnInventory() { UIScreens::Instance().GoToScreen(TypeScree
 void ScreenStartGame::onClickToolButton() { UIScreens::PopupTool(); }
 
 void ScreenStartGame::OnPrivacy() { Xr::CoreManager::OpenPrivacyPolicy(); }
+
+void ScreenStartGame::OnSettings() {
+    if (ScreenSetting* dialog = settingWin.Get()) dialog->Show();
+}
 
 void ScreenStartGame::Update() {
     hearth::ui::RectTransform* follower = startButtonsParent.Get();

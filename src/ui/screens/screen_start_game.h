@@ -24,6 +24,8 @@
 
 #include <string>
 
+class ScreenSetting;
+
 class ScreenStartGame : public hearth::Component, public IScreenElement {
 public:
     /// The label that leads the built-in support text; the address after it is a setting (ZQ::GameCtrl).
@@ -50,6 +52,8 @@ public:
     void OnInventory();
     void onClickToolButton();
     void OnPrivacy();
+    /// Opens the settings dialog.
+    void OnSettings();
     void StartFocusOnIdleTutorial();
 
     hearth::Color ClosedKeyColor() const { return _closedDisplayKeyColor; }
@@ -59,6 +63,7 @@ public:
 
     hearth::Handle<hearth::ui::Button> toolButton, settingsButton, soundButton, vibrationButton, privacyButton,
         VivoEmailButton;
+    hearth::Handle<ScreenSetting> settingWin;
     hearth::Handle<CustomButton> upgradeRoomButton;
     hearth::Handle<hearth::Object> roomUpgradeNotification;  ///< The badge over the room button.
     hearth::Handle<CustomButton> inventoryButton;
