@@ -174,6 +174,8 @@ void Person::MoveToPosition(hearth::Vec3 target, float delay, bool firstInQueue)
 }
 
 void Person::MoveToExit() {
+    if (exiting) return;
+    exiting = true;
     hearth::World& world = hearth::World::Current();
     if (_targetedAsAlien || _isFreezed || _oreoTargeted || _isOnTree || _isInBear || _kindered || _coffeed) {
         ResetDishMainEffect();

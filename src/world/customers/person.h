@@ -137,6 +137,7 @@ private:
     hearth::Handle<PersonsQueue> _personsQueue;
     hearth::TweenHandle moveTweener, rotateTweener;
     bool _isGoingOut = false;
+    bool exiting = false;  ///< The walk out has begun; a second call would add a second replacement.
     hearth::Vec3 _exitPosition{0.f};
     hearth::RoutineHandle tiredness;
     bool tirednessStarted = false;
