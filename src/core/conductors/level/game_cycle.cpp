@@ -74,6 +74,7 @@ void GameCycle::TakeNextQueue() {
     if (PersonsQueue* played = activePersonsQueue.Get(); played && played != nextPersonsQueue.Get())
         hearth::World::Current().Destroy(played->OwnerHandle());
     activePersonsQueue = nextPersonsQueue;
+    if (PersonsQueue* queue = activePersonsQueue.Get()) queue->Owner().SetActive(true);
 }
 
 void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
@@ -111,7 +112,10 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     level->Prepare();
 
     nextOrderTable = MakeOrderTable(environment, scenery);
-    // The next table gets a copy of the queue, filled afresh for the saved level.
+    // The next table gets a copy of the queue, filled afresh for the saved level (and a copy left from laying out
+    // a level that was never played goes).
+    if (PersonsQueue* stale = nextPersonsQueue.Get(); stale && stale != activePersonsQueue.Get())
+        hearth::World::Current().Destroy(stale->OwnerHandle());
     nextPersonsQueue = {};
     if (PersonsQueue* queue = activePersonsQueue.Get()) {
         hearth::Handle<hearth::Object> copy = hearth::World::Current().Clone(queue->OwnerHandle());
@@ -119,6 +123,9 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
             nextPersonsQueue = next;
             next->InitializeQueueOfPersons();
             if (OrderTable* table = nextOrderTable.Get()) copy->SetPosition(table->GetOrderAnchor());
+            // A level whose stages take no room has its next table on the same spot: the copy waits unseen there
+            // until it takes over, or its customers would stand inside the waiting ones.
+            if (copy->Position() == queue->Owner().Position()) copy->SetActive(false);
         }
     }
     MakeOrderWall(environment, scenery);

@@ -66,6 +66,16 @@ TEST_F(CustomerQueueTest, TheQueueStandsAtEachTableAndTheHeadEatsBeforeItLeavesT
     EXPECT_EQ(Names(next), (Strings{"a", "b"}));
     Tick();
     EXPECT_EQ(next->Owner().GetAllInChildren<Person>(true).size(), 2u);  // fresh ones; the copied ones went
+    EXPECT_FALSE(next->Owner().ActiveSelf()) << "stages that take no room leave both tables on one spot";
+
+    // Laying the level out again replaces the copy.
+    hearth::Handle<PersonsQueue> firstCopy = next;
+    Runtime::Instance().LoadLevel();
+    Tick();
+    EXPECT_FALSE(firstCopy);
+    next = Cycle().NextPersonsQueue();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Names(next), (Strings{"a", "b"}));
 
     PlayToProgress();
     Seconds(0.8f);
@@ -74,6 +84,7 @@ TEST_F(CustomerQueueTest, TheQueueStandsAtEachTableAndTheHeadEatsBeforeItLeavesT
     active = Cycle().ActivePersonsQueue();
     ASSERT_EQ(active, next);
     EXPECT_EQ(notes.back(), "show ORDER_RESULT");
+    EXPECT_TRUE(active->Owner().ActiveSelf());
     Seconds(4.2f);
     EXPECT_EQ(Names(active), (Strings{"a", "b"})) << "still eating";
     Seconds(0.5f);
