@@ -399,8 +399,8 @@ void Person::OnChuchalaRewardEffect() {
 }
 
 void Person::ResetDishMainEffect() {
-    // What follows the standing model is handed over by the emotion the customer ate with (remembered, since the
-    // mood has reset the stash's slot by now); the dish effect and the costumes carry the hand-over themselves.
+    // The hand-over of what follows the standing model goes by EatenEmotion(): the mood has reset the stash's slot
+    // by now. Only a brown-rice slot is still to be cleared here.
     if (GameStash::PersonFinishEmotion == EmotionType::BrownRice) GameStash::PersonFinishEmotion = EmotionType::Default;
 }
 

@@ -79,7 +79,7 @@ public:
     void StartCoffingProcess();
     /// The crows of the Chuchala dish.
     void OnChuchalaRewardEffect();
-    /// Hands what follows the standing model over to the walking one, by the emotion the customer ate with.
+    /// Before the walking model takes over: clears a brown-rice emotion left in the stash.
     void ResetDishMainEffect();
     void DisableSpicyEffects();
     /// Hides every emotion.
