@@ -56,7 +56,7 @@ inline void WriteTestCustomers(const std::filesystem::path& root, const std::vec
                  "children": [{"name": "Default"}]},
                 {"name": "Dish spot", "position": [0, 0.5, -1]}]}})");
         write("Inventory/Items/" + name + ".json", R"({"type": "Inventory.Character", "character": "customers/)" +
-                                                        name + R"(", "adRewardName": "ad_)" + name + R"("})");
+                                                       name + R"(", "adRewardName": "ad_)" + name + R"("})");
     }
 }
 

@@ -22,7 +22,8 @@ void PersonEmotion::Play(hearth::Animator* animator, hearth::MeshRenderer* body,
     if (!animationTriggerName.empty() && animator) animator->SetTrigger(animationTriggerName);
     if (customTexture && body) {
         renderer = body;
-        originTexture = body->materials.empty() || !body->materials.front() ? nullptr : body->materials.front()->texture;
+        originTexture =
+            body->materials.empty() || !body->materials.front() ? nullptr : body->materials.front()->texture;
         ShowBodyPicture(*body, *customTexture);
     }
 }

@@ -24,8 +24,8 @@ struct PersonEmotion {
     std::string animationTriggerName;  ///< Fired on the standing model's animator; empty: none.
     std::vector<hearth::Handle<hearth::Object>> emotionObjects;      ///< On the standing model; one is shown.
     std::vector<hearth::Handle<hearth::Object>> emotionObjectsMove;  ///< Their twins on the walking model.
-    std::shared_ptr<hearth::TextureAsset> customTexture;  ///< The body's picture while shown, or none.
-    bool isAddition = false;                              ///< Shown over the current emotion instead of replacing it.
+    std::shared_ptr<hearth::TextureAsset> customTexture;             ///< The body's picture while shown, or none.
+    bool isAddition = false;  ///< Shown over the current emotion instead of replacing it.
 
     // Run-time: what the picture swap replaced, and where.
     std::shared_ptr<hearth::TextureAsset> originTexture;

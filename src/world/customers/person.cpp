@@ -18,10 +18,10 @@
 HEARTH_COMPONENT(Person);
 
 namespace {
-constexpr float kExitDistance = 30.f;      ///< How far back along z a customer walks out.
-constexpr float kTurnSeconds = 0.5f;       ///< Turning about to leave, and the dish's slide to the customer.
-constexpr float kHoldDishDelay = 2.5f;     ///< From the dish's arrival to the customer's hands.
-constexpr float kAtPlace = 1e-3f;          ///< Closer than this, a customer is already at its place.
+constexpr float kExitDistance = 30.f;   ///< How far back along z a customer walks out.
+constexpr float kTurnSeconds = 0.5f;    ///< Turning about to leave, and the dish's slide to the customer.
+constexpr float kHoldDishDelay = 2.5f;  ///< From the dish's arrival to the customer's hands.
+constexpr float kAtPlace = 1e-3f;       ///< Closer than this, a customer is already at its place.
 
 void SetActive(const std::vector<hearth::Handle<hearth::Object>>& objects, bool active) {
     for (const hearth::Handle<hearth::Object>& object : objects)
@@ -186,8 +186,7 @@ void Person::MoveToExit() {
         return;
     }
     hearth::Vec3 exit = InParentSpace(Owner(), Owner().Position() - hearth::Vec3(0.f, 0.f, kExitDistance));
-    if (hearth::Object* dish = _finishDish.Get(); dish && dishFinalPosition)
-        dish->SetParent(dishFinalPosition, true);
+    if (hearth::Object* dish = _finishDish.Get(); dish && dishFinalPosition) dish->SetParent(dishFinalPosition, true);
     hearth::Handle<Person> self = this;
     rotateTweener.Kill();
     rotateTweener = Owner().RotateTo(hearth::Euler({0.f, 180.f, 0.f}), kTurnSeconds).OnComplete([self, exit] {
@@ -255,17 +254,27 @@ hearth::Routine Person::InstatiateMainEffect() {
                 }
             }
             break;
-        case EmotionType::Ice: _isFreezed = true; break;
-        case EmotionType::Alien: _targetedAsAlien = true; break;
-        case EmotionType::Chuchala: OnChuchalaRewardEffect(); break;
-        case EmotionType::Oreo: _oreoTargeted = true; break;
+        case EmotionType::Ice:
+            _isFreezed = true;
+            break;
+        case EmotionType::Alien:
+            _targetedAsAlien = true;
+            break;
+        case EmotionType::Chuchala:
+            OnChuchalaRewardEffect();
+            break;
+        case EmotionType::Oreo:
+            _oreoTargeted = true;
+            break;
         case EmotionType::Present:
             co_await hearth::Wait(1.3f);
             if (!self) co_return;
             MakeHanging();
             _isOnTree = true;
             break;
-        case EmotionType::Raspberry: _isInBear = true; break;
+        case EmotionType::Raspberry:
+            _isInBear = true;
+            break;
         case EmotionType::Kinder:
             StepAside(-10.f);
             _kindered = true;
@@ -276,7 +285,8 @@ hearth::Routine Person::InstatiateMainEffect() {
             _coffeed = true;
             StartCoffingProcess();
             break;
-        default: break;
+        default:
+            break;
     }
     co_await hearth::NextFrame();
 }

@@ -98,10 +98,9 @@ public:
 
     std::vector<Emotion> emotions;
     hearth::Handle<hearth::MeshRenderer> characterRenderer;
-    hearth::Handle<hearth::Object> _neckTransform, _headTransform, _mouthTransform, _bubblegumTransform,
-        _noseTransform;
-    hearth::Handle<hearth::Object> _moveNeckTransform, _moveHeadTransform, _moveMouthTransform,
-        _moveBubblegumTransform, _moveNoseTransform;
+    hearth::Handle<hearth::Object> _neckTransform, _headTransform, _mouthTransform, _bubblegumTransform, _noseTransform;
+    hearth::Handle<hearth::Object> _moveNeckTransform, _moveHeadTransform, _moveMouthTransform, _moveBubblegumTransform,
+        _moveNoseTransform;
     std::vector<PersonCrow> _personCrows;
     hearth::Handle<hearth::Object> dishFinalPosition;
     float _moveDuration = 1.f;  ///< Seconds of one queue walk and of the walk out.

@@ -77,9 +77,7 @@ protected:
             if (!person->Owner().IsDestroying()) names.push_back(person->Owner().Name());
         return names;
     }
-    static std::string State(Person& person) {
-        return std::string(person.StandingAnimator()->CurrentState().name);
-    }
+    static std::string State(Person& person) { return std::string(person.StandingAnimator()->CurrentState().name); }
     static bool Shown(Person& person, const std::string& path) {
         Handle<Object> found = person.Owner().Find(path);
         return found && found->ActiveSelf();
@@ -338,8 +336,8 @@ TEST(CustomerMood, TheOrderResultGivesTheMoodByTheBorders) {
     struct Case {
         int result;
         Emotion mood;
-    } cases[] = {{0, Emotion::Sad}, {49, Emotion::Sad}, {50, Emotion::Default}, {69, Emotion::Default},
-                 {70, Emotion::Happy}, {100, Emotion::Happy}};
+    } cases[] = {{0, Emotion::Sad},      {49, Emotion::Sad},   {50, Emotion::Default},
+                 {69, Emotion::Default}, {70, Emotion::Happy}, {100, Emotion::Happy}};
     for (const Case& c : cases) EXPECT_EQ(MoodForResult(c.result), c.mood) << c.result;
     EXPECT_EQ(MoodForResult(60, 65, 80), Emotion::Sad);
 }

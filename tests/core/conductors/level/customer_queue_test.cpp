@@ -25,8 +25,7 @@ protected:
         std::vector<std::shared_ptr<LevelData>> levels;
         for (const char* name : {"a", "b", "c", "d"}) {
             levels.push_back(MakeLevel({}));
-            levels.back()->character =
-                content_->Load<Inventory::Character>(std::string("Inventory/Items/") + name);
+            levels.back()->character = content_->Load<Inventory::Character>(std::string("Inventory/Items/") + name);
         }
         SetLocations({levels});
         startErrors = log_.Count(hearth::log::Level::Error);
