@@ -53,5 +53,5 @@ endfunction()
 
 # The game's libraries, whole, on top of the engine.
 function(kel_link_game target)
-    kel_link_engine(${target} game_core game_services game_ui game_world)
+    kel_link_engine(${target} game_core game_services game_ui game_world game_stations game_rewards)
 endfunction()

@@ -6,11 +6,13 @@
 
 #include "platform/scene/handle.h"
 
+#include <memory>
 #include <vector>
 
 namespace hearth {
 class Object;
-}
+class Template;
+}  // namespace hearth
 
 struct GameStash {
     GameStash() = delete;
@@ -21,4 +23,7 @@ struct GameStash {
     static inline hearth::Handle<hearth::Object> FinishDish;
     /// How the customer takes the dish; the stations set it, the customer's mood puts it back to Default.
     static inline PersonEmotionType PersonFinishEmotion = PersonEmotionType::Default;
+    /// The template of the dish's special effect, chosen by the items that bring one (the higher order wins); the
+    /// customer who eats makes a copy, and the copy empties the slot when it goes.
+    static inline std::shared_ptr<hearth::Template> MainEffect;
 };

@@ -72,6 +72,7 @@ const UIScreens::CompositionScreen* UIScreens::Composition(TypeScreen type) cons
 
 void UIScreens::GoToScreen(TypeScreen typeScreen, bool immediately) {
     readyToScreenSwitch = false;
+    if (typeScreen != currentScreen_) previousScreen_ = currentScreen_;
     currentScreen_ = typeScreen;
     if (typeScreen == TypeScreen::NONE) {
         // Hiding may lead a screen to go to another: the list is let go of first.
@@ -177,14 +178,24 @@ void UIScreens::RegistEventExitGame() {
     ZQ::GameCtrl::OnEscapeKey = [] { PopupExit(); };
 }
 
+bool UIScreens::IsShowing(TypeScreen type) const {
+    if (const CompositionScreen* composition = Composition(type))
+        for (const CompositionScreen::Element& element : composition->elements)
+            if (IScreenElement* screen = AsElement(ElementOn(element.element)); screen && screen->IsShowing())
+                return true;
+    return false;
+}
+
 void UIScreens::PopupExit() {
     UIScreens& screens = Instance();
-    if (screens.CurrentScreen() == TypeScreen::PAUSE_HUD) return;
+    if (screens.CurrentScreen() == TypeScreen::PAUSE_HUD || screens.IsShowing(TypeScreen::EXIT_GAME)) return;
     screens.PopupScreen(TypeScreen::EXIT_GAME, false);
 }
 
 void UIScreens::PopupTool() {
     UIScreens& screens = Instance();
-    if (screens.CurrentScreen() == TypeScreen::PAUSE_HUD) return;
+    if (screens.CurrentScreen() == TypeScreen::PAUSE_HUD || screens.IsShowing(TypeScreen::EXIT_GAME) ||
+        screens.IsShowing(TypeScreen::TOOL))
+        return;
     screens.PopupScreen(TypeScreen::TOOL, false);
 }

@@ -56,6 +56,8 @@ public:
     const std::vector<hearth::Handle<hearth::Component>>& GetElements();
     const std::vector<hearth::Handle<hearth::Component>>& ShownElements() const { return shownElements; }
     TypeScreen CurrentScreen() const { return currentScreen_; }
+    /// The screen before the current one (a dialog goes back to it).
+    TypeScreen PreviousScreen() const { return previousScreen_; }
     TypeScreen CurrentPopupScreen() const { return currentPopupScreen_; }
 
     /// While false, no UI element takes pointer input.
@@ -85,6 +87,8 @@ private:
     void BuildElements();
     const CompositionScreen* Composition(TypeScreen type) const;
     static IScreenElement* AsElement(const hearth::Handle<hearth::Component>& component);
+    /// Whether an element of that type's composition is showing.
+    bool IsShowing(TypeScreen type) const;
     /// The screen element component on an object, or nothing.
     static hearth::Handle<hearth::Component> ElementOn(const hearth::Handle<hearth::Object>& object);
     hearth::Routine RunSquension(std::vector<hearth::Routine> squensions);
@@ -95,6 +99,7 @@ private:
     std::vector<hearth::Handle<hearth::Component>> shownElements;
     std::vector<hearth::Handle<hearth::Component>> shownPopupElements;
     TypeScreen currentScreen_ = TypeScreen::NONE;
+    TypeScreen previousScreen_ = TypeScreen::NONE;
     TypeScreen currentPopupScreen_ = TypeScreen::NONE;
     hearth::RoutineHandle squension_;
 };

@@ -14,6 +14,7 @@ struct State {
     std::filesystem::path dataFolder;
     int targetFrameRate = 60;
     std::function<void()> quit;
+    std::function<bool(const std::string&)> openUrl;
     bool playing = false;
     bool reachable = false;
     Services services;
@@ -37,7 +38,11 @@ void SetTargetFrameRate(int framesPerSecond) {
 int TargetFrameRate() { return Get().targetFrameRate; }
 bool InternetReachable() { return Get().reachable || hearth::InternetReachable(); }
 void AssumeInternetReachable(bool assumed) { Get().reachable = assumed; }
-bool OpenUrl(const std::string& url) { return hearth::OpenUrl(url); }
+bool OpenUrl(const std::string& url) {
+    if (Get().openUrl) return Get().openUrl(url);
+    return hearth::OpenUrl(url);
+}
+void SetOpenUrlHandler(std::function<bool(const std::string&)> handler) { Get().openUrl = std::move(handler); }
 
 void Quit() {
     if (Get().quit) Get().quit();

@@ -45,6 +45,8 @@ bool InternetReachable();
 void AssumeInternetReachable(bool assumed);
 /// Opens a web page (http or https only); false when it cannot.
 bool OpenUrl(const std::string& url);
+/// Replaces what opening a page does (tools and tests record it); an empty handler restores the default.
+void SetOpenUrlHandler(std::function<bool(const std::string&)> handler);
 /// Ends the run at the end of this frame.
 void Quit();
 /// Replaces what quitting does (tools record it); an empty handler restores the default.

@@ -110,6 +110,8 @@ TEST_F(VarloTest, ATapThatFindsNoVideoGoesBackToLoading) {
     EXPECT_FALSE(take->IsClickable());
     EXPECT_TRUE(progress->ActiveSelf());
     EXPECT_TRUE(InputOpen());
+    Ticks(200);  // past the decline's delay, still without a video
+    EXPECT_TRUE(Usable(decline)) << "the player keeps a way on";
     channel->ready.insert("double_vozu");
     PollUntilOffered();  // polling resumed
 }

@@ -4,6 +4,8 @@
 #include "core/conductors/boot/game_test.h"
 #include "core/conductors/boot/quibkit_app.h"
 
+#include "ui/widgets/rate_us.h"
+
 #include "platform/base/file_text.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
@@ -15,6 +17,7 @@ void ServiceSettings::Describe(hearth::Fields& f) {
     f("tenjinApiKey", tenjinApiKey);
     f("testProjectIds", testProjectIds);
     f("dateUrls", dateUrls);
+    f("storeHost", storeHost);
 }
 
 ServiceSettings ServiceSettings::Load() {
@@ -38,4 +41,5 @@ void ServiceSettings::Apply() const {
     QuibKitApp::tenjinApiKey = tenjinApiKey;
     ZQ::GameTest::testProjectIds = testProjectIds;
     ZQ::GameCtrl::dateUrls = dateUrls;
+    WidgetRateUs::storeHost = storeHost;
 }

@@ -14,6 +14,8 @@ struct ServiceSettings {
     std::string tenjinApiKey;
     std::vector<std::string> testProjectIds;
     std::vector<std::string> dateUrls;
+    /// The app store's web host for the rate-us page; empty: no store page opens.
+    std::string storeHost;
 
     void Describe(hearth::Fields& f);
     /// Read from the content folder; a missing or unreadable file gives the defaults (logged).

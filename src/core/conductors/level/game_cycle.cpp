@@ -31,6 +31,7 @@ HEARTH_STATIC_RESET([] {
     GameStash::RollsOnPlate.clear();
     GameStash::FinishDish = {};
     GameStash::PersonFinishEmotion = PersonEmotionType::Default;
+    GameStash::MainEffect.reset();
 });
 
 constexpr const char* kDecoratingItem = "M_2Decorating";

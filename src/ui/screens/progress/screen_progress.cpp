@@ -1,0 +1,163 @@
+#include "ui/screens/progress/screen_progress.h"
+
+#include "ui/ads/ads_mediator.h"
+
+#include "services/ads/ad.h"
+
+#include "core/audio/vibration_initiator.h"
+#include "core/conductors/level/runtime.h"
+#include "core/items/database.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/motion/tween.h"
+#include "platform/scene/object.h"
+#include "platform/sdk/quibkit.h"
+
+#include <algorithm>
+#include <cctype>
+
+HEARTH_COMPONENT(ScreenProgress);
+
+namespace {
+constexpr const char* kItemAdPlace = "skin_vozu";
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::shared_ptr<Inventory::Item> ProgressItem() {
+    std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
+    return level ? level->ProgressItemPresent() : nullptr;
+}
+
+QuibKitInternal::SourceType Source() {
+    return PlayerData::Instance().level.Value() < 2 ? QuibKitInternal::SourceType::Free
+                                                    : QuibKitInternal::SourceType::Ads;
+}
+
+void FadeGroup(const hearth::Handle<hearth::ui::CanvasGroup>& group, float to, float seconds,
+               std::function<void()> then = {}) {
+    if (!group) {
+        if (then) then();
+        return;
+    }
+    hearth::Handle<hearth::ui::CanvasGroup> target = group;
+    hearth::tween::Kill(hearth::TweenTarget(target));
+    hearth::tween::To<float>(
+        target, [target] { return target ? target->alpha : 0.f; },
+        [target](const float& alpha) {
+            if (target) target->alpha = alpha;
+        },
+        to, seconds)
+        .OnComplete(std::move(then));
+}
+}  // namespace
+
+void ScreenProgress::Describe(hearth::Fields& f) {
+    f("nextButton", nextButton);
+    f("collectButton", collectButton);
+    f("adsMediator", adsMediator);
+}
+
+void ScreenProgress::Awake() { canvasGroup = Owner().Get<hearth::ui::CanvasGroup>(); }
+
+void ScreenProgress::Show(bool) {
+    showing_ = true;
+    released_ = false;
+    Owner().SetActive(true);
+    if (canvasGroup) canvasGroup->alpha = 0.f;
+    FadeGroup(canvasGroup, 1.f, 0.4f);
+    ZQ::AD::OpenLoadMsg(0.45f);
+}
+
+void ScreenProgress::Hide(bool immediately) {
+    showing_ = false;
+    ZQ::AD::CloseLoadMsg();
+    if (immediately) {
+        Owner().SetActive(false);
+        return;
+    }
+    hearth::Handle<hearth::Object> self = OwnerHandle();
+    FadeGroup(canvasGroup, 0.f, 0.5f, [self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+void ScreenProgress::SetState(State state) {
+    if (nextButton) nextButton->Disable();
+    if (adsMediator) adsMediator->Disable();
+    if (collectButton) collectButton->Disable();
+    hearth::Handle<ScreenProgress> self(this);
+    auto next = [self] {
+        if (self) self->OnNext();
+    };
+    if (state == State::Next) {
+        if (nextButton) {
+            nextButton->OnClickAction = next;
+            nextButton->Active();
+        }
+        return;
+    }
+    if (state != State::Collect) return;
+    std::shared_ptr<Inventory::Item> item = ProgressItem();
+    if (!item) {
+        if (nextButton) {
+            nextButton->OnClickAction = next;
+            nextButton->Active();
+        }
+        return;
+    }
+    if (item->isByReward && QuibKit::gameConfig().ads_reward_mechanic == 1 && adsMediator) {
+        adsMediator->ShowOffer(kItemAdPlace);
+        adsMediator->callbackResult = [self](AdsMediator::ResultMediator result) {
+            if (self) self->OnAdsMediatorResult(static_cast<int>(result));
+        };
+        return;
+    }
+    if (collectButton) {
+        collectButton->OnClickAction = next;
+        collectButton->Active();
+    }
+}
+
+void ScreenProgress::OnNext() {
+    VibrationInitiator::Instance().QuickVibrate();
+    HandleOpenMechanic(true);
+}
+
+void ScreenProgress::OnAdsMediatorResult(int result) {
+    switch (static_cast<AdsMediator::ResultMediator>(result)) {
+        case AdsMediator::ResultMediator::AdsDone:
+            VibrationInitiator::Instance().QuickVibrate();
+            HandleOpenMechanic(true);
+            break;
+        case AdsMediator::ResultMediator::NoThanks: {
+            std::shared_ptr<Inventory::Item> item = ProgressItem();
+            if (item && item->Kind() == typeid(Inventory::Mechanic))
+                QuibKit::trackItemLoss(Lower(item->Name()), Database::Instance().GetInventoryItemsCount(item->Kind()),
+                                       Source(),
+                                       {{"type", Lower(item->TypeName())},
+                                        {"loss type", "lose_it_pressed"},
+                                        {"source", "progress_screen"}});
+            HandleOpenMechanic(false);
+            break;
+        }
+        case AdsMediator::ResultMediator::AdsAbort: break;  // the offer stays
+    }
+}
+
+void ScreenProgress::HandleOpenMechanic(bool isRewarded) {
+    std::shared_ptr<Inventory::Item> item = ProgressItem();
+    if (isRewarded && item)
+        QuibKit::trackItem(Lower(item->Name()), Database::Instance().GetInventoryItemsCount(item->Kind()), Source(),
+                           {{"type", Lower(item->TypeName())}, {"source", "screen_progress"}});
+    GoToNextLevel(true);
+}
+
+void ScreenProgress::GoToNextLevel(bool) {
+    if (released_) return;  // once per showing
+    released_ = true;
+    UIScreens::NextSquension();
+}

@@ -1,0 +1,129 @@
+// The way to the next unlock and the progress screen's buttons: the percentages between two item levels, which
+// button the player gets, what is reported, and one release per showing.
+
+#include "rewards/unlock/widget_mechanic_progress.h"
+
+#include "ui/ads/ads_mediator.h"
+#include "ui/screens/progress/screen_progress.h"
+
+#include "core/conductors/level/runtime.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "support/quiet_quibkit.h"
+
+#include "platform/base/statics.h"
+#include "platform/content/content.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<Location> Levels(int count, std::vector<int> withItems, std::shared_ptr<Inventory::Item> item) {
+    std::vector<std::shared_ptr<LevelData>> levels;
+    for (int i = 1; i <= count; ++i) {
+        auto level = std::make_shared<LevelData>();
+        if (std::find(withItems.begin(), withItems.end(), i) != withItems.end()) level->progressItemPresent = item;
+        levels.push_back(level);
+    }
+    // Two locations, so that numbering runs through them.
+    std::vector<std::shared_ptr<LevelData>> first(levels.begin(), levels.begin() + count / 2);
+    std::vector<std::shared_ptr<LevelData>> second(levels.begin() + count / 2, levels.end());
+    return {{ABVersion::A, first}, {ABVersion::A, second}};
+}
+
+TEST(UnlockProgress, TheBarRunsBetweenTheLastItemLevelAndTheNext) {
+    auto item = std::make_shared<Inventory::Mechanic>();
+    struct Case {
+        std::vector<int> items;
+        int level;
+        bool found;
+        int start, target;
+    } cases[] = {{{3, 8}, 5, true, 20, 40}, {{3, 8}, 3, true, 66, 100}, {{3, 8}, 4, true, 0, 20},
+                 {{1}, 1, true, 0, 100},    {{3, 8}, 9, false, 0, 0},    {{}, 1, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        int start = -1, target = -1;
+        std::shared_ptr<Inventory::Item> shown;
+        EXPECT_EQ(WidgetMechanicProgress::FindPersents(Levels(10, c.items, item), c.level, start, target, &shown),
+                  c.found);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(target, c.target);
+        EXPECT_EQ(shown != nullptr, c.found);
+    }
+}
+
+class ProgressScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
+        backend->started = true;
+        backend->events = &events;
+        quibkit = backend.get();
+        QuibKit::Install(std::move(backend));
+        hearth::Handle<hearth::Object> screensObject = world.CreateInactive("Screens");
+        screensObject->Add<UIScreens>();
+        world.Create("Level")->Add<Runtime>();
+        progressObject = content.Instantiate("ui/screens/progress/progress_screen", screensObject);
+        screensObject->SetActive(true);
+        screen = progressObject->Get<ScreenProgress>();
+        level = std::make_shared<LevelData>();
+        Runtime::Instance().locations = {{ABVersion::A, {level}}};
+        PlayerData::Instance().level = 1;
+    }
+    void TearDown() override { QuibKit::Install(nullptr); }
+    bool Usable(const hearth::Handle<CustomButton>& button) const {
+        return button->Owner().ActiveSelf() && button->IsClickable();
+    }
+
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> progressObject;
+    ScreenProgress* screen = nullptr;
+    std::shared_ptr<LevelData> level;
+    std::vector<std::string> events;
+    hearth::testing::QuietQuibKit* quibkit = nullptr;
+};
+
+TEST_F(ProgressScreenTest, WithoutAnItemTheNextButtonReleasesOnceAndReportsNothing) {
+    screen->Show(false);
+    screen->SetState(ScreenProgress::State::Collect);
+    ASSERT_TRUE(Usable(screen->nextButton));
+    EXPECT_FALSE(Usable(screen->collectButton));
+    UIScreens::WaitSquension wait;
+    EXPECT_TRUE(UIScreens::waitingSquension);
+    screen->nextButton->InvokeOnClickAction();
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    UIScreens::waitingSquension = true;
+    screen->nextButton->InvokeOnClickAction();  // a second tap of the same showing
+    EXPECT_TRUE(UIScreens::waitingSquension);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ProgressScreenTest, AnItemThatNeedsAVideoOffersOneUnlessTheRemoteSwitchIsOff) {
+    auto mechanic = std::make_shared<Inventory::Mechanic>();
+    mechanic->isByReward = true;
+    level->progressItemPresent = mechanic;
+
+    quibkit->config.ads_reward_mechanic = 0;
+    screen->Show(false);
+    screen->SetState(ScreenProgress::State::Collect);
+    EXPECT_TRUE(Usable(screen->collectButton));
+    screen->collectButton->InvokeOnClickAction();
+    EXPECT_EQ(events, (std::vector<std::string>{"item "}));  // reported as collected from the progress screen
+
+    quibkit->config.ads_reward_mechanic = 1;
+    events.clear();
+    screen->Show(false);
+    screen->SetState(ScreenProgress::State::Collect);
+    EXPECT_FALSE(Usable(screen->collectButton));
+    EXPECT_FALSE(Usable(screen->nextButton));
+    EXPECT_EQ(events, (std::vector<std::string>{"offer skin_vozu"}));
+    screen->adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    EXPECT_EQ(events, (std::vector<std::string>{"offer skin_vozu", "item loss "}));
+}
+
+}  // namespace
