@@ -2,6 +2,8 @@
 // What one stage of a level hands to the next: the cut pieces, the dish being finished. Nothing empties these
 // between levels except the stages that own them.
 
+#include "core/level/person_emotion.h"
+
 #include "platform/scene/handle.h"
 
 #include <memory>
@@ -19,6 +21,8 @@ struct GameStash {
     static inline std::vector<hearth::Handle<hearth::Object>> RollsOnPlate;
     /// The dish being finished; handed to the customer at the level's end.
     static inline hearth::Handle<hearth::Object> FinishDish;
+    /// How the customer takes the dish; the stations set it, the customer's mood puts it back to Default.
+    static inline PersonEmotionType PersonFinishEmotion = PersonEmotionType::Default;
     /// The template of the dish's special effect, chosen by the items that bring one (the higher order wins); the
     /// customer who eats makes a copy, and the copy empties the slot when it goes.
     static inline std::shared_ptr<hearth::Template> MainEffect;

@@ -13,6 +13,8 @@
 #include "core/screens/ui_screens.h"
 
 #include "services/ads/quibkit_ads.h"
+#include "world/customers/person.h"
+#include "world/customers/persons_queue.h"
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -28,6 +30,7 @@ namespace {
 HEARTH_STATIC_RESET([] {
     GameStash::RollsOnPlate.clear();
     GameStash::FinishDish = {};
+    GameStash::PersonFinishEmotion = PersonEmotionType::Default;
     GameStash::MainEffect.reset();
 });
 
@@ -56,6 +59,25 @@ void RemoveKeptOrderParts(Environment& environment) {
 }
 }  // namespace
 
+void GameCycle::Describe(hearth::Fields& f) { f("personsQueue", personsQueue); }
+
+PersonsQueue* GameCycle::ActivePersonsQueue() const { return activePersonsQueue.Get(); }
+void GameCycle::ActivePersonsQueue(PersonsQueue* queue) { activePersonsQueue = queue; }
+PersonsQueue* GameCycle::NextPersonsQueue() const { return nextPersonsQueue.Get(); }
+void GameCycle::NextPersonsQueue(PersonsQueue* queue) { nextPersonsQueue = queue; }
+
+void GameCycle::LoadFirst() {
+    activePersonsQueue = personsQueue;
+    if (PersonsQueue* queue = activePersonsQueue.Get()) queue->InitializeQueueOfPersons();
+}
+
+void GameCycle::TakeNextQueue() {
+    if (PersonsQueue* played = activePersonsQueue.Get(); played && played != nextPersonsQueue.Get())
+        hearth::World::Current().Destroy(played->OwnerHandle());
+    activePersonsQueue = nextPersonsQueue;
+    if (PersonsQueue* queue = activePersonsQueue.Get()) queue->Owner().SetActive(true);
+}
+
 void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     if (level) ClearPhases();
     // Whatever was being played is over: a late end from one of its stages must not start this level's.
@@ -80,11 +102,33 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     activeOrderTable = MakeOrderTable(environment, scenery);
     if (OrderTable* table = activeOrderTable.Get())
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 0.f, true);
+    // The queue stands at the new table: who left the last order walks out, the others walk to their places.
+    if (PersonsQueue* queue = activePersonsQueue.Get()) {
+        if (OrderTable* table = activeOrderTable.Get()) queue->Owner().SetPosition(table->GetOrderAnchor());
+        queue->ExitPersonFromOrder();
+        queue->UpdatePlayersPositions();
+    }
     MakeOrderWall(environment, scenery);
 
     level->Prepare();
 
     nextOrderTable = MakeOrderTable(environment, scenery);
+    // The next table gets a copy of the queue, filled afresh for the saved level (and a copy left from laying out
+    // a level that was never played goes).
+    if (PersonsQueue* stale = nextPersonsQueue.Get(); stale && stale != activePersonsQueue.Get())
+        hearth::World::Current().Destroy(stale->OwnerHandle());
+    nextPersonsQueue = {};
+    if (PersonsQueue* queue = activePersonsQueue.Get()) {
+        hearth::Handle<hearth::Object> copy = hearth::World::Current().Clone(queue->OwnerHandle());
+        if (PersonsQueue* next = copy ? copy->Get<PersonsQueue>() : nullptr) {
+            nextPersonsQueue = next;
+            next->InitializeQueueOfPersons();
+            if (OrderTable* table = nextOrderTable.Get()) copy->SetPosition(table->GetOrderAnchor());
+            // A level whose stages take no room has its next table on the same spot: the copy waits unseen there
+            // until it takes over, or its customers would stand inside the waiting ones.
+            if (copy->Position() == queue->Owner().Position()) copy->SetActive(false);
+        }
+    }
     MakeOrderWall(environment, scenery);
 }
 
@@ -172,20 +216,28 @@ void GameCycle::GrantQuietly(const std::shared_ptr<Inventory::Item>& item) {
 }
 
 hearth::Routine GameCycle::Squension() {
-    // 1. The next table becomes the active one, and the camera turns to it.
+    // 1. The next table and its queue become the active ones, and the camera turns to them.
+    TakeNextQueue();
     activeOrderTable = nextOrderTable;
     if (OrderTable* table = activeOrderTable.Get())
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 1.f, false);
     co_await hearth::Wait(0.7f);
 
     // 2. The rolling vibration stops, and the order result opens. Its release may come while the customer still
-    // eats, so the wait is made first.
+    // eats, so the wait is made first. The head customer eats the dish.
     VibrationInitiator::Instance().StopVibration();
     UIScreens& screens = UIScreens::Instance();
     {
         UIScreens::WaitSquension orderResult;
         screens.GoToScreen(TypeScreen::ORDER_RESULT, false);
-        // 3. The order-result screen releases once it has paid the order.
+        if (PersonsQueue* queue = activePersonsQueue.Get())
+            if (Person* eater = queue->FirstPersonInQueue()) {
+                // Eating runs on the customer, so that it ends with the customer if the customer goes first.
+                hearth::RoutineHandle eating = eater->StartRoutine(eater->EatDish(GameStash::FinishDish));
+                co_await hearth::Until([eating] { return !eating.IsRunning(); });
+            }
+        // 3. The customer leaves the order; the order-result screen releases once it has paid the order.
+        if (PersonsQueue* queue = activePersonsQueue.Get()) queue->FreePersonFromOrder();
         co_await orderResult;
     }
 
@@ -228,7 +280,9 @@ void GameCycle::GrantUnchosenGifts() {
 }
 
 void GameCycle::SkipLevel() {
+    TakeNextQueue();
     activeOrderTable = nextOrderTable;
+    if (PersonsQueue* queue = activePersonsQueue.Get()) queue->FreePersonFromOrder();
     PlayerData& player = PlayerData::Instance();
     bool rewardLevel = level && level->RewardLevel();
     const std::vector<int>& saved = player.savedRewardLevels.Value();

@@ -14,9 +14,15 @@
 
 #include <memory>
 
+class PersonsQueue;
+
 class GameCycle : public Singleton<GameCycle> {
 public:
+    void Describe(hearth::Fields& fields) override;
     void Setup() override {}
+
+    /// At the scene's start: the scene's queue becomes the active one and fills for the saved level.
+    void LoadFirst();
 
     /// Lays the level out: tints, its order table and wall, the stages' parts, then the next order table and wall
     /// where the stages end. Clears the previous level's stages first.
@@ -41,6 +47,12 @@ public:
     void ActiveOrderTable(OrderTable* table) { activeOrderTable = table; }
     OrderTable* NextOrderTable() const { return nextOrderTable.Get(); }
     void NextOrderTable(OrderTable* table) { nextOrderTable = table; }
+    /// The queue at the table being played; from the end sequence's first step on, the next table's.
+    PersonsQueue* ActivePersonsQueue() const;
+    void ActivePersonsQueue(PersonsQueue* queue);
+    /// The copy of the active queue made for the next table.
+    PersonsQueue* NextPersonsQueue() const;
+    void NextPersonsQueue(PersonsQueue* queue);
     const std::shared_ptr<GamePhase>& CurrentGamePhase() const { return currentGamePhase; }
     void CurrentGamePhase(std::shared_ptr<GamePhase> stage) { currentGamePhase = std::move(stage); }
     /// Whether a level is being played: from StartCycle until its last stage has ended.
@@ -49,6 +61,8 @@ public:
     std::shared_ptr<LevelData> level;
     int phaseNumber = 0;
     int realPhaseNumber = 1;
+    /// The scene's customer queue.
+    hearth::Handle<PersonsQueue> personsQueue;
     /// Where the running stage builds its objects.
     hearth::Handle<hearth::Object> currentPhaseTransform;
 
@@ -57,9 +71,13 @@ private:
     void StartSquension();
     /// Grants an item with no screen, unless owned.
     static void GrantQuietly(const std::shared_ptr<Inventory::Item>& item);
+    /// The next table's queue becomes the active one; the played table's queue goes with its customers.
+    void TakeNextQueue();
 
     hearth::Handle<OrderTable> activeOrderTable;
     hearth::Handle<OrderTable> nextOrderTable;
+    hearth::Handle<PersonsQueue> activePersonsQueue;
+    hearth::Handle<PersonsQueue> nextPersonsQueue;
     std::shared_ptr<GamePhase> currentGamePhase;
     bool playingLevel = false;
 };

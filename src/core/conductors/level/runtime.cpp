@@ -73,6 +73,7 @@ bool Runtime::BuildLocations(std::string_view levelsText) {
 }
 
 void Runtime::Start() {
+    GameCycle::Instance().LoadFirst();
     LoadLevel();
     UIScreens::Instance().GoToScreen(TypeScreen::START_GAME, true);
     if (ZQ::GameData::GetBool(LEVEL_FINISHED_KEY, false)) {

@@ -1,0 +1,3 @@
+#include "world/customers/person_mood.h"
+
+HEARTH_ASSET(PersonMood);
