@@ -2,6 +2,7 @@
 
 #include "ui/buttons/reward_button.h"
 
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 
 #include <cmath>
@@ -32,6 +33,8 @@ void CollectButton::SetMoneyCount(float count) {
 }
 
 void CollectButton::Show() {
+    hearth::tween::Kill(hearth::TweenTarget(&Owner()));  // a hide on its way must not switch it off after this
+    Owner().SetLocalScale(1.f);
     _isInteractible = true;
     Owner().SetActive(true);
     StopRoutine(pulse_);

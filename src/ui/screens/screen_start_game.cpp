@@ -182,6 +182,7 @@ void ScreenStartGame::SetUpButtons() {
     SetShown(upgradeRoomButton, level >= 5);
     if (level == 5 && !player.tutorials.Value().isShowedIdleStartScreenFocus) {
         isShowingToturial = true;
+        if (ScreenTool* tool = ScreenTool::inst.Get()) tool->Hide(false);  // the focus needs the whole screen
         StartFocusOnIdleTutorial();
         player.tutorials.Value().isShowedIdleStartScreenFocus = true;
         player.tutorials.Save();

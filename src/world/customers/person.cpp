@@ -293,10 +293,7 @@ hearth::Routine Person::InstatiateMainEffect() {
 
 void Person::FinalStep() {
     if (_targetedAsAlien) return;  // the ray lifts the dish away
-    if (_isOnTree || _kindered || _coffeed) {
-        if (_kindered) DisableAnimator();
-        return;
-    }
+    if (_isOnTree || _kindered || _coffeed) return;  // their reactions hold the dish
     Fire("handsUp");
     hearth::Object* dish = _finishDish.Get();
     if (!dish || !dishFinalPosition) return;
@@ -355,9 +352,13 @@ hearth::Routine Person::CoffeeRun() {
     float fly = 0.8f * length, push = 0.85f * length;
     bool flown = false, pushed = false;
     float dishDistance = 0.f;
-    while (self && _distance < length) {
+    // Both runs end at the ends of their own paths: the dish flies on after the customer has arrived.
+    auto dishRunning = [&] {
+        return pushed && _coffeeDishPath && _finishDish && dishDistance < _coffeeDishPath->Length();
+    };
+    while (self && (_distance < length || dishRunning())) {
         float step = hearth::World::Current().Delta();
-        if ((path = _coffeePath.Get()) && (model = StandingModel())) {
+        if (_distance < length && (path = _coffeePath.Get()) && (model = StandingModel())) {
             float at = std::min(_distance, length);
             model->SetPosition(path->PointAtDistance(at, hearth::PathEnd::Stop));
             hearth::Quat look = hearth::LookRotation(path->DirectionAtDistance(at, hearth::PathEnd::Stop));
@@ -375,7 +376,7 @@ hearth::Routine Person::CoffeeRun() {
                 dishPath->Rebuild();
             }
         }
-        if (pushed && _coffeeDishPath && _finishDish && dishDistance < _coffeeDishPath->Length()) {
+        if (dishRunning()) {
             hearth::PathComponent& dishPath = *_coffeeDishPath;
             _finishDish->SetPosition(dishPath.PointAtDistance(dishDistance, hearth::PathEnd::Stop));
             hearth::Quat look = hearth::LookRotation(dishPath.DirectionAtDistance(dishDistance, hearth::PathEnd::Stop));

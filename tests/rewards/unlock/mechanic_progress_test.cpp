@@ -101,6 +101,8 @@ TEST_F(ProgressScreenTest, WithoutAnItemTheNextButtonReleasesOnceAndReportsNothi
     screen->nextButton->InvokeOnClickAction();  // a second tap of the same showing
     EXPECT_TRUE(UIScreens::waitingSquension);
     EXPECT_TRUE(events.empty());
+    screen->SetState(ScreenProgress::State::Next);  // the unlock widget's late word: resolved, it stays dead
+    EXPECT_FALSE(Usable(screen->nextButton));
 }
 
 TEST_F(ProgressScreenTest, AnItemThatNeedsAVideoOffersOneUnlessTheRemoteSwitchIsOff) {

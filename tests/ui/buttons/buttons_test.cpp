@@ -197,6 +197,13 @@ TEST_F(ButtonsTest, TheCollectButtonShowsTheWholeCountAndShrinksAwayWhenHidden) 
     EXPECT_TRUE(collect.IsInteractible());
     collect.OnPointerClick({});
     EXPECT_EQ(actions, 1);
+
+    collect.Hide();
+    Ticks(5);
+    collect.Show();  // shown again while the hide runs: it stays
+    Ticks(40);
+    EXPECT_TRUE(collect.Owner().ActiveSelf());
+    EXPECT_GT(collect.Owner().LocalScale().x, 0.9f);  // pulsing, not shrunk away
 }
 
 TEST_F(ButtonsTest, ATabIsRaisedAndLitWhenSelected) {

@@ -135,6 +135,7 @@ TEST_F(DialogsTest, ContinueGoesBackToTheScreenThatWasPausedAtFullSpeed) {
         screens->GoToScreen(TypeScreen::PAUSE_HUD, true);
         EXPECT_EQ(world.TimeScale(), 0.f);
         pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();
+        pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();  // twice while it goes: once
         EXPECT_EQ(world.TimeScale(), 1.f);
         Ticks(20);
         EXPECT_EQ(screens->CurrentScreen(), paused);

@@ -129,11 +129,14 @@ void ScreenPauseGame::Show(bool) {
 
 void ScreenPauseGame::Hide(bool) {
     showing_ = false;
+    if (!Owner().ActiveSelf()) return;  // hidden already: its box was closed then
     Owner().SetActive(false);
     ZQ::AD::CloseLoadMsg();
 }
 
 void ScreenPauseGame::Continue() {
+    if (!showing_) return;  // a second tap while it goes
+    showing_ = false;
     TheWorld().SetTimeScale(1.f);
     Tap();
     // Back to the screen that was paused: the bonus HUD and the pouring HUD are the only way on from theirs.
@@ -143,12 +146,14 @@ void ScreenPauseGame::Continue() {
     hearth::Handle<ScreenPauseGame> self(this);
     StartRoutine(dialogs::HideDialog(Parts(), [self, paused] {
         if (!self) return;
-        self->Hide(false);
-        UIScreens::Instance().GoToScreen(paused, false);
+        UIScreens::Instance().GoToScreen(paused, false);  // which hides the pause: it is not in that composition
+        if (self->Owner().ActiveSelf()) self->Hide(false);
     }));
 }
 
 void ScreenPauseGame::Menu() {
+    if (!showing_) return;
+    showing_ = false;
     TheWorld().SetTimeScale(1.f);
     hearth::tween::KillAll();
     Tap();

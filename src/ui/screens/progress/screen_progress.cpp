@@ -86,6 +86,7 @@ void ScreenProgress::Hide(bool immediately) {
 }
 
 void ScreenProgress::SetState(State state) {
+    if (released_) return;  // resolved: no button comes alive again this showing
     if (nextButton) nextButton->Disable();
     if (adsMediator) adsMediator->Disable();
     if (collectButton) collectButton->Disable();
@@ -159,5 +160,8 @@ void ScreenProgress::HandleOpenMechanic(bool isRewarded) {
 void ScreenProgress::GoToNextLevel(bool) {
     if (released_) return;  // once per showing
     released_ = true;
+    if (nextButton) nextButton->Disable();
+    if (collectButton) collectButton->Disable();
+    if (adsMediator) adsMediator->Disable();
     UIScreens::NextSquension();
 }
