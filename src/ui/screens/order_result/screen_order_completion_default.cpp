@@ -24,6 +24,7 @@
 #include "platform/sdk/quibkit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -54,6 +55,12 @@ void TakeList(std::vector<int>& list, const std::vector<int>& remote, const std:
     hearth::log::Warning("The remote order money '{}' names {} of 3 amounts: the built-in list is used", name,
                          remote.size());
     list = builtIn;
+}
+
+/// The middle of an element, in world space.
+hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect) {
+    std::array<hearth::Vec3, 4> corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
 }
 
 int WholePart(float factor, int amount) { return static_cast<int>(factor * static_cast<float>(amount)); }
@@ -90,7 +97,10 @@ void ScreenOrderCompletionDefault::OnEnable() {
     if (_moneyTargetTransform) return;
     if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>())
         _moneyTargetTransform = wallet->MoneyImageTransform();
-    if (!_moneyTargetTransform) _moneyTargetTransform = _walletSpot;
+}
+
+hearth::ui::RectTransform* ScreenOrderCompletionDefault::CoinTarget() const {
+    return _moneyTargetTransform ? _moneyTargetTransform.Get() : _walletSpot.Get();
 }
 
 void ScreenOrderCompletionDefault::AddPhaseToScreen(IOrder* order) {
@@ -285,14 +295,14 @@ void ScreenOrderCompletionDefault::OnAdsMediatorCallback(int result) {
     switch (static_cast<AdsMediator::ResultMediator>(result)) {
         case AdsMediator::ResultMediator::NoThanks:
             if (_paymentStarted) return;
-            StartSpawnMoneyProcess(_moneyImageTransform.Get(), _moneyTargetTransform.Get(), _moneyPartsCount,
+            StartSpawnMoneyProcess(_moneyImageTransform.Get(), CoinTarget(), _moneyPartsCount,
                                    [this] { CompleteOrder(); });
             ZQ::AD::OpenPlaqueByLevel(kWinInterstitial, PlayerData::Instance().level.Value());
             break;
         case AdsMediator::ResultMediator::AdsDone:
             if (_paymentStarted) return;
             _particlesSpaned = true;
-            StartSpawnMoneyProcess(_moneyBoostImageTransform.Get(), _moneyTargetTransform.Get(),
+            StartSpawnMoneyProcess(_moneyBoostImageTransform.Get(), CoinTarget(),
                                    _moneyPartsBoostCount, [this] { GetReward(); });
             break;
         case AdsMediator::ResultMediator::AdsAbort: break;  // the offer stays open
@@ -313,11 +323,20 @@ void ScreenOrderCompletionDefault::StartSpawnMoneyProcess(hearth::ui::RectTransf
                                    true));
 }
 
-void ScreenOrderCompletionDefault::FlyCoin(hearth::Vec3 from, hearth::Vec3 to, float delay, bool punch) {
+void ScreenOrderCompletionDefault::FlyCoin(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target,
+                                           float delay, bool punch) {
     if (!moneyParticle) return;
     hearth::Handle<hearth::Object> made = moneyParticle->Instantiate(OwnerHandle());
     if (!made) return;
-    made->SetPosition(from);
+    // A new coin is placed by the next layout pass, so it is placed in screen terms rather than by its position.
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>()) {
+        if (start) {
+            std::array<hearth::Vec2, 4> corners = start->ScreenCorners();
+            rect->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
+        }
+    } else if (start) {
+        made->SetPosition(CenterOf(*start));
+    }
     if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
         _particleDurationMove = effect->Settings().duration;
     MoneyParticlePart* part = made->Get<MoneyParticlePart>();
@@ -331,6 +350,7 @@ void ScreenOrderCompletionDefault::FlyCoin(hearth::Vec3 from, hearth::Vec3 to, f
         arrived = [] {
             if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>()) wallet->MoneyPunch();
         };
+    const hearth::Vec3 to = target ? CenterOf(*target) : Owner().Position();
     part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
 }
 
@@ -342,10 +362,8 @@ hearth::Routine ScreenOrderCompletionDefault::SpawnMoneyProcess(hearth::Handle<h
     if (moneyParticle && moneyParticle->Source())
         if (const hearth::ParticleEffect* effect = moneyParticle->Source()->Get<hearth::ParticleEffect>())
             _particleDurationMove = effect->Settings().duration;
-    auto from = [start, this] { return start ? start->Owner().Position() : Owner().Position(); };
-    auto to = [target, this] { return target ? target->Owner().Position() : Owner().Position(); };
     for (unsigned i = 0; i + 1 < count; ++i) {
-        FlyCoin(from(), to(), _delayParticleMove - 0.01f * static_cast<float>(i), true);
+        FlyCoin(start.Get(), target.Get(), _delayParticleMove - 0.01f * static_cast<float>(i), true);
         co_await hearth::Wait(0.025f);
     }
     if (toWallet) {
@@ -354,7 +372,7 @@ hearth::Routine ScreenOrderCompletionDefault::SpawnMoneyProcess(hearth::Handle<h
         else
             UpdateMoneyWidgetField(moneyRewardBoost, 0.8f, 0.35f);
     }
-    if (count > 0) FlyCoin(from(), to(), _delayParticleMove - 0.01f * static_cast<float>(count - 1), false);
+    if (count > 0) FlyCoin(start.Get(), target.Get(), _delayParticleMove - 0.01f * static_cast<float>(count - 1), false);
     co_await hearth::Wait(1.f);
     _isBoostedByPlatePhase = false;
     if (_boostByPlatePanel) _boostByPlatePanel->Owner().SetActive(false);

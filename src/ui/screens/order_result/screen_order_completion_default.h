@@ -96,11 +96,13 @@ private:
     hearth::Routine SpawnMoneyProcess(hearth::Handle<hearth::ui::RectTransform> start,
                                       hearth::Handle<hearth::ui::RectTransform> target, unsigned count,
                                       std::function<void()> completion, bool toWallet);
-    void FlyCoin(hearth::Vec3 from, hearth::Vec3 to, float delay, bool punch);
+    void FlyCoin(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target, float delay, bool punch);
     void UpdateMoneyWidgetField(int amount, float duration, float delay);
     void GetReward();
     void CompleteOrder();
     void ShowMoney();
+    /// The wallet's money icon, or the screen's own spot for it while no wallet is on screen.
+    hearth::ui::RectTransform* CoinTarget() const;
 
     std::vector<IOrder*> _orderPhases;
     std::vector<hearth::Handle<OrderResultItem>> _orderResultItems;
