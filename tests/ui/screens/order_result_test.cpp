@@ -118,10 +118,10 @@ TEST_F(OrderResultTest, TheAverageResultPicksTheMoneyTierAndTheVideoTriplesIt) {
         bool bonus;
         int base, ad;
         std::vector<int> smiles;
-    } cases[] = {{{49}, false, 40, 120, {0}},           {{50}, false, 75, 225, {1}},
-                 {{70}, false, 100, 300, {2}},          {{80, 60, 40}, false, 75, 225, {2, 1, 0}},
-                 {{100, 39}, false, 75, 225, {2, 0}},   {{49}, true, 100, 300, {0}},
-                 {{50}, true, 200, 600, {1}},           {{70}, true, 300, 900, {2}}};
+    } cases[] = {{{49}, false, 40, 120, {0}},         {{50}, false, 75, 225, {1}},
+                 {{70}, false, 100, 300, {2}},        {{80, 60, 40}, false, 75, 225, {2, 1, 0}},
+                 {{100, 39}, false, 75, 225, {2, 0}}, {{49}, true, 100, 300, {0}},
+                 {{50}, true, 200, 600, {1}},         {{70}, true, 300, 900, {2}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.results) + (c.bonus ? " bonus" : ""));
         level->_levelType = c.bonus ? LevelData::LevelTypes::Bonus : LevelData::LevelTypes::Common;
@@ -135,7 +135,8 @@ TEST_F(OrderResultTest, TheAverageResultPicksTheMoneyTierAndTheVideoTriplesIt) {
         EXPECT_EQ(result->xText->key, "order_result_triple");
         ASSERT_EQ(result->Rows().size(), c.smiles.size());
         for (std::size_t i = 0; i < c.smiles.size(); ++i)
-            EXPECT_EQ(result->Rows()[i]->SmilePhaseImage()->sprite, result->_smiles[static_cast<std::size_t>(c.smiles[i])]);
+            EXPECT_EQ(result->Rows()[i]->SmilePhaseImage()->sprite,
+                      result->_smiles[static_cast<std::size_t>(c.smiles[i])]);
         screen->Hide(false);
     }
     // The rating's money joins the base; the video then pays a fixed three times it, on a bonus level too.

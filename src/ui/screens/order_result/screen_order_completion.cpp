@@ -4,7 +4,9 @@
 
 HEARTH_COMPONENT(ScreenOrderCompletion);
 
-void ScreenOrderCompletion::Describe(hearth::Fields& f) { f("screenOrderCompletionDefault", screenOrderCompletionDefault); }
+void ScreenOrderCompletion::Describe(hearth::Fields& f) {
+    f("screenOrderCompletionDefault", screenOrderCompletionDefault);
+}
 
 void ScreenOrderCompletion::Show(bool immediately) {
     showing_ = true;

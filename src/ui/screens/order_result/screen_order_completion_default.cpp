@@ -117,7 +117,8 @@ void ScreenOrderCompletionDefault::AddPhaseToScreen(IOrder* order) {
     hearth::Handle<OrderResultItem> row;
     if (orderResultItem) {
         hearth::Handle<hearth::Object> parent = _phasesSpawnPoint ? _phasesSpawnPoint->OwnerHandle() : OwnerHandle();
-        if (hearth::Handle<hearth::Object> made = orderResultItem->Instantiate(parent)) row = made->Get<OrderResultItem>();
+        if (hearth::Handle<hearth::Object> made = orderResultItem->Instantiate(parent))
+            row = made->Get<OrderResultItem>();
     }
     if (!row) hearth::log::Error("The order result could not make a row for an order");
     // The row list stays aligned with the orders even when a row could not be made.
@@ -181,7 +182,8 @@ void ScreenOrderCompletionDefault::UpdateAllResults() {
     for (std::size_t i = 0; i < _orderPhases.size(); ++i) {
         const int result = _orderPhases[i] ? _orderPhases[i]->GetResult() : 0;
         if (i < _orderResultItems.size() && _orderResultItems[i])
-            _orderResultItems[i]->UpdateSmileSprite(_smiles[static_cast<std::size_t>(Tier(static_cast<float>(result)))]);
+            _orderResultItems[i]->UpdateSmileSprite(
+                _smiles[static_cast<std::size_t>(Tier(static_cast<float>(result)))]);
         sum += result;
     }
     // No order at all reads as a result of 0.
@@ -192,8 +194,8 @@ void ScreenOrderCompletionDefault::UpdateAllResults() {
     const std::vector<int>& safe = table.size() >= kTiers ? table : (bonus ? builtIn.bonusRewards : builtIn.rewards);
     moneyBoost = safe[static_cast<std::size_t>(Tier(static_cast<float>(average)))];
     const int factor = bonus ? adsBonusRewardFactor : adsRewardFactor;
-    moneyRewardBoost = static_cast<int>(std::clamp<long long>(static_cast<long long>(factor) * moneyBoost, INT32_MIN,
-                                                              INT32_MAX));
+    moneyRewardBoost =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(factor) * moneyBoost, INT32_MIN, INT32_MAX));
     if (xText) xText->key = "order_result_triple";
     if (_isBoostedByPlatePhase) {
         moneyBoost = WholePart(_boostByPlateValue, moneyBoost);
@@ -302,10 +304,11 @@ void ScreenOrderCompletionDefault::OnAdsMediatorCallback(int result) {
         case AdsMediator::ResultMediator::AdsDone:
             if (_paymentStarted) return;
             _particlesSpaned = true;
-            StartSpawnMoneyProcess(_moneyBoostImageTransform.Get(), CoinTarget(),
-                                   _moneyPartsBoostCount, [this] { GetReward(); });
+            StartSpawnMoneyProcess(_moneyBoostImageTransform.Get(), CoinTarget(), _moneyPartsBoostCount,
+                                   [this] { GetReward(); });
             break;
-        case AdsMediator::ResultMediator::AdsAbort: break;  // the offer stays open
+        case AdsMediator::ResultMediator::AdsAbort:
+            break;  // the offer stays open
     }
 }
 
@@ -372,7 +375,8 @@ hearth::Routine ScreenOrderCompletionDefault::SpawnMoneyProcess(hearth::Handle<h
         else
             UpdateMoneyWidgetField(moneyRewardBoost, 0.8f, 0.35f);
     }
-    if (count > 0) FlyCoin(start.Get(), target.Get(), _delayParticleMove - 0.01f * static_cast<float>(count - 1), false);
+    if (count > 0)
+        FlyCoin(start.Get(), target.Get(), _delayParticleMove - 0.01f * static_cast<float>(count - 1), false);
     co_await hearth::Wait(1.f);
     _isBoostedByPlatePhase = false;
     if (_boostByPlatePanel) _boostByPlatePanel->Owner().SetActive(false);

@@ -9,11 +9,11 @@
 
 #include "core/level/game_phase.h"
 
+#include "platform/content/content.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
-#include "platform/content/content.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
