@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 HEARTH_COMPONENT(ScreenOrderCompletionDefault);
@@ -63,7 +65,13 @@ hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect) {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
-int WholePart(float factor, int amount) { return static_cast<int>(factor * static_cast<float>(amount)); }
+/// The whole-number part of a plate's share, held inside the int range.
+int WholePart(float factor, int amount) {
+    const float product = factor * static_cast<float>(amount);
+    if (!(product > static_cast<float>(INT32_MIN))) return product != product ? amount : INT32_MIN;
+    if (product >= static_cast<float>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int>(product);
+}
 }  // namespace
 
 void ScreenOrderCompletionDefault::Describe(hearth::Fields& f) {
