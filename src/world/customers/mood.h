@@ -5,8 +5,8 @@
 #include "core/level/person_emotion.h"
 
 /// Sad below the bad border, plain below the good one, happy from it on.
-constexpr PersonEmotionType MoodForResult(int result, int badResultBorder = 50, int defaultResultBorder = 70) {
-    if (result < badResultBorder) return PersonEmotionType::Sad;
-    if (result < defaultResultBorder) return PersonEmotionType::Default;
+constexpr PersonEmotionType MoodForResult(int result, float badResultBorder = 50.f, float defaultResultBorder = 70.f) {
+    if (static_cast<float>(result) < badResultBorder) return PersonEmotionType::Sad;
+    if (static_cast<float>(result) < defaultResultBorder) return PersonEmotionType::Default;
     return PersonEmotionType::Happy;
 }

@@ -1,5 +1,6 @@
 #include "world/customers/persons_queue.h"
 
+#include "ui/screens/order_result/screen_order_completion.h"
 #include "world/customers/mood.h"
 #include "world/customers/person.h"
 
@@ -7,6 +8,7 @@
 #include "core/level/game_stash.h"
 #include "core/level/level_data.h"
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "platform/base/log.h"
 #include "platform/content/content.h"
@@ -130,10 +132,13 @@ Person* PersonsQueue::MoodTarget() const {
 
 hearth::Routine PersonsQueue::MakePersonMood() {
     hearth::Handle<PersonsQueue> self = this;
+    // The customer likes the order as the order-result screen rates it; without the screen, plainly.
+    PersonEmotionType mood = PersonEmotionType::Default;
+    if (ScreenOrderCompletion* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>())
+        mood = MoodForResult(result->GetOrderCompleteResult(), ScreenOrderCompletion::badResultBorder(),
+                             ScreenOrderCompletion::defaultResultBorder());
     co_await hearth::WaitRealtime(1.f);
     if (!self) co_return;
-    // Until the order-result screen hands its result over, the customer takes the order plainly.
-    PersonEmotionType mood = PersonEmotionType::Default;
     float hold = kMoodHoldSeconds;
     if (GameStash::PersonFinishEmotion != PersonEmotionType::Default) {
         PersonEmotionType dish = GameStash::PersonFinishEmotion;

@@ -5,10 +5,13 @@
 #include "world/customers/person.h"
 #include "world/customers/persons_queue.h"
 
+#include "ui/screens/order_result/screen_order_completion.h"
+
 #include "core/conductors/level/game_cycle.h"
 #include "core/conductors/level/runtime.h"
 #include "core/level/game_stash.h"
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
@@ -330,6 +333,44 @@ TEST_F(CustomersTest, AWaitingCustomerSighsNowAndThenUntilItLeavesTheOrder) {
     EXPECT_EQ(State(*head), "Idle");
     Seconds(30.f);
     EXPECT_EQ(State(*head), "Idle");
+}
+
+TEST_F(CustomersTest, TheCustomerLikesTheOrderAsTheOrderResultRatesIt) {
+    struct Order : IOrder {
+        explicit Order(int result) : result(result) {}
+        bool IsAccount() override { return true; }
+        OrderPhaseType PhaseType() override { return OrderPhaseType::Rolling; }
+        int GetResult() override { return result; }
+        int result;
+    };
+    Handle<Object> screenObject = world.Create("Order result", UIScreens::Instance().OwnerHandle());
+    ScreenOrderCompletion& screen = screenObject->Add<ScreenOrderCompletion>();
+    screen.screenOrderCompletionDefault = &world.Create("Default", screenObject)->Add<ScreenOrderCompletionDefault>();
+    PersonsQueue& queue = hearth::test::MakeTestQueue(world, 1);
+    GameCycle::Instance().ActivePersonsQueue(&queue);
+    queue.InitializeQueueOfPersons();
+    Tick();
+    Handle<Object> dish = world.Create("Dish");
+
+    struct Case {
+        std::vector<int> results;
+        const char* face;
+    } cases[] = {{{49}, "Stand/Sad"}, {{30, 70}, "Stand/Default"}, {{70, 100}, "Stand/Happy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        std::vector<Order> orders(c.results.begin(), c.results.end());
+        screen.Clear();
+        for (Order& order : orders) screen.AddPhaseToScreen(&order);
+        Handle<Person> eater = queue.FirstPersonInQueue();
+        eater->StartRoutine(eater->EatDish(dish));
+        Seconds(4.3f);
+        EXPECT_TRUE(Shown(*eater, c.face));
+        Seconds(4.f);
+        screen.Clear();
+        dish->SetParent({}, true);
+        queue.InitializeQueueOfPersons();
+        Tick();
+    }
 }
 
 TEST(CustomerMood, TheOrderResultGivesTheMoodByTheBorders) {

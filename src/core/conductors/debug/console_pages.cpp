@@ -7,6 +7,8 @@
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
 
+#include "ui/screens/order_result/screen_order_completion.h"
+
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
@@ -14,10 +16,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 HEARTH_CONSOLE_COMMAND(LevelCommand);
 HEARTH_CONSOLE_COMMAND(DataBaseCommand);
+HEARTH_CONSOLE_COMMAND(OrderResultSettings);
 HEARTH_CONSOLE_COMMAND(VersionCommand);
 HEARTH_CONSOLE_COMMAND(VibrationSettings);
 
@@ -144,6 +148,36 @@ void VibrationSettings::Execute(hearth::Console& console) {
                 .TextInput("Intensity", fmt::format("{}", rows[i].intensity), Keeper(i, true))
                 .TextInput("Sharpnes", fmt::format("{}", rows[i].sharpness), Keeper(i, false));
         }
+    }
+    keepOpen = true;
+    console.Push(settingsView);
+}
+
+namespace {
+/// The whole number an entry reads as; 0 for any other text.
+int ReadWholeOrZero(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos) return 0;
+    int value = 0;
+    auto [at, error] = std::from_chars(text.data() + begin, text.data() + end + 1, value);
+    if (error != std::errc() || at != text.data() + end + 1) return 0;
+    return value;
+}
+}  // namespace
+
+void OrderResultSettings::Execute(hearth::Console& console) {
+    if (!settingsView) {
+        settingsView = std::make_shared<hearth::ConsoleView>("OrderResult");
+        settingsView->Category("Settings")
+            .TextInput("BadEmotionBorder", fmt::format("{}", ScreenOrderCompletion::badResultBorder()),
+                       [](const std::string& text) {
+                           std::optional<float> value = ReadNumber(text);
+                           ScreenOrderCompletion::badResultBorder(value && std::isfinite(*value) ? *value : 0.f);
+                       })
+            .TextInput("DefaultEmotionBorder", fmt::format("{}", ScreenOrderCompletion::defaultResultBorder()),
+                       [](const std::string& text) {
+                           ScreenOrderCompletion::defaultResultBorder(static_cast<float>(ReadWholeOrZero(text)));
+                       });
     }
     keepOpen = true;
     console.Push(settingsView);

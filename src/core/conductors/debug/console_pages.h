@@ -39,6 +39,16 @@ public:
     std::shared_ptr<DataBaseView> dataBaseView;
 };
 
+class OrderResultSettings : public hearth::ConsoleCommand {
+public:
+    std::string MenuPath() const override { return "Game/OrderResult"; }
+    /// The order result's borders, "BadEmotionBorder" (a decimal number) and "DefaultEmotionBorder" (a whole
+    /// number), kept at once; an entry that does not read as its number stores 0.
+    void Execute(hearth::Console& console) override;
+
+    std::shared_ptr<hearth::ConsoleView> settingsView;
+};
+
 class VersionCommand : public hearth::ConsoleCommand {
 public:
     std::string MenuPath() const override { return "Game/ABTesting"; }

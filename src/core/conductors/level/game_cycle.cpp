@@ -13,6 +13,7 @@
 #include "core/screens/ui_screens.h"
 
 #include "services/ads/quibkit_ads.h"
+#include "ui/screens/order_result/screen_order_completion.h"
 #include "world/customers/person.h"
 #include "world/customers/persons_queue.h"
 
@@ -79,6 +80,8 @@ void GameCycle::TakeNextQueue() {
 }
 
 void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
+    // The last level's rows and money go before its stages, whose orders they read.
+    if (ScreenOrderCompletion* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>()) result->Clear();
     if (level) ClearPhases();
     // Whatever was being played is over: a late end from one of its stages must not start this level's.
     playingLevel = false;

@@ -10,6 +10,8 @@
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
+#include "ui/screens/order_result/screen_order_completion.h"
+
 #include "support/log_recorder.h"
 #include "support/temp_dir.h"
 
@@ -184,6 +186,30 @@ TEST_F(ConsolePagesTest, TheVibrationPageTunesEachIngredientsRowAndIgnoresWhatIs
 
     command.Execute(console);  // the page is built once
     EXPECT_EQ(command.settingsView.get(), &view);
+}
+
+TEST_F(ConsolePagesTest, TheOrderResultPageSetsBothBordersAndStoresZeroForWhatDoesNotParse) {
+    OrderResultSettings command;
+    command.Execute(console);
+    EXPECT_TRUE(command.keepOpen);
+    hearth::ConsoleView& view = *command.settingsView;
+    const hearth::ConsoleWidget* bad = Widget(view, "Settings", "BadEmotionBorder");
+    const hearth::ConsoleWidget* good = Widget(view, "Settings", "DefaultEmotionBorder");
+    ASSERT_TRUE(bad && good);
+    EXPECT_EQ(bad->text, "50");
+    EXPECT_EQ(good->text, "70");
+
+    bad->onChange("42.5");
+    good->onChange("85");
+    EXPECT_FLOAT_EQ(ScreenOrderCompletion::badResultBorder(), 42.5f);
+    EXPECT_FLOAT_EQ(ScreenOrderCompletion::defaultResultBorder(), 85.f);
+    good->onChange("85.5");  // a whole number is asked for
+    EXPECT_FLOAT_EQ(ScreenOrderCompletion::defaultResultBorder(), 0.f);
+    for (const char* text : {"", "high", "nan", "inf"}) {
+        bad->onChange("42.5");
+        bad->onChange(text);
+        EXPECT_FLOAT_EQ(ScreenOrderCompletion::badResultBorder(), 0.f) << text;
+    }
 }
 
 }  // namespace

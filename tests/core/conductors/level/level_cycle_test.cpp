@@ -175,6 +175,22 @@ TEST_F(LevelCycleTest, TheEndSequenceWaitsForEachScreenAndAnEarlyReleaseStillCou
     EXPECT_EQ(Events("item"), (Strings{"item m_2decorating"}));
 }
 
+TEST_F(LevelCycleTest, PreparingALevelClearsTheLastOrderResult) {
+    struct Order : IOrder {
+        bool IsAccount() override { return true; }
+        OrderPhaseType PhaseType() override { return OrderPhaseType::Rolling; }
+        int GetResult() override { return 80; }
+    } order;
+    Play(MakeLevel({"roll"}));
+    orderResult->AddPhaseToScreen(&order);
+    orderResult->UpdateMoneyAward(100);
+    ASSERT_EQ(orderResult->GetOrderCompleteResult(), 80);
+    Runtime::Instance().LoadLevel();
+    EXPECT_EQ(orderResult->GetOrderCompleteResult(), 0);
+    EXPECT_TRUE(orderResult->screenOrderCompletionDefault->Orders().empty());
+    EXPECT_EQ(orderResult->screenOrderCompletionDefault->MoneyBoost(), 0);
+}
+
 TEST_F(LevelCycleTest, CompletingLevelsGivesTheFirstCrystalAtSixteenAndTheDecoratingOnlyOnce) {
     struct Case {
         int level, crystals;

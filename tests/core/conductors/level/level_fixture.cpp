@@ -79,6 +79,9 @@ void LevelFixture::SetUp() {
         screens[type] = &screen;
         manager.compositions.push_back({type, {{true, object}}});
     }
+    hearth::Handle<hearth::Object> result = world.Create("Order result", ui);
+    orderResult = &result->Add<ScreenOrderCompletion>();
+    orderResult->screenOrderCompletionDefault = &world.Create("Default", result)->Add<ScreenOrderCompletionDefault>();
     ui->SetActive(true);
 
     hearth::Handle<hearth::Object> level = world.CreateInactive("Level");

@@ -9,6 +9,8 @@
 #include "core/level/environment.h"
 #include "core/screens/ui_screens.h"
 
+#include "ui/screens/order_result/screen_order_completion.h"
+
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
 #include "support/temp_dir.h"
@@ -84,6 +86,7 @@ protected:
     std::vector<std::string> events;
     hearth::testing::QuietQuibKit* quibkit = nullptr;
     std::map<TypeScreen, NoteScreen*> screens;
+    ScreenOrderCompletion* orderResult = nullptr;  ///< Beside the screens, in no composition: the level clears it.
     std::shared_ptr<EnvironmentData> scenery;
     hearth::Handle<hearth::Object> camera;
 };
