@@ -88,7 +88,10 @@ void ScreenProgress::Hide(bool immediately) {
 void ScreenProgress::SetState(State state) {
     if (released_) return;  // resolved: no button comes alive again this showing
     if (nextButton) nextButton->Disable();
-    if (adsMediator) adsMediator->Disable();
+    if (adsMediator) {
+        adsMediator->Disable();
+        adsMediator->Owner().SetActive(false);  // its loading ring shows only with an offer
+    }
     if (collectButton) collectButton->Disable();
     hearth::Handle<ScreenProgress> self(this);
     auto next = [self] {
@@ -111,6 +114,7 @@ void ScreenProgress::SetState(State state) {
         return;
     }
     if (item->isByReward && QuibKit::gameConfig().ads_reward_mechanic == 1 && adsMediator) {
+        adsMediator->Owner().SetActive(true);
         adsMediator->ShowOffer(kItemAdPlace);
         adsMediator->callbackResult = [self](AdsMediator::ResultMediator result) {
             if (self) self->OnAdsMediatorResult(static_cast<int>(result));
