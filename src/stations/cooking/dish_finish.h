@@ -2,6 +2,8 @@
 // The finished dish and what happens on it: the roll dish that catches its cut pieces, the dish's special effect that
 // the customer puts on it when eating, a clip-plane growth, and a warning sign.
 
+#include "core/level/dish_effect.h"
+
 #include "platform/content/content.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/component.h"
@@ -43,7 +45,7 @@ private:
 
 /// The dish's special effect, on an effect template: it grows in, puts a part onto the dish, may pin a moving part
 /// to the customer, and shrinks away when the customer leaves.
-class DishMainEffect : public hearth::Component {
+class DishMainEffect : public hearth::Component, public IDishEffect {
 public:
     struct SpecificLocalTransform {
         hearth::Vec3 specificPosition{0.f};
@@ -61,16 +63,15 @@ public:
     void LateUpdate() override;
 
     /// A copy of the on-dish part on the dish, at its own local place and scale.
-    void ActivateOnDishEffect(hearth::Object& finishDish);
+    void ActivateOnDishEffect(hearth::Object& finishDish) override;
     /// The moving part jumps to the target and follows it, then becomes its child.
-    void MoveObjectToTarget(hearth::Object& targetPosition);
+    void MoveObjectToTarget(hearth::Object& targetPosition) override;
     /// The moving part follows a new target for as long as both are there.
-    void UpdateMoveObjectParentToMove(hearth::Object& newParent);
-    /// Shrinks away, empties the dish's effect slot and goes.
-    void Kill();
+    void UpdateMoveObjectParentToMove(hearth::Object& newParent) override;
+    void Kill() override;
 
-    hearth::Object* MoveableObject() const { return _moveableObject.Get(); }
-    hearth::Vec2 StartPosition() const { return _startPosition; }
+    hearth::Object* MoveableObject() const override { return _moveableObject.Get(); }
+    hearth::Vec2 StartPosition() const override { return _startPosition; }
     const std::shared_ptr<hearth::Template>& OnDishEffect() const { return _onDishEffect; }
     int Order() const { return _order; }
     void Order(int order) { _order = order; }

@@ -4,6 +4,7 @@
 #include "world/customers/persons_queue.h"
 
 #include "core/conductors/level/game_cycle.h"
+#include "core/level/dish_effect.h"
 #include "core/level/game_stash.h"
 
 #include "platform/animation/animator.h"
@@ -180,6 +181,7 @@ void Person::MoveToExit() {
     if (_targetedAsAlien || _isFreezed || _oreoTargeted || _isOnTree || _isInBear || _kindered || _coffeed) {
         ResetDishMainEffect();
         if (PersonsQueue* queue = Queue()) queue->AddPersonToLastQueue();
+        KillDishEffect();
         // A frozen customer goes with its ice block; without one it would stay behind for good.
         if (_isFreezed && _iceCostume) world.Destroy(_iceCostume);
         world.Destroy(OwnerHandle());
@@ -198,6 +200,7 @@ void Person::MoveToExit() {
         self->moveTweener = self->Owner().MoveLocal(exit, self->_moveDuration).OnComplete([self] {
             if (!self) return;
             if (PersonsQueue* queue = self->Queue()) queue->AddPersonToLastQueue();
+            self->KillDishEffect();
             hearth::World::Current().Destroy(self->OwnerHandle());
         });
     });
@@ -221,10 +224,42 @@ hearth::Vec3 Person::StepAside(float units) {
     return target;
 }
 
+IDishEffect* Person::DishEffect() const { return _dishEffect ? IDishEffect::On(*_dishEffect) : nullptr; }
+
+void Person::PlaceDishEffect(hearth::Vec3 position) {
+    if (_dishEffect) _dishEffect->SetPosition(position);
+}
+
+void Person::KillDishEffect() {
+    if (IDishEffect* effect = DishEffect()) effect->Kill();
+}
+
 hearth::Routine Person::InstatiateMainEffect() {
     hearth::Handle<Person> self = this;
+    if (!_dishEffect && GameStash::MainEffect && _finishDish) {
+        hearth::Handle<hearth::Object> made = GameStash::MainEffect->Instantiate();
+        if (IDishEffect* effect = made ? IDishEffect::On(*made) : nullptr) {
+            hearth::Vec2 at = effect->StartPosition();
+            made->SetPosition({at.x, at.y, _finishDish->Position().z});
+            made->SetRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));
+            _dishEffect = made;
+            effect->ActivateOnDishEffect(*_finishDish);
+        } else if (made) {
+            hearth::World::Current().Destroy(made);  // a template with no effect on it
+        }
+    }
+    auto pin = [this](const hearth::Handle<hearth::Object>& target) {
+        if (IDishEffect* effect = DishEffect(); effect && target) effect->MoveObjectToTarget(*target);
+    };
     switch (GameStash::PersonFinishEmotion) {
+        case EmotionType::Pineapple: pin(_neckTransform); break;
+        case EmotionType::Watermelon: pin(_headTransform); break;
+        case EmotionType::Caviar: pin(_noseTransform); break;
+        case EmotionType::Olives:
+        case EmotionType::Chocolate:
+        case EmotionType::Meat: pin(_finishDish); break;
         case EmotionType::Habibo:
+            PlaceDishEffect(Owner().Position());
             co_await hearth::Wait(0.4f);
             if (!self) co_return;
             if (BearCostume) {
@@ -238,6 +273,7 @@ hearth::Routine Person::InstatiateMainEffect() {
             break;
         case EmotionType::Bubblegum:
             if (!_bubblegumTransform || !_moveBubblegumTransform) break;
+            pin(_mouthTransform);
             co_await hearth::Wait(1.f);
             if (!self) co_return;
             if (BubbledFace) {
@@ -258,30 +294,36 @@ hearth::Routine Person::InstatiateMainEffect() {
             _isFreezed = true;
             break;
         case EmotionType::Alien:
+            PlaceDishEffect(Owner().Position());
             _targetedAsAlien = true;
             break;
         case EmotionType::Chuchala:
             OnChuchalaRewardEffect();
             break;
         case EmotionType::Oreo:
+            PlaceDishEffect(Owner().Position());
             _oreoTargeted = true;
             break;
         case EmotionType::Present:
+            PlaceDishEffect(Owner().Position());
             co_await hearth::Wait(1.3f);
             if (!self) co_return;
             MakeHanging();
             _isOnTree = true;
             break;
         case EmotionType::Raspberry:
+            if (IDishEffect* effect = DishEffect())
+                if (hearth::Object* part = effect->MoveableObject()) part->SetPosition(Owner().Position());
             _isInBear = true;
             break;
         case EmotionType::Kinder:
-            StepAside(-10.f);
+            PlaceDishEffect(StepAside(-10.f));
             _kindered = true;
             break;
         case EmotionType::Coffee:
             if (_coffeeReactionObject) _coffeeReactionObject->SetActive(true);
             StepAside(-10.f);
+            PlaceDishEffect(Owner().Position());
             _coffeed = true;
             StartCoffingProcess();
             break;
@@ -410,8 +452,18 @@ void Person::OnChuchalaRewardEffect() {
 }
 
 void Person::ResetDishMainEffect() {
-    // The hand-over of what follows the standing model goes by EatenEmotion(): the mood has reset the stash's slot
-    // by now. Only a brown-rice slot is still to be cleared here.
+    // The part pinned to the standing model goes to the walking one. This goes by the emotion the customer ate
+    // with: the mood has reset the stash's slot by now.
+    if (IDishEffect* effect = DishEffect()) {
+        hearth::Object* anchor = nullptr;
+        switch (_eatenEmotion) {
+            case EmotionType::Pineapple: anchor = _moveNeckTransform.Get(); break;
+            case EmotionType::Watermelon: anchor = _moveHeadTransform.Get(); break;
+            case EmotionType::Caviar: anchor = _moveNoseTransform.Get(); break;
+            default: break;
+        }
+        if (anchor) effect->UpdateMoveObjectParentToMove(*anchor);
+    }
     if (GameStash::PersonFinishEmotion == EmotionType::BrownRice) GameStash::PersonFinishEmotion = EmotionType::Default;
 }
 

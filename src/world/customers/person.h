@@ -25,6 +25,7 @@ class Template;
 }  // namespace hearth
 
 class PersonsQueue;
+class IDishEffect;
 
 class Person : public hearth::Component {
 public:
@@ -112,6 +113,7 @@ public:
     std::vector<hearth::Handle<hearth::Object>> sunwukongObjs, moveSunwukongObjs;
     std::shared_ptr<hearth::Template> BearCostume, BubbledFace, IceCostume, Crow;
     hearth::Handle<hearth::Object> _bearCostume, _bubbledFace, _iceCostume;
+    hearth::Handle<hearth::Object> _dishEffect;  ///< The copy of the dish's special effect this customer made.
     hearth::Handle<hearth::Object> _coffeeReactionObject;
     hearth::Handle<hearth::PathComponent> _coffeePath, _coffeeDishPath;
     float _followSpeed = 10.f;  ///< Units a second along the coffee run.
@@ -121,6 +123,11 @@ public:
 
 private:
     hearth::Routine InstatiateMainEffect();
+    /// The face of the effect copy, when there is one.
+    IDishEffect* DishEffect() const;
+    /// The effect copy (when there is one) stands at that point.
+    void PlaceDishEffect(hearth::Vec3 position);
+    void KillDishEffect();
     hearth::Routine Tiredness();
     hearth::Routine CoffeeRun();
     void FinalStep();

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using hearth::Handle;
@@ -259,6 +261,42 @@ TEST_F(CustomersTest, EatingSlidesTheDishInShowsTheMoodAndEndsWhileTheCustomerGo
         queue.InitializeQueueOfPersons();
         Tick();
     }
+}
+
+TEST_F(CustomersTest, TheDishsEffectIsPutOnTheDishFollowsItAndGoesWithTheCustomer) {
+    {
+        std::ofstream(root_.Path() / "fx.json")
+            << R"({"type": "Template", "root": {"name": "Fx", "components": [
+                  {"type": "DishMainEffect", "_moveableObject": "Spoon", "_startPosition": [1, 2],
+                   "_immediateSpawn": true, "_hideDuration": 0.2}], "children": [{"name": "Spoon"}]}})";
+    }
+    PersonsQueue& queue = hearth::test::MakeTestQueue(world, 1);
+    GameCycle::Instance().ActivePersonsQueue(&queue);
+    queue.InitializeQueueOfPersons();
+    Tick();
+    Handle<Object> dish = world.Create("Dish");
+    dish->SetPosition({0, 1, -5});
+    GameStash::MainEffect = content_->Load<hearth::Template>("fx");
+    GameStash::PersonFinishEmotion = Emotion::Meat;
+    Handle<Person> eater = queue.FirstPersonInQueue();
+    eater->StartRoutine(eater->EatDish(dish));
+    Tick(2);
+    Handle<Object> effect = world.FindRoot("Fx");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Position(), Vec3(1, 2, -5));  // at its start x and y, the dish's z
+    Handle<Object> spoon = effect->Find("Spoon");
+    dish->SetPosition({0, 1, -4});
+    Tick(2);
+    EXPECT_EQ(spoon->Position(), Vec3(0, 1, -4)) << "pinned to the dish";
+
+    Seconds(5.f);
+    queue.FreePersonFromOrder();
+    SetLevel(2);
+    queue.ExitPersonFromOrder();
+    Seconds(3.f);
+    EXPECT_FALSE(eater);
+    EXPECT_FALSE(world.FindRoot("Fx")) << "the effect goes with its customer";
+    EXPECT_EQ(GameStash::MainEffect, nullptr);
 }
 
 TEST_F(CustomersTest, ACustomerCaughtInAReactionGoesAtOnceWithItsIceBlockOrWithout) {
