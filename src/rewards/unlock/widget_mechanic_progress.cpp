@@ -12,6 +12,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 #include <string>
@@ -24,15 +25,7 @@ void SetState(ScreenProgress::State state) {
 }
 
 void FadeGroup(const hearth::Handle<hearth::ui::CanvasGroup>& group, float to, float seconds, hearth::Easing easing) {
-    if (!group) return;
-    hearth::Handle<hearth::ui::CanvasGroup> target = group;
-    hearth::tween::To<float>(
-        target, [target] { return target ? target->alpha : 0.f; },
-        [target](const float& alpha) {
-            if (target) target->alpha = alpha;
-        },
-        to, seconds)
-        .Ease(easing);
+    if (group) hearth::ui::FadeAlpha(*group, to, seconds).Ease(easing);
 }
 
 void ShowPercent(const hearth::Handle<hearth::ui::Label>& label, float value) {
@@ -111,7 +104,8 @@ void WidgetMechanicProgress::ShowIngredientSiluet(const Inventory::Item& item) {
     Picture(fillImage, item.fillSprite);
     if (ingredientNameText) ingredientNameText->SetKey(item.presentName);
     const bool dish = item.Kind() == typeid(Inventory::Mechanic);
-    if (unlockMessageLabel) unlockMessageLabel->SetKey(dish ? unlockLocalizationMessageDish : unlockLocalizationMessageGift);
+    if (unlockMessageLabel)
+        unlockMessageLabel->SetKey(dish ? unlockLocalizationMessageDish : unlockLocalizationMessageGift);
     if (unlockTitleLabel) unlockTitleLabel->SetKey(dish ? unlockLocalizationTitileDish : unlockLocalizationTitileGift);
 }
 

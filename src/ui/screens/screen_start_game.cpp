@@ -19,6 +19,7 @@
 #include "platform/scene/object.h"
 #include "platform/sdk/quibkit.h"
 #include "platform/sdk/xr.h"
+#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 
@@ -319,12 +320,7 @@ hearth::Routine ScreenStartGame::FocusOnRoomButton() {
     }
     if (room) room->Owner().Scale(1.f, 0.3f);
     if (info) {
-        eased(hearth::tween::To<float>(
-            hearth::TweenTarget(info), [info] { return info ? info->alpha : 0.f; },
-            [info](const float& alpha) {
-                if (info) info->alpha = alpha;
-            },
-            1.f, _toturialShowDuration));
+        eased(hearth::ui::FadeAlpha(*info, 1.f, _toturialShowDuration));
     }
     co_await hearth::Wait(1.f);
     if (room) room->IsClickable(true);

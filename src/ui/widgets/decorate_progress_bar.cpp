@@ -3,6 +3,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 
@@ -51,14 +52,7 @@ void DecorateProgressBar::Update() {
 void DecorateProgressBar::Reach(hearth::ui::RectTransform* smile, hearth::ui::Image* damper, float punchSeconds,
                                 float fadeSeconds) {
     if (smile) smile->Owner().PunchScale(hearth::Vec3(0.4f), punchSeconds, 10, 1.f);
-    if (!damper) return;
-    hearth::Handle<hearth::ui::Image> cover(damper);
-    hearth::tween::To<float>(
-        cover, [cover] { return cover ? cover->color.a : 0.f; },
-        [cover](const float& alpha) {
-            if (cover) cover->color.a = alpha;
-        },
-        0.f, fadeSeconds);
+    if (damper) hearth::ui::FadeAlpha(*damper, 0.f, fadeSeconds);
 }
 
 void DecorateProgressBar::Show(bool immediately) {

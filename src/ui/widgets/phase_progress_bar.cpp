@@ -6,6 +6,7 @@
 #include "platform/math/math.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/ui/ui_tweens.h"
 
 HEARTH_COMPONENT(PhaseProgressBar);
 
@@ -63,8 +64,8 @@ void PhaseProgressBar::UpdatePgrogressBar(float barValue) {
     }
 }
 
-void PhaseProgressBar::Pulse(hearth::ui::RectTransform* smile, hearth::ui::Image* face,
-                             hearth::ui::Image* background, bool reached) {
+void PhaseProgressBar::Pulse(hearth::ui::RectTransform* smile, hearth::ui::Image* face, hearth::ui::Image* background,
+                             bool reached) {
     if (reached) {
         if (smile && burstEffect)
             if (hearth::Handle<hearth::Object> burst = burstEffect->Instantiate(smile->OwnerHandle())) {
@@ -75,14 +76,7 @@ void PhaseProgressBar::Pulse(hearth::ui::RectTransform* smile, hearth::ui::Image
         if (face)
             if (hearth::Animator* animator = face->Owner().Get<hearth::Animator>()) animator->SetTrigger("achieve");
     }
-    if (!background) return;
-    hearth::Handle<hearth::ui::Image> target(background);
-    hearth::tween::To<hearth::Color>(
-        target, [target] { return target ? target->color : hearth::Color(1.f); },
-        [target](const hearth::Color& color) {
-            if (target) target->color = color;
-        },
-        reached ? _targetColor : _startColor, 0.3f);
+    if (background) hearth::ui::TweenColor(*background, reached ? _targetColor : _startColor, 0.3f);
 }
 
 void PhaseProgressBar::Hide() { StartRoutine(Hiding()); }

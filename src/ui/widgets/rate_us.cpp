@@ -5,6 +5,7 @@
 #include "platform/base/statics.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/ui/ui_tweens.h"
 
 HEARTH_COMPONENT(WidgetRateUs);
 HEARTH_COMPONENT(StarDisplay);
@@ -52,16 +53,19 @@ void WidgetRateUs::WireOnce() {
     if (wired_) return;
     wired_ = true;
     hearth::Handle<WidgetRateUs> self(this);
-    if (activeButton) activeButton->OnClickAction = [self] {
-        if (self) self->OnRateUS();
-    };
-    if (closeButton) closeButton->OnClickAction = [self] {
-        if (self) self->OnClose();
-    };
-    for (std::size_t i = 0; i < stars.size(); ++i)
-        if (stars[i]) stars[i]->OnClickAction = [self, n = static_cast<int>(i) + 1] {
-            if (self) self->SetRate(n);
+    if (activeButton)
+        activeButton->OnClickAction = [self] {
+            if (self) self->OnRateUS();
         };
+    if (closeButton)
+        closeButton->OnClickAction = [self] {
+            if (self) self->OnClose();
+        };
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (stars[i])
+            stars[i]->OnClickAction = [self, n = static_cast<int>(i) + 1] {
+                if (self) self->SetRate(n);
+            };
 }
 
 void WidgetRateUs::Show(bool) {
@@ -134,14 +138,7 @@ hearth::Routine WidgetRateUs::Thanks() {
     }
     co_await hearth::WaitRealtime(1.7f);
     if (canvasGroup) {
-        hearth::Handle<hearth::ui::CanvasGroup> group = canvasGroup;
-        hearth::TweenHandle fade = hearth::tween::To<float>(
-                                       group, [group] { return group ? group->alpha : 0.f; },
-                                       [group](const float& alpha) {
-                                           if (group) group->alpha = alpha;
-                                       },
-                                       0.f, 0.4f)
-                                       .RealTime();
+        hearth::TweenHandle fade = hearth::ui::FadeAlpha(*canvasGroup, 0.f, 0.4f).RealTime();
         co_await fade;
     }
     OnClose();

@@ -2,6 +2,7 @@
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/ui/ui_tweens.h"
 
 HEARTH_COMPONENT(BlackScreen);
 
@@ -17,14 +18,7 @@ void BlackScreen::FadeTo(float alpha, float seconds, float delay, std::function<
         return;
     }
     hearth::tween::Kill(hearth::TweenTarget(target));
-    hearth::tween::To<float>(
-        target, [target] { return target ? target->color.a : 0.f; },
-        [target](const float& value) {
-            if (target) target->color.a = value;
-        },
-        alpha, seconds)
-        .Delay(delay)
-        .OnComplete(std::move(then));
+    hearth::ui::FadeAlpha(*target, alpha, seconds).Delay(delay).OnComplete(std::move(then));
 }
 
 void BlackScreen::Show(bool) {

@@ -2,19 +2,13 @@
 
 #include "platform/motion/easing.h"
 #include "platform/scene/object.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace dialogs {
 
 namespace {
 hearth::TweenHandle FadeImage(const hearth::Handle<hearth::ui::Image>& image, float to, float seconds) {
-    hearth::Handle<hearth::ui::Image> target = image;
-    return hearth::tween::To<float>(
-               target, [target] { return target ? target->color.a : 0.f; },
-               [target](const float& alpha) {
-                   if (target) target->color.a = alpha;
-               },
-               to, seconds)
-        .RealTime();
+    return image ? hearth::ui::FadeAlpha(*image, to, seconds).RealTime() : hearth::TweenHandle{};
 }
 
 hearth::TweenHandle ScaleTo(const hearth::Handle<hearth::ui::RectTransform>& rect, float to, float seconds) {

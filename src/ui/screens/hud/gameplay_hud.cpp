@@ -8,6 +8,7 @@
 #include "platform/motion/easing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_tweens.h"
 
 HEARTH_COMPONENT(ScreenGameplay);
 HEARTH_COMPONENT(ScreenBonusGameplay);
@@ -107,14 +108,7 @@ void ScreenGameplay::ShowWord(WordType wordType) {
     }
     if (_wordsGroup) {
         _wordsGroup->alpha = 1.f;
-        hearth::Handle<hearth::ui::CanvasGroup> group = _wordsGroup;
-        fadeTween_ = hearth::tween::To<float>(
-                         group, [group] { return group ? group->alpha : 0.f; },
-                         [group](const float& alpha) {
-                             if (group) group->alpha = alpha;
-                         },
-                         0.f, 0.3f)
-                         .Delay(0.7f);
+        fadeTween_ = hearth::ui::FadeAlpha(*_wordsGroup, 0.f, 0.3f).Delay(0.7f);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
+#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 #include <array>
@@ -239,12 +240,7 @@ void ScreenOrderCompletionDefault::Show(bool) {
     }
     if (hearth::Handle<hearth::ui::CanvasGroup> group = _awardInfoGroup) {
         group->alpha = 0.f;
-        hearth::tween::To<float>(
-            group, [group] { return group ? group->alpha : 1.f; },
-            [group](const float& alpha) {
-                if (group) group->alpha = alpha;
-            },
-            1.f, 0.3f);
+        hearth::ui::FadeAlpha(*group, 1.f, 0.3f);
     }
     StartRoutine(AnimateSmiles());
     if (_isBoostedByPlatePhase && _boostByPlatePanel) {

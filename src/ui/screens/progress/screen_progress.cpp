@@ -13,6 +13,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/quibkit.h"
+#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,15 +44,8 @@ void FadeGroup(const hearth::Handle<hearth::ui::CanvasGroup>& group, float to, f
         if (then) then();
         return;
     }
-    hearth::Handle<hearth::ui::CanvasGroup> target = group;
-    hearth::tween::Kill(hearth::TweenTarget(target));
-    hearth::tween::To<float>(
-        target, [target] { return target ? target->alpha : 0.f; },
-        [target](const float& alpha) {
-            if (target) target->alpha = alpha;
-        },
-        to, seconds)
-        .OnComplete(std::move(then));
+    hearth::tween::Kill(hearth::TweenTarget(group));
+    hearth::ui::FadeAlpha(*group, to, seconds).OnComplete(std::move(then));
 }
 }  // namespace
 
@@ -149,7 +143,8 @@ void ScreenProgress::OnAdsMediatorResult(int result) {
             HandleOpenMechanic(false);
             break;
         }
-        case AdsMediator::ResultMediator::AdsAbort: break;  // the offer stays
+        case AdsMediator::ResultMediator::AdsAbort:
+            break;  // the offer stays
     }
 }
 
