@@ -372,15 +372,20 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     if (kind == XrAdKind::Unknown) return refuse("the channel knows no such place");
     if (IsOpen(place)) return refuse("it is already open");
     LocalXrScript* script = Script();
+    // A card from its template (none under a script); none, and closed again, when it cannot be drawn.
+    auto openCard = [&](int cardKind, const char* templatePath) -> Card* {
+        Card& card = Open(std::string(place), cardKind, script ? nullptr : templatePath);
+        if (script || card.root) return &card;
+        Close(card, false, false);
+        return nullptr;
+    };
     if (kind == XrAdKind::Video) {
         if (std::any_of(cards_.begin(), cards_.end(), [](const auto& c) { return c->kind == kVideo; }))
             return refuse("another video is playing");
         if (!IsAdReady(place)) return refuse("it is not ready");
-        Card& card = Open(std::string(place), kVideo, script ? nullptr : "sdk/video_card");
-        if (!script && !card.root) {
-            Close(card, false, false);
-            return refuse("its card cannot be drawn");
-        }
+        Card* opened = openCard(kVideo, "sdk/video_card");
+        if (!opened) return refuse("its card cannot be drawn");
+        Card& card = *opened;
         card.handler = std::move(handler);
         if (script) {
             card.scriptedFrame = world_ ? world_->FrameCount() : 0;
@@ -391,11 +396,9 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     }
     if (kind == XrAdKind::Interstitial) {
         if (!settings_.interstitials) return refuse("interstitials are off in the channel settings");
-        Card& card = Open(std::string(place), kInterstitial, script ? nullptr : "sdk/interstitial_card");
-        if (!script && !card.root) {
-            Close(card, false, false);
-            return refuse("its card cannot be drawn");
-        }
+        Card* opened = openCard(kInterstitial, "sdk/interstitial_card");
+        if (!opened) return refuse("its card cannot be drawn");
+        Card& card = *opened;
         card.handler = std::move(handler);
         if (script) {
             card.scriptedFrame = world_ ? world_->FrameCount() : 0;
@@ -405,12 +408,9 @@ void LocalXrChannel::OpenAd(std::string_view place, Xr::PlayedHandler handler) {
     }
     if (kind == XrAdKind::Banner) {
         if (!settings_.banner) return refuse("the banner is off in the channel settings");
-        Card& card = Open(std::string(place), kBanner, script ? nullptr : "sdk/banner");
-        if (!script && !card.root) {
-            Close(card, false, false);
-            return refuse("its card cannot be drawn");
-        }
-        card.handler = std::move(handler);
+        Card* opened = openCard(kBanner, "sdk/banner");
+        if (!opened) return refuse("its card cannot be drawn");
+        opened->handler = std::move(handler);
         return;
     }
     refuse("a box opens at a rectangle");
