@@ -12,45 +12,33 @@ HEARTH_COMPONENT_NAMED(AdHutui, "ZQ.AdHutui");
 HEARTH_COMPONENT_NAMED(AdHutuiIcon, "ZQ.AdHutuiIcon");
 HEARTH_COMPONENT_NAMED(AdHutuiVideo, "ZQ.AdHutuiVideo");
 
-namespace {
-/// The item set in the scene, else the first one found on the object or below.
-Xr::PushItem* FindPushItem(hearth::Component& owner, hearth::Handle<Xr::PushItem>& item) {
-    if (!item) item = owner.Owner().GetInChildren<Xr::PushItem>(true);
-    return item.Get();
-}
-}  // namespace
-
 void AdHutui::Describe(hearth::Fields& f) {
     f("screen", screen);
     f("hutuiVideo", hutuiVideo);
     f("hutuiIcon", hutuiIcon);
 }
 
-void AdHutuiIcon::Awake() {
-    FindPushItem(*this, pushItem);
-    SetVisible(false);
+void AdHutuiItem::Awake() { SetVisible(false); }
+
+void AdHutuiItem::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
+
+void AdHutuiItem::ShowPushItem(bool isShow, bool allowed) {
+    // The item set in the scene, else the first one found on the object or below.
+    if (!pushItem) pushItem = Owner().GetInChildren<Xr::PushItem>(true);
+    if (Xr::PushItem* item = pushItem.Get()) item->SetVisible(allowed && isShow);
 }
 
 void AdHutuiIcon::SetVisible(bool isShow) {
     bool iconPush = GameCtrl::inst().gameConfigs().iconPush;
     hearth::log::Info("MyHutuiIcon SetVisible {}, iconPush={}", isShow ? "True" : "False", iconPush ? "True" : "False");
-    if (Xr::PushItem* item = FindPushItem(*this, pushItem)) item->SetVisible(iconPush && isShow);
-}
-
-void AdHutuiIcon::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
-
-void AdHutuiVideo::Awake() {
-    FindPushItem(*this, pushItem);
-    SetVisible(false);
+    ShowPushItem(isShow, iconPush);
 }
 
 void AdHutuiVideo::SetVisible(bool isShow) {
     bool videoPush = GameCtrl::inst().gameConfigs().videoPush;
     hearth::log::Info("MyHutuiVideo SetVisible {}, videoPush={}", isShow ? "True" : "False",
                       videoPush ? "True" : "False");
-    if (Xr::PushItem* item = FindPushItem(*this, pushItem)) item->SetVisible(videoPush && isShow);
+    ShowPushItem(isShow, videoPush);
 }
-
-void AdHutuiVideo::SetEnable(bool isEnable) { Owner().SetActive(isEnable); }
 
 }  // namespace ZQ

@@ -21,27 +21,32 @@ public:
     hearth::Handle<hearth::Object> hutuiIcon;
 };
 
-/// The channel's cross-promotion icon: hidden when set up, and shown only while the channel file's iconPush allows.
-class AdHutuiIcon : public hearth::Component {
+/// What the icon and the video item share: their push item, hidden when set up, and switching on and off.
+class AdHutuiItem : public hearth::Component {
 public:
     void Describe(hearth::Fields& fields) override { fields("pushItem", pushItem); }
     void Awake() override;
-    void SetVisible(bool isShow);
+    virtual void SetVisible(bool isShow) = 0;
     void SetEnable(bool isEnable);
 
     /// The channel's item; the first one on this object or below when not set.
     hearth::Handle<Xr::PushItem> pushItem;
+
+protected:
+    /// Shows or hides the push item (when there is one), shown only where the channel file allows.
+    void ShowPushItem(bool isShow, bool allowed);
+};
+
+/// The channel's cross-promotion icon, shown only while the channel file's iconPush allows.
+class AdHutuiIcon : public AdHutuiItem {
+public:
+    void SetVisible(bool isShow) override;
 };
 
 /// The channel's cross-promotion video item, the same under the channel file's videoPush.
-class AdHutuiVideo : public hearth::Component {
+class AdHutuiVideo : public AdHutuiItem {
 public:
-    void Describe(hearth::Fields& fields) override { fields("pushItem", pushItem); }
-    void Awake() override;
-    void SetVisible(bool isShow);
-    void SetEnable(bool isEnable);
-
-    hearth::Handle<Xr::PushItem> pushItem;
+    void SetVisible(bool isShow) override;
 };
 
 }  // namespace ZQ
