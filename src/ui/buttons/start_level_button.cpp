@@ -44,6 +44,18 @@ void StartLevelButton::ShowFrame(std::size_t i) {
     image->SetNativeSize();
 }
 
+hearth::Routine StartLevelButton::PlayThenSlideRight() {
+    co_await hearth::WaitRealtime(0.07f);
+    for (std::size_t i = 0; i < buttonAnimation.size(); ++i) {
+        ShowFrame(i);
+        co_await hearth::NextFrame();
+        co_await hearth::NextFrame();
+    }
+    Owner().MoveLocalX(1000.f, 0.9f);
+    co_await hearth::WaitRealtime(0.26f);
+    InvokeOnClickAction();
+}
+
 hearth::ui::RectTransform* StartLevelButton::Rect() const { return hearth::ui::RectOf(Owner()); }
 
 namespace {
@@ -59,17 +71,7 @@ void RollButton::ResetLook() {
     SetLocalX(Owner(), 0.f);
 }
 
-hearth::Routine RollButton::Animate() {
-    co_await hearth::WaitRealtime(0.07f);
-    for (std::size_t i = 0; i < buttonAnimation.size(); ++i) {
-        ShowFrame(i);
-        co_await hearth::NextFrame();
-        co_await hearth::NextFrame();
-    }
-    Owner().MoveLocalX(1000.f, 0.9f);
-    co_await hearth::WaitRealtime(0.26f);
-    InvokeOnClickAction();
-}
+hearth::Routine RollButton::Animate() { return PlayThenSlideRight(); }
 
 void SqueezeButton::ResetLook() {
     ShowFrame(0);
@@ -79,17 +81,7 @@ void SqueezeButton::ResetLook() {
     }
 }
 
-hearth::Routine SqueezeButton::Animate() {
-    co_await hearth::WaitRealtime(0.07f);
-    for (std::size_t i = 0; i < buttonAnimation.size(); ++i) {
-        ShowFrame(i);
-        co_await hearth::NextFrame();
-        co_await hearth::NextFrame();
-    }
-    Owner().MoveLocalX(1000.f, 0.9f);
-    co_await hearth::WaitRealtime(0.26f);
-    InvokeOnClickAction();
-}
+hearth::Routine SqueezeButton::Animate() { return PlayThenSlideRight(); }
 
 void WokButton::ResetLook() {
     ShowFrame(0);

@@ -35,6 +35,8 @@ protected:
 
     /// Frame i of the animation at its native size; nothing when there is no such frame.
     void ShowFrame(std::size_t i);
+    /// The roll and squeeze start: a short pause, its frames, then a slide away to the right before the action.
+    hearth::Routine PlayThenSlideRight();
     hearth::ui::RectTransform* Rect() const;
 
 private:
