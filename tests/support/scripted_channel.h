@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,5 +64,14 @@ struct ScriptedChannel : QuietChannel {
     }
     bool CallFun(std::string_view name, const std::vector<std::string>&) override { return name == "IsAD2" && isAd2; }
 };
+
+/// Installs a fresh scripted channel as the game's channel and hands it back to be scripted; the channel lives
+/// until Xr::Install(nullptr).
+inline ScriptedChannel* InstallScriptedChannel() {
+    auto made = std::make_unique<ScriptedChannel>();
+    ScriptedChannel* channel = made.get();
+    Xr::Install(std::move(made));
+    return channel;
+}
 
 }  // namespace hearth::testing

@@ -24,9 +24,7 @@ using Calls = std::vector<std::string>;
 class AdComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
-        channel = made.get();
-        Xr::Install(std::move(made));
+        channel = hearth::testing::InstallScriptedChannel();
     }
     void TearDown() override { Xr::Install(nullptr); }
     hearth::World world;

@@ -31,9 +31,7 @@ using Calls = std::vector<std::string>;
 class AdTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
-        channel = made.get();
-        Xr::Install(std::move(made));
+        channel = hearth::testing::InstallScriptedChannel();
     }
     void TearDown() override { Xr::Install(nullptr); }
 

@@ -24,9 +24,7 @@ namespace offers {
 class OfferTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
-        channel = made.get();
-        Xr::Install(std::move(made));
+        channel = hearth::testing::InstallScriptedChannel();
         auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
         publisher->events = &published;
         QuibKit::Install(std::move(publisher));

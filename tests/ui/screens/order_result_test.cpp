@@ -49,9 +49,7 @@ class OrderResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
-        channel = made.get();
-        Xr::Install(std::move(made));
+        channel = hearth::testing::InstallScriptedChannel();
         auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
         publisher->started = true;
         publisher->events = &events;

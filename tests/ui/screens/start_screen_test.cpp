@@ -47,9 +47,7 @@ class StartScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto made = std::make_unique<hearth::testing::ScriptedChannel>();
-        channel = made.get();
-        Xr::Install(std::move(made));
+        channel = hearth::testing::InstallScriptedChannel();
         auto publisher = std::make_unique<LabelledQuibKit>();
         publisher->events = &published;
         publisher->started = true;
