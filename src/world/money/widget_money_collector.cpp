@@ -77,14 +77,9 @@ hearth::Routine WidgetMoneyCollector::Flight(hearth::Vec3 from, hearth::Vec3 to,
         if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>())
             if (hearth::ui::Label* label = wallet->MoneyConutText()) label->SetText(std::to_string(value));
     };
-    auto counted = std::make_shared<float>(static_cast<float>(paidFrom));
-    hearth::tween::To<float>(
-        hearth::TweenTarget(this), [counted] { return *counted; },
-        [counted, show](const float& value) {
-            *counted = value;
-            show(static_cast<int>(value));
-        },
-        static_cast<float>(total), 0.8f)
+    hearth::tween::Value(static_cast<float>(paidFrom), static_cast<float>(total), 0.8f,
+                         [show](float value) { show(static_cast<int>(value)); })
+        .Target(this)
         .Delay(counterDelay)
         .OnComplete([self, show, total] {
             show(total);

@@ -393,14 +393,11 @@ void ScreenOrderCompletionDefault::UpdateMoneyWidgetField(int amount, float dura
     if (!label) return;
     const int from = PlayerData::Instance().money.Value();
     const int total = SaturatingAdd(from, amount);
-    auto counted = std::make_shared<float>(static_cast<float>(from));
-    hearth::tween::To<float>(
-        label, [counted] { return *counted; },
-        [counted, label](const float& value) {
-            *counted = value;
-            if (label) label->SetText(std::to_string(static_cast<int>(value)));
-        },
-        static_cast<float>(total), duration)
+    hearth::tween::Value(static_cast<float>(from), static_cast<float>(total), duration,
+                         [label](float value) {
+                             if (label) label->SetText(std::to_string(static_cast<int>(value)));
+                         })
+        .Target(label)
         .Delay(delay)
         .OnComplete([label, total] {
             if (label) label->SetText(std::to_string(total));
