@@ -22,24 +22,8 @@ void SetShown(const hearth::Handle<hearth::Object>& object, bool shown) {
 }  // namespace
 
 void AdsMediatorVarlo::Describe(hearth::Fields& f) {
-    f("key", key);
-    f("progress", progress);
-    f("available", available);
-    f("takeOffer", takeOffer);
-    f("noThanks", noThanks);
+    OfferMediator::Describe(f);
     f("bonusScale", bonusScale);
-}
-
-void AdsMediatorVarlo::ShowOffer(std::string key) {
-    this->key = std::move(key);
-    AdsWraper::TrackRewardedOffer(this->key);
-    ResetState(false);
-}
-
-void AdsMediatorVarlo::Disable() {
-    if (noThanks) noThanks->Owner().SetActive(false);
-    if (takeOffer) takeOffer->Owner().SetActive(false);
-    OnDisable();
 }
 
 void AdsMediatorVarlo::ResetState(bool isCloseAds) {
@@ -51,17 +35,13 @@ void AdsMediatorVarlo::ResetState(bool isCloseAds) {
         takeOffer->Owner().SetActive(true);
         takeOffer->ResetState();
         takeOffer->IsClickable(false);
-        takeOffer->OnClickAction = [self = hearth::Handle<AdsMediatorVarlo>(this)] {
-            if (self) self->TakeOffer();
-        };
+        WireTakeOffer();
     }
     if (noThanks) {
-        if (isCloseAds) {
+        if (isCloseAds)
             ArmNoThanks();
-        } else {
-            StopNoThanksDelay();
-            noThanksDelay_ = StartRoutine(ShowNoThanksDelay());
-        }
+        else
+            StartNoThanksDelay();
     }
     OnResetState();
     UIScreens::Instance().IsInteractable(true);
@@ -117,12 +97,7 @@ void AdsMediatorVarlo::TakeOffer() {
     if (takeOffer) takeOffer->IsClickable(false);
     // As in the default widget, the decline goes before the video is asked for: one that is gone by now answers
     // at once, and that answer offers the decline again.
-    // A delay still running would show the decline over the video, and a decline then would end the offer twice.
-    StopNoThanksDelay();
-    if (noThanks) {
-        noThanks->IsClickable(false);
-        noThanks->Owner().SetActive(false);
-    }
+    HideNoThanks();
     if (bonusScale) bonusScale->Stop();
     hearth::Handle<AdsMediatorVarlo> self(this);
     AdsWraper::ShowRewarded(key, [self](bool played) {
@@ -130,41 +105,6 @@ void AdsMediatorVarlo::TakeOffer() {
     });
 }
 
-void AdsMediatorVarlo::OnCloseAds(bool played) {
-    StopNoThanksDelay();
-    if (!played) {
-        ResetState(true);
-    } else if (noThanks) {
-        noThanks->IsClickable(false);
-        noThanks->Owner().SetActive(false);
-    }
-    UIScreens::Instance().IsInteractable(true);
-    ResultMediator result = played ? ResultMediator::AdsDone : ResultMediator::AdsAbort;
-    if (callbackResult) callbackResult(result);
-    OnResult(result);
-}
-
-void AdsMediatorVarlo::DeclineOffer() {
-    if (takeOffer) takeOffer->IsClickable(false);
-    if (noThanks) noThanks->IsClickable(false);
+void AdsMediatorVarlo::OnDeclined() {
     if (bonusScale) bonusScale->Hide(false);
-    if (callbackResult) callbackResult(ResultMediator::NoThanks);
-}
-
-void AdsMediatorVarlo::StopNoThanksDelay() { StopRoutine(noThanksDelay_); }
-
-void AdsMediatorVarlo::ArmNoThanks() {
-    noThanks->IsClickable(true);
-    noThanks->Owner().SetActive(true);
-    noThanks->ResetState();
-    noThanks->OnClickAction = [self = hearth::Handle<AdsMediatorVarlo>(this)] {
-        if (self) self->DeclineOffer();
-    };
-}
-
-hearth::Routine AdsMediatorVarlo::ShowNoThanksDelay() {
-    noThanks->Owner().SetActive(false);
-    noThanks->IsClickable(false);
-    co_await hearth::WaitRealtime(TIME_SHOW_NO_TAHNKS);
-    if (noThanks) ArmNoThanks();
 }
