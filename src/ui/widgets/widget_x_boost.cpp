@@ -60,12 +60,11 @@ void WidgetXBoost::SetProgressValue(float value) {
         _isInResetProcess = false;
         reset_ = StartRoutine(DrainTo(fill));
     }
-    if (step != _currentX) {
-        // The colour of the step reached, also when several are passed in one frame.
-        Paint(static_cast<int>(step));
-        if (step > _currentX && _xDisplayInfo) _xDisplayInfo->Owner().PunchScale(hearth::Vec3(0.2f), 0.2f, 10, 1.f);
-        _currentX = step;
-    }
+    if (step > _currentX && _xDisplayInfo) _xDisplayInfo->Owner().PunchScale(hearth::Vec3(0.2f), 0.2f, 10, 1.f);
+    _currentX = step;
+    // Always the colour of the step shown: also when several are passed in one frame, and after a showing (which
+    // paints the first step's) in the middle of a run.
+    Paint(static_cast<int>(step));
     if (_xValue) _xValue->text = std::to_string(static_cast<int>(step) + 1);
     if (!_isInResetProcess && _progressFill) _progressFill->fillAmount = fill;
 }

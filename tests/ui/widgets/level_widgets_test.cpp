@@ -310,10 +310,16 @@ TEST_F(LevelWidgetsTest, TheSpeedMeterShowsTheStepTakesItsColourAndDrainsToTheRe
     EXPECT_NEAR(boost.ProgressFillAmount(), 0.5f, 1e-5f);
     boost.SetProgressValue(1000.f);  // far past the colours: the last holds
     EXPECT_EQ(boost._xValue->text, "1001");
+    boost.SetProgressValue(2.5f);
+    boost.Show(true);  // shown again mid-run, as after a pause: the next value repaints its step
+    EXPECT_EQ(boost._xTitle->color, colours[0]);
+    boost.SetProgressValue(2.5f);
+    EXPECT_EQ(boost._xTitle->color, colours[2]);
+    EXPECT_EQ(boost._xValue->text, "3");
 
     boost.Hide(true);
     boost.SetProgressValue(2.f);
-    EXPECT_EQ(boost._xValue->text, "1001") << "nothing while it is off";
+    EXPECT_EQ(boost._xValue->text, "3") << "nothing while it is off";
     level->_levelType = LevelData::LevelTypes::Bonus;
     level->_orderType = Order::Noodles;
     boost.Show(true);
