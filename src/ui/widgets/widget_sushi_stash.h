@@ -42,7 +42,7 @@ public:
     const std::vector<hearth::Handle<hearth::ui::Image>>& StashItems() const { return stashItems; }
 
     hearth::Handle<hearth::ui::RectTransform> stashTransform;  ///< The slots' parent.
-    std::shared_ptr<hearth::Template> slotTemplate;           ///< An image.
+    std::shared_ptr<hearth::Template> slotTemplate;            ///< An image.
     int maxStashSize = 5;
     float slotGap = 16.f;  ///< Between two slots of the row, which is centred in stashTransform.
     hearth::Handle<hearth::ui::RectTransform> stashAnimRect;  ///< The landing, played over the slot.

@@ -44,7 +44,7 @@ public:
     hearth::Handle<hearth::ui::Label> _xValue;
     hearth::Handle<hearth::ui::Label> _xTitle;
     hearth::Handle<hearth::ui::RectTransform> _xDisplayInfo;  ///< Pops on a step up.
-    float _speedOfFillReset = 4.f;                           ///< Bar units per second.
+    float _speedOfFillReset = 4.f;                            ///< Bar units per second.
 
 private:
     void Paint(int index);

@@ -95,8 +95,8 @@ protected:
         return {at.x, at.y};
     }
     static int Count(const std::vector<std::string>& events, const std::string& prefix) {
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const std::string& e) { return e.starts_with(prefix); }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.starts_with(prefix); }));
     }
 
     hearth::World world;
@@ -125,12 +125,14 @@ TEST_F(LevelWidgetsTest, TheOrderBubbleShowsTheOrderOverTheHeadCustomerAndMovesT
     EXPECT_NEAR(shown.x, expected.x, 1.f);
     EXPECT_NEAR(shown.y, expected.y, 1.f);
 
-    // The head leaves and goes: the bubble takes the customer now at the head.
+    // The head leaves the order, walks away and goes: the bubble takes the customer now at the head at once.
     Person* next = queue->Persons()[1].Get();
     queue->FreePersonFromOrder();
+    Ticks(1);
+    ASSERT_EQ(queue->FirstPersonInQueue(), next);
+    EXPECT_EQ(bubble.CharacterHeadBone(), next->OrderBubbleAnchor()) << "not the one walking away";
     world.Destroy(head->OwnerHandle());
     Ticks(2);
-    ASSERT_EQ(queue->FirstPersonInQueue(), next);
     EXPECT_EQ(bubble.CharacterHeadBone(), next->OrderBubbleAnchor());
     expected = ScreenOf(next->OrderBubbleAnchor()->Position() + bubble.bubbleOffset);
     shown = ScreenOf(*bubble.orderCloud);
@@ -145,8 +147,10 @@ TEST_F(LevelWidgetsTest, TheBubblesIconIsTheLevelsOwnElseTheDefaultOfItsOrder) {
         Order order;
         std::shared_ptr<UIElements::OrderIcon> levelIcon;
         std::string expected;
-    } cases[] = {{Order::ROLL, nullptr, "ui/order_icons/roll"},     {Order::Nigiri, nullptr, "ui/order_icons/nigiri"},
-                 {Order::Salat, nullptr, "ui/order_icons/salad"},   {Order::ROLL, own, "ui/order_icons/soup"},
+    } cases[] = {{Order::ROLL, nullptr, "ui/order_icons/roll"},
+                 {Order::Nigiri, nullptr, "ui/order_icons/nigiri"},
+                 {Order::Salat, nullptr, "ui/order_icons/salad"},
+                 {Order::ROLL, own, "ui/order_icons/soup"},
                  {Order::NONE, nullptr, ""}};
     for (const Case& c : cases) {
         LevelData data;
@@ -229,8 +233,8 @@ TEST_F(LevelWidgetsTest, CollectedIngredientsFillTheirRingAndAreDoneOnTheUpdateA
     ASSERT_TRUE(rice && foil && collect.Item(Kind::Salmon));
     EXPECT_EQ(collect._goodMainPanelTransform->Owner().Children().size(), 3u);
     EXPECT_EQ(rice->ProgressFillAmount(), 0.f);
-    EXPECT_EQ(rice->_ingredientImage->sprite,
-              content.Load<hearth::ui::Sprite>("ui/sprites/ingredient_rice")) << "its own picture";
+    EXPECT_EQ(rice->_ingredientImage->sprite, content.Load<hearth::ui::Sprite>("ui/sprites/ingredient_rice"))
+        << "its own picture";
     EXPECT_TRUE(foil->IsBad());
     EXPECT_TRUE(foil->_crossImage->Owner().ActiveSelf());
     EXPECT_FALSE(rice->_crossImage->Owner().ActiveSelf());
@@ -336,8 +340,7 @@ TEST_F(LevelWidgetsTest, StashedPiecesFillFromTheRightAndFlyOntoTheirRollsOnScre
     ASSERT_EQ(static_cast<int>(stash.StashItems().size()), size);
     for (int i = 0; i < 3; ++i) stash.UpdateSushiStash();
     Seconds(0.6f);
-    for (int k = 0; k < size; ++k)
-        EXPECT_EQ(stash.StashItems()[k]->Enabled(), k >= size - 3) << "slot " << k;
+    for (int k = 0; k < size; ++k) EXPECT_EQ(stash.StashItems()[k]->Enabled(), k >= size - 3) << "slot " << k;
     EXPECT_FALSE(stash.stashAnimRect->Owner().ActiveSelf()) << "the landing is over";
 
     // Three rolls on the counter, left to right.

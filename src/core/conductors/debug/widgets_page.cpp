@@ -43,9 +43,9 @@ const std::vector<IngredientTypes> kBad = {IngredientTypes::Foil};
 void WidgetsCommand::Execute(hearth::Console& console) {
     if (!widgetsView) {
         widgetsView = std::make_shared<hearth::ConsoleView>("Widgets");
-        widgetsView->Category("Start")
-            .Button("Order bubble", [] { Toggle<WidgetOrder>(); })
-            .Button("Level label", [] { Toggle<WidgetProgressBar>(); });
+        widgetsView->Category("Start").Button("Order bubble", [] { Toggle<WidgetOrder>(); }).Button("Level label", [] {
+            Toggle<WidgetProgressBar>();
+        });
         widgetsView->Category("Ingredients")
             .Button("Show",
                     [this] {
