@@ -9,6 +9,7 @@
 #include "ui/widgets/widget_decorating_rate.h"
 #include "ui/widgets/widget_noodles_button.h"
 #include "ui/widgets/widget_order.h"
+#include "ui/widgets/widget_phase_placeholders.h"
 #include "ui/widgets/widget_progress_bar.h"
 #include "ui/widgets/widget_sushi_stash.h"
 #include "ui/widgets/widget_x_boost.h"
@@ -20,12 +21,15 @@
 #include "support/scripted_channel.h"
 
 #include "core/camera/eye.h"
+#include "core/conductors/debug/widgets_page.h"
 #include "core/conductors/level/game_cycle.h"
 #include "core/conductors/level/runtime.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/console/console.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -415,6 +419,53 @@ TEST_F(LevelWidgetsTest, TheNoodleButtonGrowsInAfterAMoment) {
     EXPECT_TRUE(noodles.Owner().ActiveSelf());
     Seconds(0.4f);
     EXPECT_FALSE(noodles.Owner().ActiveSelf());
+}
+
+TEST_F(LevelWidgetsTest, TheConsolePageShowsAndDrivesEveryWidget) {
+    WidgetsCommand command;
+    command.Execute(hearth::Console::Instance());
+    ASSERT_TRUE(command.widgetsView);
+    auto press = [&](const std::string& category, const std::string& title) {
+        hearth::ConsoleCategory* found = command.widgetsView->FindCategory(category);
+        ASSERT_TRUE(found) << category;
+        for (const hearth::ConsoleWidget& widget : found->widgets)
+            if (widget.title == title) {
+                widget.onClick();
+                Ticks(2);
+                return;
+            }
+        ADD_FAILURE() << category << "/" << title;
+    };
+    const int errors = hearth::log::ErrorCount();
+    WidgetOrder& bubble = Widget<WidgetOrder>();
+    press("Start", "Order bubble");
+    Seconds(0.5f);
+    EXPECT_FALSE(bubble.Owner().ActiveSelf()) << "shown at first, so hidden";
+    press("Start", "Order bubble");
+    EXPECT_TRUE(bubble.IsShowing());
+
+    press("Ingredients", "Show");
+    press("Ingredients", "Collect");
+    EXPECT_NEAR(Widget<WidgetCollectIngredient>().Item(Kind::Rice)->ProgressFillAmount(), 0.25f, 1e-6f);
+    press("Rate bar", "Show");
+    press("Rate bar", "Fill");
+    EXPECT_NEAR(Widget<WidgetDecoratingRate>().DecorateProgressBar()->greenFillAmount, 0.25f, 1e-6f);
+    press("Roll stash", "Show");
+    press("Roll stash", "Add a piece");
+    press("Roll stash", "Add a piece");
+    EXPECT_EQ(Widget<WidgetSushiStash>().ActiveStashItemsCount(), 2);
+    press("Roll stash", "Discard onto the counter");
+    EXPECT_EQ(Widget<WidgetSushiStash>().ActiveStashItemsCount(), 0);
+    press("Speed", "Show");
+    for (int i = 0; i < 3; ++i) press("Speed", "Faster");
+    EXPECT_EQ(Widget<WidgetXBoost>()._xValue->text, "2");
+    press("Noodles", "Next button");
+    EXPECT_TRUE(Widget<WidgetNoodlesButton>().IsShowing());
+    press("Stage places", "Progress");
+    press("Stage places", "Rate");
+    EXPECT_TRUE(UIScreens::Instance().GetElement<WidgetPhaseProgress>()->IsShowing());
+    EXPECT_TRUE(UIScreens::Instance().GetElement<WidgetPhasesRate>()->IsShowing());
+    EXPECT_EQ(hearth::log::ErrorCount(), errors);
 }
 
 }  // namespace
