@@ -120,7 +120,8 @@ float WidgetSushiStash::DiscardSushiStash(const std::vector<hearth::Handle<heart
         piece.SetLocalPosition(home);
         // The piece moves in its own row's space to where the roll shows on screen.
         hearth::Vec3 target = home;
-        hearth::Handle<hearth::ui::RectTransform> parent = hearth::ui::RectOf(piece)->ParentRect();
+        hearth::ui::RectTransform* rect = hearth::ui::RectOf(piece);
+        hearth::Handle<hearth::ui::RectTransform> parent = rect ? rect->ParentRect() : nullptr;
         hearth::Vec2 local;
         if (i < static_cast<int>(stashRolls.size()) && stashRolls[i] && parent &&
             ScreenPointIn(*parent, stashRolls[i]->Position(), local))
