@@ -4,6 +4,7 @@
 #include "ui/ads/ads_mediator.h"
 #include "ui/buttons/start_level_button.h"
 #include "ui/screens/screen_start_game.h"
+#include "ui/widgets/widget_order.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
@@ -186,6 +187,22 @@ TEST_F(StartScreenTest, ARewardLevelWaitsForItsVideoAndIsRememberedOnceWatched) 
     UIScreens::Instance().GoToScreen(TypeScreen::START_GAME, true);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Roll"});
     EXPECT_FALSE(screen->vipPlashke->ActiveSelf());
+}
+
+TEST_F(StartScreenTest, OnARewardLevelATapOnTheOrderBubbleTakesTheVideoOffer) {
+    channel->ready.insert("mission_vozu");
+    Open(2, Order::ROLL, true);
+    Ticks(30);
+    WidgetOrder* bubble = UIScreens::Instance().GetElement<WidgetOrder>();
+    ASSERT_TRUE(bubble && bubble->IsShowing());
+    bubble->StartLevelButton()->OnPointerClick({});
+    EXPECT_EQ(channel->playing.size(), 1u) << "the video opens as from the take button";
+    EXPECT_EQ(bubble->StartLevelButton()->onClick.ListenerCount(), 0u);
+    bubble->StartLevelButton()->OnPointerClick({});
+    EXPECT_EQ(channel->playing.size(), 1u);
+    channel->Finish(true);
+    Ticks(1);
+    EXPECT_TRUE(Started());
 }
 
 TEST_F(StartScreenTest, DecliningTheRewardVideoSkipsTheLevelUnsaved) {
