@@ -3,6 +3,7 @@
 
 #include "ui/ads/ads_mediator.h"
 #include "ui/buttons/start_level_button.h"
+#include "ui/screens/dialogs/system_dialogs.h"
 #include "ui/screens/screen_start_game.h"
 
 #include "support/log_recorder.h"
@@ -237,6 +238,10 @@ TEST_F(StartScreenTest, InTestModeTheToolsShowAndABlankSupportTextGetsTheBuiltIn
     EXPECT_TRUE(screen->showVivoEmail);
     EXPECT_TRUE(screen->VivoEmailButton->Owner().ActiveSelf());
     EXPECT_EQ(ZQ::GameCtrl::inst().gameConfigs().email, "反馈邮箱：help@example.test");
+    screen->OnSettings();
+    Ticks(1);
+    ASSERT_TRUE(screen->settingWin->txtEmail);
+    EXPECT_EQ(screen->settingWin->txtEmail->text, "反馈邮箱：help@example.test") << "the settings dialog shows it";
     EXPECT_FALSE(screen->soundButton->Owner().ActiveSelf());
     for (const auto& mark : {screen->privacyButton, screen->VivoEmailButton})
         EXPECT_TRUE(Unseen(mark->Owner())) << mark->Owner().Name() << " is there, but unseen";
