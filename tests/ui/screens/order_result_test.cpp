@@ -8,6 +8,7 @@
 #include "ui/widgets/widget_bonus_scale.h"
 
 #include "world/money/money_particle_part.h"
+#include "world/money/widget_wallet.h"
 
 #include "core/conductors/level/runtime.h"
 #include "core/level/level_data.h"
@@ -61,6 +62,7 @@ protected:
         hearth::Handle<hearth::Object> screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         world.Create("Level")->Add<Runtime>();
+        wallet = content.Instantiate("ui/widgets/wallet_widget", screens)->Get<WidgetWallet>();
         screenObject = content.Instantiate("ui/screens/order_result/order_result", screens);
         screens->SetActive(true);
         screen = screenObject->Get<ScreenOrderCompletion>();
@@ -123,6 +125,7 @@ protected:
     hearth::testing::QuietQuibKit* quibkit = nullptr;
     Strings events;
     hearth::Handle<hearth::Object> screenObject;
+    WidgetWallet* wallet = nullptr;
     ScreenOrderCompletion* screen = nullptr;
     ScreenOrderCompletionDefault* result = nullptr;
     std::shared_ptr<LevelData> level;
@@ -254,10 +257,11 @@ TEST_F(OrderResultTest, HidingBeforeTheStreamEndsPaysNothing) {
     ShowUntilOffer();
     UIScreens::waitingSquension = true;
     result->adsMediator->noThanks->OnClick();
-    Ticks(10);
+    Ticks(30);  // the wallet's count has started, and the stream is not over
     screen->Hide(false);
     Ticks(120);
     EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(Text(wallet->moneyCountText), "1000") << "the wallet shows what was paid";
     EXPECT_TRUE(UIScreens::waitingSquension);
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
 }

@@ -214,6 +214,11 @@ void OrderCompletionVariant::Show(bool) {
 void OrderCompletionVariant::Hide(bool) {
     // Whatever still runs of this showing ends with it: the smiles, the coins and their counter.
     StopAllRoutines();
+    if (_paymentStarted && !_released) {
+        // The wallet stays on other screens: it must not go on counting toward money that was never paid.
+        walletCount_.Kill();
+        if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>()) wallet->UpdateCounter(false);
+    }
     Owner().SetActive(false);
 }
 
@@ -341,15 +346,15 @@ void OrderCompletionVariant::UpdateMoneyWidgetField(int amount, float duration, 
     if (!label) return;
     const int from = PlayerData::Instance().money.Value();
     const int total = SaturatingAdd(from, amount);
-    hearth::tween::Value(static_cast<float>(from), static_cast<float>(total), duration,
-                         [label](float value) {
-                             if (label) label->SetText(std::to_string(static_cast<int>(value)));
-                         })
-        .Target(label)
-        .Delay(delay)
-        .OnComplete([label, total] {
-            if (label) label->SetText(std::to_string(total));
-        });
+    walletCount_ = hearth::tween::Value(static_cast<float>(from), static_cast<float>(total), duration,
+                                        [label](float value) {
+                                            if (label) label->SetText(std::to_string(static_cast<int>(value)));
+                                        })
+                       .Target(label)
+                       .Delay(delay)
+                       .OnComplete([label, total] {
+                           if (label) label->SetText(std::to_string(total));
+                       });
 }
 
 void OrderCompletionVariant::GetReward() {

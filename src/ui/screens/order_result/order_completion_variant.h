@@ -11,6 +11,7 @@
 #include "core/level/game_phase.h"
 
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -131,4 +132,5 @@ private:
     bool _isSpawnMoneyProcess = false;
     bool _paymentStarted = false;  ///< One payout per showing, whatever the offer reports later.
     bool _released = false;        ///< One release of the level's end per showing.
+    hearth::TweenHandle walletCount_;
 };
