@@ -199,9 +199,11 @@ TEST_F(OrderResultTest, DecliningPaysTheBaseOnceAndReleasesOnce) {
     Register(orders);
     ShowUntilOffer();
     ASSERT_TRUE(result->adsMediator->noThanks->Owner().ActiveSelf()) << "no video: the decline is there at once";
+    ASSERT_TRUE(result->adsMediator->progress->ActiveSelf()) << "no video: the loading indicator turns";
     UIScreens::waitingSquension = true;
     result->adsMediator->noThanks->OnClick();
     EXPECT_TRUE(result->IsSpawnMoneyProcess());
+    EXPECT_FALSE(result->adsMediator->progress->ActiveSelf()) << "the offer is over";
     Ticks(20);
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(Money(), 1000) << "paid when the stream ends";

@@ -267,7 +267,11 @@ void OrderCompletionVariant::PayAd() {
 }
 
 void OrderCompletionVariant::OnResolved() {
-    if (OfferMediator* offer = Offer()) offer->Disable();
+    OfferMediator* offer = Offer();
+    if (!offer) return;
+    offer->Disable();
+    // Nothing is awaited any more: a loading indicator would go on turning beside the coins.
+    if (offer->progress) offer->progress->SetActive(false);
 }
 
 void OrderCompletionVariant::StartSpawnMoneyProcess(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target,
