@@ -311,4 +311,23 @@ TEST_F(OrderResultPlayTest, TheMultiplierOfferPaysTheFieldItWasStoppedAtAndLeave
     EXPECT_EQ(Money(), 1000 + paid);
 }
 
+TEST_F(OrderResultPlayTest, FiveScoredStagesFitTheirPanelInBothVariants) {
+    for (int varloSwitch : {0, 1}) {
+        SCOPED_TRACE(varloSwitch);
+        Close();
+        Launch({80, 60, 40, 90, 20}, false, varloSwitch);
+        PlayToOffer();
+        Seconds(1.f);  // every row and smile has popped in
+        const OrderCompletionVariant& variant = Variant();
+        hearth::Rect panel = variant._awardInfoPanel->ScreenRect();
+        ASSERT_EQ(variant.Rows().size(), 5u);
+        for (const hearth::Handle<OrderResultItem>& row : variant.Rows()) {
+            hearth::Rect box = row->Owner().Get<hearth::ui::RectTransform>()->ScreenRect();
+            EXPECT_GE(box.x, panel.x);
+            EXPECT_LE(box.x + box.width, panel.x + panel.width);
+            EXPECT_GE(box.y, panel.y);
+        }
+    }
+}
+
 }  // namespace
