@@ -1,10 +1,14 @@
 // The order result on its real content: the money of each result tier, the plate's share, what declining and
-// watching pay, one payment and one release per showing, and the screen's answers for data it was not given.
+// watching pay, one payment and one release per showing, and the screen's answers for data it was not given; the
+// swinging-multiplier variant's live ad money; and which variant a level is shown by.
 
 #include "ui/ads/ads_mediator.h"
+#include "ui/ads/ads_mediator_varlo.h"
 #include "ui/screens/order_result/screen_order_completion.h"
+#include "ui/widgets/widget_bonus_scale.h"
 
 #include "world/money/money_particle_part.h"
+#include "world/money/widget_wallet.h"
 
 #include "core/conductors/level/runtime.h"
 #include "core/level/level_data.h"
@@ -58,6 +62,7 @@ protected:
         hearth::Handle<hearth::Object> screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         world.Create("Level")->Add<Runtime>();
+        wallet = content.Instantiate("ui/widgets/wallet_widget", screens)->Get<WidgetWallet>();
         screenObject = content.Instantiate("ui/screens/order_result/order_result", screens);
         screens->SetActive(true);
         screen = screenObject->Get<ScreenOrderCompletion>();
@@ -90,9 +95,24 @@ protected:
         return (offer->takeOffer->Owner().ActiveSelf() || offer->noThanks->Owner().ActiveSelf()) &&
                offer->callbackResult != nullptr;
     }
-    int Coins() const {
+    /// The multiplier variant, as the screen takes it up when it is hidden between levels with the switch on.
+    ScreenOrderCompletionVarlo* UseVarlo() {
+        quibkit->config.ads_active_varlo_reward = 1;
+        AdsMediatorVarlo::isInternetReachable = [] { return true; };
+        screen->Hide(false);
+        return screen->screenOrderCompletionVarlo.Get();
+    }
+    /// Shows the multiplier variant and waits for its offer (and, with a video, its first poll).
+    void ShowVarloUntilOffer(ScreenOrderCompletionVarlo* varlo) {
+        screen->Show(false);
+        Ticks(60 + 20 * static_cast<int>(varlo->Rows().size()) + 30);
+        ASSERT_TRUE(varlo->adsMediator->takeOffer->Owner().ActiveSelf());
+        ASSERT_NE(varlo->adsMediator->callbackResult, nullptr);
+    }
+    int Coins(const OrderCompletionVariant* variant = nullptr) const {
+        if (!variant) variant = result;
         int count = 0;
-        for (const hearth::Handle<hearth::Object>& child : result->Owner().Children())
+        for (const hearth::Handle<hearth::Object>& child : variant->Owner().Children())
             if (child && !child->IsDestroying() && child->Get<MoneyParticlePart>()) ++count;
         return count;
     }
@@ -105,6 +125,7 @@ protected:
     hearth::testing::QuietQuibKit* quibkit = nullptr;
     Strings events;
     hearth::Handle<hearth::Object> screenObject;
+    WidgetWallet* wallet = nullptr;
     ScreenOrderCompletion* screen = nullptr;
     ScreenOrderCompletionDefault* result = nullptr;
     std::shared_ptr<LevelData> level;
@@ -178,9 +199,11 @@ TEST_F(OrderResultTest, DecliningPaysTheBaseOnceAndReleasesOnce) {
     Register(orders);
     ShowUntilOffer();
     ASSERT_TRUE(result->adsMediator->noThanks->Owner().ActiveSelf()) << "no video: the decline is there at once";
+    ASSERT_TRUE(result->adsMediator->progress->ActiveSelf()) << "no video: the loading indicator turns";
     UIScreens::waitingSquension = true;
     result->adsMediator->noThanks->OnClick();
     EXPECT_TRUE(result->IsSpawnMoneyProcess());
+    EXPECT_FALSE(result->adsMediator->progress->ActiveSelf()) << "the offer is over";
     Ticks(20);
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(Money(), 1000) << "paid when the stream ends";
@@ -236,10 +259,11 @@ TEST_F(OrderResultTest, HidingBeforeTheStreamEndsPaysNothing) {
     ShowUntilOffer();
     UIScreens::waitingSquension = true;
     result->adsMediator->noThanks->OnClick();
-    Ticks(10);
+    Ticks(30);  // the wallet's count has started, and the stream is not over
     screen->Hide(false);
     Ticks(120);
     EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(Text(wallet->moneyCountText), "1000") << "the wallet shows what was paid";
     EXPECT_TRUE(UIScreens::waitingSquension);
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
 }
@@ -311,6 +335,156 @@ TEST_F(OrderResultTest, ClearDropsTheRowsOrdersAndMoney) {
     for (const hearth::Handle<OrderResultItem>& row : rows) EXPECT_FALSE(row);
     screen->Clear();  // an empty screen clears as well
     EXPECT_EQ(result->MoneyBoost(), 0);
+}
+
+TEST_F(OrderResultTest, TheVariantIsChosenBetweenLevelsAndHoldsForTheLevelItScores) {
+    ScreenOrderCompletionVarlo* varlo = screen->screenOrderCompletionVarlo.Get();
+    ASSERT_NE(varlo, nullptr);
+    ScreenOrderCompletionVarlo::badResultBorder = 90.f;  // as the debug page may set the other variant's pair
+    std::vector<TestOrder> orders{80};
+    Register(orders);
+    EXPECT_EQ(ScreenOrderCompletion::badResultBorder(), 50.f);
+
+    // The remote switch turns on while the level plays: the level still ends as it began.
+    quibkit->config.ads_active_varlo_reward = 1;
+    EXPECT_FALSE(ScreenOrderCompletion::useVarloScale);
+    EXPECT_EQ(ScreenOrderCompletion::badResultBorder(), 50.f);
+    screen->Show(false);
+    EXPECT_TRUE(result->Owner().ActiveSelf());
+    EXPECT_FALSE(varlo->Owner().ActiveSelf());
+    EXPECT_EQ(result->MoneyBoost(), 100);
+    EXPECT_EQ(screen->GetOrderCompleteResult(), 80);
+
+    // Hidden after the level, the screen takes the switch up for the next one, with that variant's borders.
+    screen->Hide(false);
+    EXPECT_TRUE(ScreenOrderCompletion::useVarloScale);
+    EXPECT_EQ(ScreenOrderCompletion::badResultBorder(), 90.f);
+    screen->Clear();
+    EXPECT_TRUE(result->Orders().empty()) << "no order of a gone stage stays behind in either variant";
+    Register(orders);
+    EXPECT_EQ(varlo->Orders().size(), 1u);
+    screen->Show(false);
+    EXPECT_TRUE(varlo->Owner().ActiveSelf());
+    EXPECT_FALSE(result->Owner().ActiveSelf());
+    EXPECT_EQ(Text(varlo->moneyCount), "40") << "80 is below this variant's bad border of 90";
+    EXPECT_EQ(varlo->xText->text, "x3");
+    EXPECT_TRUE(varlo->xText->key.empty());
+
+    // A screen that has no multiplier variant keeps to the usual one whatever the switch says.
+    screen->Hide(false);
+    screen->screenOrderCompletionVarlo = {};
+    screen->Hide(false);
+    EXPECT_FALSE(ScreenOrderCompletion::useVarloScale);
+}
+
+TEST_F(OrderResultTest, TheMultiplierVariantPaysTheFieldUnderThePointerAsFrozenByTheTakeButton) {
+    channel->ready.insert("double_vozu");
+    ScreenOrderCompletionVarlo* varlo = UseVarlo();
+    WidgetBonusScale* scale = varlo->bonusScale.Get();
+    std::vector<TestOrder> orders{70};
+    Register(orders);
+    screen->Show(false);
+    EXPECT_FALSE(scale->Owner().ActiveSelf()) << "hidden until the offer";
+    ShowVarloUntilOffer(varlo);
+    ASSERT_TRUE(scale->Owner().ActiveSelf());
+    ASSERT_TRUE(scale->isActive);
+
+    // The live product follows the pointer each frame.
+    scale->currentAngle = 40.f;  // in the x3 field, swinging on
+    Ticks(1);
+    EXPECT_EQ(Text(varlo->moneyBoostedCount), "300");
+    scale->currentAngle = 4.f;  // the first field, x2
+    Ticks(1);
+    EXPECT_EQ(Text(varlo->moneyBoostedCount), "200");
+
+    UIScreens::waitingSquension = true;
+    varlo->adsMediator->takeOffer->OnClick();
+    EXPECT_FALSE(scale->isActive);
+    const float frozen = scale->currentAngle;
+    Ticks(30);
+    EXPECT_EQ(scale->currentAngle, frozen);
+    EXPECT_EQ(Text(varlo->moneyBoostedCount), "200");
+    channel->Finish(true);
+    Ticks(45);
+    EXPECT_EQ(Coins(varlo), 20);
+    Ticks(80);
+    EXPECT_EQ(Money(), 1200);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "income 200 soft_money_place_level_ad_reward_complete"), 1);
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY)) << "this variant does not mark the level";
+}
+
+TEST_F(OrderResultTest, TheMultiplierVariantsDeclinePaysTheBaseAndNothingOfTheOfferComesBack) {
+    ScreenOrderCompletionVarlo* varlo = UseVarlo();
+    WidgetBonusScale* scale = varlo->bonusScale.Get();
+    AdsMediatorVarlo* offer = varlo->adsMediator.Get();
+    std::vector<TestOrder> orders{80};
+    Register(orders);
+    ShowVarloUntilOffer(varlo);
+    EXPECT_FALSE(scale->Owner().ActiveSelf()) << "no video: no scale";
+    EXPECT_FALSE(offer->takeOffer->IsClickable());
+    Ticks(190);  // the decline comes after three seconds
+    ASSERT_TRUE(offer->noThanks->Owner().ActiveSelf());
+    channel->Take();
+    UIScreens::waitingSquension = true;
+    offer->noThanks->OnClick();
+    EXPECT_EQ(channel->Take().front(), "IsAdBeOpenInLevel level_win 1") << "the interstitial goes first";
+    Ticks(90);
+    EXPECT_EQ(Money(), 1100);
+    EXPECT_FALSE(UIScreens::waitingSquension);
+
+    // A video that turns up now brings back neither the scale nor the take button, and the money holds.
+    channel->ready.insert("double_vozu");
+    UIScreens::waitingSquension = true;
+    Ticks(60);
+    EXPECT_FALSE(scale->Owner().ActiveSelf());
+    EXPECT_FALSE(offer->takeOffer->Owner().ActiveSelf());
+    EXPECT_FALSE(offer->noThanks->Owner().ActiveSelf());
+    for (Result late : {Result::AdsDone, Result::NoThanks, Result::AdsAbort}) varlo->OnAdsMediatorCallback(int(late));
+    EXPECT_FALSE(scale->isActive);
+    Ticks(120);
+    EXPECT_EQ(Money(), 1100);
+    EXPECT_TRUE(UIScreens::waitingSquension);
+    EXPECT_EQ(Coins(varlo), 0);
+}
+
+TEST_F(OrderResultTest, AnAbortedVideoRestartsTheSwingFromTheFirstField) {
+    channel->ready.insert("double_vozu");
+    ScreenOrderCompletionVarlo* varlo = UseVarlo();
+    WidgetBonusScale* scale = varlo->bonusScale.Get();
+    std::vector<TestOrder> orders{70};
+    Register(orders);
+    ShowVarloUntilOffer(varlo);
+    scale->currentAngle = 70.f;  // the x5 field
+    varlo->adsMediator->takeOffer->OnClick();
+    channel->Finish(false);
+    EXPECT_TRUE(scale->isActive);
+    EXPECT_EQ(scale->currentAngle, scale->fields.front().startFieldAngle);
+    Ticks(10);
+    EXPECT_EQ(Money(), 1000) << "nothing is paid for a video not watched";
+    EXPECT_EQ(Coins(varlo), 0);
+}
+
+TEST_F(OrderResultTest, TheMultiplierVariantsPlateIsInTheBaseAndTheFieldMultipliesItOnce) {
+    ScreenOrderCompletionVarlo* varlo = UseVarlo();
+    WidgetBonusScale* scale = varlo->bonusScale.Get();
+    std::vector<TestOrder> orders{80, 60, 40};
+    Register(orders);
+    screen->BoostedByPlate(1.5f);
+    scale->currentAngle = 45.f;  // the x3 field; the scale is still before its offer
+    screen->Show(false);
+    EXPECT_EQ(varlo->MoneyBoost(), 112);
+    EXPECT_EQ(varlo->MoneyRewardBoost(), 336);
+    Ticks(1);
+    EXPECT_EQ(Text(varlo->moneyCount), "112");
+    EXPECT_EQ(Text(varlo->moneyBoostedCount), "336");
+    EXPECT_TRUE(varlo->_boostByPlatePanel->Owner().ActiveSelf());
+
+    // The rating's money joins the base; the ad money follows on the next frame.
+    screen->UpdateMoneyAward(10);
+    EXPECT_EQ(Text(varlo->moneyCount), "122");
+    Ticks(1);
+    EXPECT_EQ(Text(varlo->moneyBoostedCount), "366");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #pragma once
 // The order-result screen as the screen manager and the level see it: stages register their orders here, the level
-// clears it at preparation, and the customers read the result and the borders. It drives its variant.
+// clears it at preparation, and the customers read the result and the borders. It drives one of its two variants,
+// the usual one or the swinging multiplier (the remote switch `ads_active_varlo_reward` at 1).
 //
 //     if (auto* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>()) result->AddPhaseToScreen(this);
+//
+// The switch is read when the screen is hidden (the screen manager hides it as the scene starts and as each level's
+// result gives way), never when it shows: a level is scored, shown and paid by the variant that took its orders,
+// with that variant's borders, however the remote configuration changes while it plays.
 
 #include "ui/screens/order_result/screen_order_completion_default.h"
+#include "ui/screens/order_result/screen_order_completion_varlo.h"
 
 #include "core/screens/screen_element.h"
 
@@ -25,17 +31,27 @@ public:
     void UpdateMoneyAward(int additionalMoney);
     void BoostedByPlate(float boostValue);
     hearth::ui::RectTransform* MoneyAwardTransform() const;
+    /// The variant that takes this level's orders, or none.
+    OrderCompletionVariant* Active() const;
 
-    static float badResultBorder() { return ScreenOrderCompletionDefault::badResultBorder; }
-    static void badResultBorder(float value) { ScreenOrderCompletionDefault::badResultBorder = value; }
-    static float defaultResultBorder() { return ScreenOrderCompletionDefault::defaultResultBorder; }
-    static void defaultResultBorder(float value) { ScreenOrderCompletionDefault::defaultResultBorder = value; }
+    /// The borders of the active variant's kind.
+    static float badResultBorder();
+    static void badResultBorder(float value);
+    static float defaultResultBorder();
+    static void defaultResultBorder(float value);
 
-    /// The multiplier-picker variant is not part of this build: the screen always runs the default one.
+    /// The swinging-multiplier variant is the active one.
     static inline bool useVarloScale = false;
 
     hearth::Handle<ScreenOrderCompletionDefault> screenOrderCompletionDefault;
+    hearth::Handle<ScreenOrderCompletionVarlo> screenOrderCompletionVarlo;
 
 private:
+    /// Reads the remote switch; a screen without that variant keeps to the other.
+    void ChooseVariant() const;
+    /// The first use of a screen that was never hidden chooses too.
+    void EnsureChosen() const;
+
     bool showing_ = false;
+    mutable bool chosen_ = false;
 };

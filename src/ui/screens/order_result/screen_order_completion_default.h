@@ -1,115 +1,35 @@
 #pragma once
-// The order result between the last stage and the customer's exit: a row with a smile per scored stage, the order
-// money for the average result, a video that triples it, and the payout as a stream of coins into the wallet. The
-// money is saved when the stream ends, and the level's end is released once then.
-//
-// The orders are the stages' own: each must live until the next Clear (the level cycle clears at preparation).
+// The order result's usual variant: the video triples the order money (the level's own factor), and a paid level is
+// marked so that a restart moves on instead of paying it again.
 
-#include "ui/screens/order_result/order_result_item.h"
-
-#include "core/level/game_phase.h"
-
-#include "platform/content/content.h"
-#include "platform/scene/component.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/handle.h"
-#include "platform/scene/routine.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/sprite.h"
-
-#include <array>
-#include <functional>
-#include <memory>
-#include <string_view>
-#include <vector>
+#include "ui/screens/order_result/order_completion_variant.h"
 
 class AdsMediator;
 
-class ScreenOrderCompletionDefault : public hearth::Component {
+class ScreenOrderCompletionDefault : public OrderCompletionVariant {
 public:
     void Describe(hearth::Fields& fields) override;
-    void OnEnable() override;
 
-    void Show(bool immediately);
-    void Hide(bool immediately);
-    void AddPhaseToScreen(IOrder* order);
-    void Clear();
-    /// The whole-number mean of the counting orders' results; 0 while none counts.
-    int GetOrderCompleteResult() const;
-    /// Money won beside the order (the customer's rating) joins the base money; the video then pays three times it.
-    void UpdateMoneyAward(int additionalMoney);
-    void BoostedByPlate(float boostValue);
-    hearth::ui::RectTransform* MoneyAwardTransform() const { return _moneyImageTransform.Get(); }
-    bool IsSpawnMoneyProcess() const { return _isSpawnMoneyProcess; }
-
-    /// The tier (0 bad, 1 middling, 2 good) of a result against the borders.
-    static int Tier(float result);
-    /// The money table from its remote text; a list of fewer than three amounts gives the built-in one.
-    void SetJSON(std::string_view text);
-    void UpdateAllResults();
-    void OnAdsMediatorCallback(int result);
-
-    int MoneyBoost() const { return moneyBoost; }
-    int MoneyRewardBoost() const { return moneyRewardBoost; }
-    const std::vector<hearth::Handle<OrderResultItem>>& Rows() const { return _orderResultItems; }
-    const std::vector<IOrder*>& Orders() const { return _orderPhases; }
+    /// The video then pays a fixed three times the new base, whatever the level's factor.
+    void UpdateMoneyAward(int additionalMoney) override;
+    void BoostedByPlate(float boostValue) override;
+    void OnAdsMediatorCallback(int result) override;
+    OfferMediator* Offer() const override;
 
     static inline float badResultBorder = 50.f;
     static inline float defaultResultBorder = 70.f;
 
-    std::shared_ptr<hearth::Template> orderResultItem;  ///< The row template.
-    hearth::Handle<hearth::ui::RectTransform> _phasesSpawnPoint;
-    std::vector<OrderPhaseDisplay> _orderPhasesPalletes;
-    std::array<std::shared_ptr<hearth::ui::Sprite>, 3> _smiles;
     hearth::Handle<AdsMediator> adsMediator;
-    hearth::Handle<hearth::ui::RectTransform> _awardInfoPanel;
-    hearth::Handle<hearth::ui::CanvasGroup> _awardInfoGroup;
-    hearth::Handle<hearth::ui::RectTransform> moneyPanel;
-    hearth::Handle<hearth::ui::Label> moneyCountText;
-    hearth::Handle<hearth::ui::Label> moneyRewardCountText;
-    hearth::Handle<hearth::ui::Label> xText;
-    std::shared_ptr<hearth::Template> moneyParticle;  ///< The coin template, with a particle effect on its root.
-    hearth::Handle<hearth::ui::RectTransform> _moneyImageTransform;
-    hearth::Handle<hearth::ui::RectTransform> _moneyBoostImageTransform;
-    /// Where the coins go while no wallet is on screen.
-    hearth::Handle<hearth::ui::RectTransform> _walletSpot;
-    float _delayParticleMove = 1.f;
-    unsigned _moneyPartsCount = 10;
-    unsigned _moneyPartsBoostCount = 20;
-    std::vector<int> rewards{40, 75, 100};
-    std::vector<int> bonusRewards{100, 200, 300};
+    hearth::Handle<hearth::ui::Label> moneyCountText;        ///< The base money.
+    hearth::Handle<hearth::ui::Label> moneyRewardCountText;  ///< "+" and the ad money.
     int adsRewardFactor = 3;
     int adsBonusRewardFactor = 3;
-    float _particleDurationMove = 1.f;
-    hearth::Handle<hearth::ui::RectTransform> _moneyTargetTransform;
-    hearth::Handle<hearth::ui::RectTransform> _boostByPlatePanel;
-    hearth::Handle<hearth::ui::Label> _boostByPlateText;
-    bool _isBoostedByPlatePhase = false;
-    float _boostByPlateValue = 1.f;
 
-private:
-    hearth::Routine AnimateSmiles();
-    void StartSpawnMoneyProcess(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target, unsigned count,
-                                std::function<void()> completion);
-    hearth::Routine SpawnMoneyProcess(hearth::Handle<hearth::ui::RectTransform> start,
-                                      hearth::Handle<hearth::ui::RectTransform> target, unsigned count,
-                                      std::function<void()> completion, bool toWallet);
-    void FlyCoin(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target, float delay, bool punch);
-    void UpdateMoneyWidgetField(int amount, float duration, float delay);
-    void GetReward();
-    void CompleteOrder();
-    void ShowMoney();
-    /// The wallet's money icon, or the screen's own spot for it while no wallet is on screen.
-    hearth::ui::RectTransform* CoinTarget() const;
-
-    std::vector<IOrder*> _orderPhases;
-    std::vector<hearth::Handle<OrderResultItem>> _orderResultItems;
-    int moneyBoost = 0;
-    int moneyRewardBoost = 0;
-    bool _particlesSpaned = false;
-    bool _isSpawnMoneyProcess = false;
-    bool _paymentStarted = false;  ///< One payout per showing, whatever the offer reports later.
-    bool _released = false;        ///< One release of the level's end per showing.
+protected:
+    float BadResultBorder() const override { return badResultBorder; }
+    float DefaultResultBorder() const override { return defaultResultBorder; }
+    void PriceOffer(bool bonusLevel) override;
+    void OpenOffer() override;
+    bool MarksLevelPaid() const override { return true; }
+    void ShowMoney() override;
 };
