@@ -51,9 +51,13 @@ void WidgetSushiStash::UpdateSushiStash() {
         hearth::log::Warning("The roll stash is full; the piece is not shown.");
         return;
     }
-    hearth::Handle<hearth::ui::Image> slot = stashItems[size - 1 - activeStashItemsCount];
+    const int index = size - 1 - activeStashItemsCount;
+    hearth::Handle<hearth::ui::Image> slot = stashItems[index];
     ++activeStashItemsCount;
     if (!slot) return;
+    // The slot may still be flying or fading from the last discard: its end would put the new piece out.
+    Clear(*slot);
+    slot->Owner().SetLocalPosition(slotPlaces_[index]);
     if (stashAnimRect) stashAnimRect->Owner().SetPosition(slot->Owner().Position());
     if (Owner().ActiveInHierarchy())
         landings_.push_back(StartRoutine(Land(slot)));
@@ -70,6 +74,15 @@ hearth::Routine WidgetSushiStash::Land(hearth::Handle<hearth::ui::Image> slot) {
     if (stashAnimator && hideClip) stashAnimator->Play(hideClip->Name());
     co_await hearth::Wait(LengthOf(hideClip));
     if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
+}
+
+void WidgetSushiStash::OnDisable() {
+    // Hiding ends the landings; the pieces they carried are stashed all the same and show when the stash is back.
+    landings_.clear();
+    if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
+    const int size = static_cast<int>(stashItems.size());
+    for (int i = 0; i < activeStashItemsCount && i < size; ++i)
+        if (hearth::ui::Image* slot = stashItems[size - 1 - i].Get()) slot->SetEnabled(true);
 }
 
 void WidgetSushiStash::Clear(hearth::ui::Image& slot) {

@@ -25,6 +25,7 @@ public:
     void Describe(hearth::Fields& fields) override;
     /// Makes the slots, each with its picture off.
     void Awake() override;
+    void OnDisable() override;
 
     /// A piece lands in the next free slot, from the last slot backwards. A full stash takes no more (logged).
     void UpdateSushiStash();

@@ -309,6 +309,26 @@ TEST_F(LevelWidgetsTest, TheSpeedMeterShowsTheStepTakesItsColourAndDrainsToTheRe
     EXPECT_NEAR(boost.ProgressFillAmount(), 0.25f, 1e-5f) << "drained to the rest";
     EXPECT_FALSE(boost.IsInResetProcess());
 
+    // A longer drain takes its time, at four bar units a second, while the stage sends the value every frame.
+    struct Feeder : hearth::Component {
+        WidgetXBoost* boost = nullptr;
+        float value = 0.f;
+        void Update() override { boost->SetProgressValue(value); }
+    };
+    Feeder* feeder = &world.Create("Speed stage")->Add<Feeder>();
+    feeder->boost = &boost;
+    feeder->value = 2.9f;
+    Ticks(2);
+    EXPECT_NEAR(boost.ProgressFillAmount(), 0.9f, 1e-5f);
+    feeder->value = 3.1f;
+    Ticks(7);
+    EXPECT_NEAR(boost.ProgressFillAmount(), 0.9f - 4.f * 7.f / 60.f, 0.02f) << "neither jumped nor hurried";
+    EXPECT_TRUE(boost.IsInResetProcess());
+    Seconds(0.2f);
+    EXPECT_NEAR(boost.ProgressFillAmount(), 0.1f, 1e-5f);
+    world.Destroy(feeder->OwnerHandle());
+    Ticks(1);
+
     // Several steps in one frame: the colour is the step reached.
     boost.SetProgressValue(0.5f);
     boost.SetProgressValue(3.5f);
@@ -375,6 +395,39 @@ TEST_F(LevelWidgetsTest, StashedPiecesFillFromTheRightAndFlyOntoTheirRollsOnScre
     Seconds(0.6f);
     EXPECT_EQ(stash.ActiveStashItemsCount(), 0);
     for (int k = 0; k < size; ++k) EXPECT_FALSE(stash.StashItems()[k]->Enabled()) << "a stopped landing lights nothing";
+}
+
+TEST_F(LevelWidgetsTest, AStashedPieceStaysInItsSlotWhatTheSlotWasDoing) {
+    WidgetSushiStash& stash = Widget<WidgetSushiStash>();
+    stash.Show(true);
+    const int size = stash.maxStashSize;
+    hearth::ui::Image& last = *stash.StashItems()[size - 1];
+    const hearth::Vec3 home = last.Owner().LocalPosition();
+    std::vector<hearth::Handle<hearth::Object>> rolls = {world.Create("Roll")};
+    rolls[0]->SetPosition(Eye::Instance().StartButtonPosition()->Position());
+
+    // The next roll is kept while the last piece still flies off to its roll: the new one lands and stays.
+    stash.UpdateSushiStash();
+    Seconds(0.6f);
+    stash.DiscardSushiStash(rolls);
+    Seconds(0.2f);
+    stash.UpdateSushiStash();
+    Seconds(1.5f);
+    EXPECT_TRUE(last.Enabled()) << "put out by the flight's end";
+    EXPECT_EQ(last.color.a, 1.f);
+    EXPECT_NEAR(last.Owner().LocalPosition().x, home.x, 1e-3f);
+    EXPECT_NEAR(last.Owner().LocalPosition().y, home.y, 1e-3f);
+    EXPECT_NEAR(last.Owner().LocalScale().x, 1.f, 1e-3f);
+
+    // Hidden while a piece lands: it shows when the stash is back.
+    stash.UpdateSushiStash();
+    Ticks(2);
+    stash.Hide(true);
+    stash.Show(true);
+    Seconds(0.6f);
+    EXPECT_TRUE(stash.StashItems()[size - 2]->Enabled());
+    EXPECT_FALSE(stash.stashAnimRect->Owner().ActiveSelf());
+    EXPECT_EQ(stash.ActiveStashItemsCount(), 2);
 }
 
 TEST_F(LevelWidgetsTest, EachShowingOfTheRateWidgetMakesAFreshBar) {
