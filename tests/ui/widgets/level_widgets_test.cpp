@@ -31,6 +31,7 @@
 #include "platform/base/statics.h"
 #include "platform/console/console.h"
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
@@ -296,16 +297,25 @@ TEST_F(LevelWidgetsTest, TheSpeedMeterShowsTheStepTakesItsColourAndDrainsToTheRe
         const char* label;
         float fill;
         int colour;
-    } steps[] = {{0.4f, "1", 0.4f, 0}, {1.f, "2", 1.f, 1}, {1.3f, "2", 0.3f, 1}, {2.25f, "3", 0.3f, 2}};
+        bool pops;
+    } steps[] = {{0.4f, "1", 0.4f, 0, false},
+                 {1.f, "2", 1.f, 1, true},
+                 {1.3f, "2", 0.3f, 1, false},
+                 {2.25f, "3", 0.3f, 2, true},
+                 {1.5f, "2", 0.5f, 1, false}};
+    hearth::Object& info = boost._xDisplayInfo->Owner();
     for (const Step& s : steps) {
+        hearth::tween::Kill(&info);
         boost.SetProgressValue(s.value);
+        EXPECT_EQ(hearth::tween::IsTweening(&info), s.pops) << "a step up pops the meter: " << s.value;
         EXPECT_EQ(boost._xValue->text, s.label) << s.value;
         EXPECT_NEAR(boost.ProgressFillAmount(), s.fill, 0.07f) << s.value;
         EXPECT_EQ(boost._xTitle->color, colours[s.colour]) << s.value;
         EXPECT_EQ(boost._progressFill->color, colours[s.colour]) << s.value;
         Ticks(1);
     }
-    Ticks(1);
+    boost.SetProgressValue(2.25f);
+    Seconds(0.2f);
     EXPECT_NEAR(boost.ProgressFillAmount(), 0.25f, 1e-5f) << "drained to the rest";
     EXPECT_FALSE(boost.IsInResetProcess());
 
