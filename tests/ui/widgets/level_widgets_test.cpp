@@ -172,13 +172,21 @@ TEST_F(LevelWidgetsTest, ATapOnTheBubbleStartsTheLevelOnceAsTheStartButtonDoes) 
     WidgetOrder& bubble = Widget<WidgetOrder>();
     ScreenStartGame& start = Widget<ScreenStartGame>();
     ASSERT_GE(bubble.StartLevelButton()->onClick.ListenerCount(), 1u) << "the roll button listens";
+    // A second start button enabled at the same time also listens, but one tap starts one of them only.
+    int slices = 0;
+    start.sliceButton->OnClickAction = [&] { ++slices; };
+    start.sliceButton->Owner().SetActive(true);
+    ASSERT_GE(bubble.StartLevelButton()->onClick.ListenerCount(), 2u);
     bubble.StartLevelButton()->OnPointerClick({});
     EXPECT_EQ(bubble.StartLevelButton()->onClick.ListenerCount(), 0u) << "one start clears every listener";
     EXPECT_FALSE(start.rollButton->IsClickable());
+    EXPECT_TRUE(start.sliceButton->IsClickable());
+    start.sliceButton->Owner().SetActive(false);
     bubble.StartLevelButton()->OnPointerClick({});
     start.rollButton->OnPointerClick({});
     Seconds(1.5f);
     EXPECT_EQ(Count(published, "level started"), 1);
+    EXPECT_EQ(slices, 0);
     EXPECT_NE(UIScreens::Instance().CurrentScreen(), TypeScreen::START_GAME);
     EXPECT_FALSE(bubble.IsShowing());
 }
