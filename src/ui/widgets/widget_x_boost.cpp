@@ -23,6 +23,7 @@ void WidgetXBoost::Describe(hearth::Fields& f) {
 void WidgetXBoost::Awake() {
     _xAllColors.clear();
     for (int i = 0; i < kColourRepeats; ++i) _xAllColors.insert(_xAllColors.end(), _xColors.begin(), _xColors.end());
+    if (_xDisplayInfo) infoScale_ = _xDisplayInfo->Owner().LocalScale();
 }
 
 void WidgetXBoost::Show(bool) {
@@ -60,7 +61,13 @@ void WidgetXBoost::SetProgressValue(float value) {
         _isInResetProcess = false;
         reset_ = StartRoutine(DrainTo(fill));
     }
-    if (step > _currentX && _xDisplayInfo) _xDisplayInfo->Owner().PunchScale(hearth::Vec3(0.2f), 0.2f, 10, 1.f);
+    if (step > _currentX && _xDisplayInfo) {
+        // A punch swings about the scale it starts from: one begun mid-swing would leave the meter swollen.
+        hearth::Object& info = _xDisplayInfo->Owner();
+        punch_.Kill();
+        info.SetLocalScale(infoScale_);
+        punch_ = info.PunchScale(hearth::Vec3(0.2f), 0.2f, 10, 1.f);
+    }
     _currentX = step;
     // Always the colour of the step shown: also when several are passed in one frame, and after a showing (which
     // paints the first step's) in the middle of a run.

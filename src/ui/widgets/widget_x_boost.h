@@ -8,6 +8,7 @@
 #include "core/screens/screen_element.h"
 
 #include "platform/math/types.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -54,5 +55,7 @@ private:
     bool _isInResetProcess = false;
     float _currentX = 0.f;
     hearth::RoutineHandle reset_;
+    hearth::TweenHandle punch_;
+    hearth::Vec3 infoScale_{1.f};  ///< The step's size at rest.
     HudSlide slide_;
 };

@@ -322,8 +322,15 @@ TEST_F(LevelWidgetsTest, TheSpeedMeterShowsTheStepTakesItsColourAndDrainsToTheRe
         EXPECT_EQ(boost._progressFill->color, colours[s.colour]) << s.value;
         Ticks(1);
     }
+    // Two steps up in quick succession: the meter pops twice and ends at its own size.
     boost.SetProgressValue(2.25f);
-    Seconds(0.2f);
+    Ticks(4);
+    boost.SetProgressValue(3.05f);
+    Ticks(4);
+    boost.SetProgressValue(2.25f);
+    Seconds(0.4f);
+    EXPECT_NEAR(info.LocalScale().x, 1.f, 1e-4f);
+    EXPECT_NEAR(info.LocalScale().y, 1.f, 1e-4f);
     EXPECT_NEAR(boost.ProgressFillAmount(), 0.25f, 1e-5f) << "drained to the rest";
     EXPECT_FALSE(boost.IsInResetProcess());
 
