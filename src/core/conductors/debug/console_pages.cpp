@@ -4,10 +4,15 @@
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
+#include "core/level/person_emotion.h"
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "ui/screens/order_result/screen_order_completion.h"
+#include "ui/tutorials/tutorial_overlays.h"
+#include "ui/tutorials/widget_tutorial.h"
+#include "ui/widgets/customer_rating.h"
 
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
@@ -24,6 +29,7 @@ HEARTH_CONSOLE_COMMAND(DataBaseCommand);
 HEARTH_CONSOLE_COMMAND(OrderResultSettings);
 HEARTH_CONSOLE_COMMAND(VersionCommand);
 HEARTH_CONSOLE_COMMAND(VibrationSettings);
+HEARTH_CONSOLE_COMMAND(TutorialsCommand);
 
 void LevelCommand::Execute(hearth::Console& console) {
     if (!levelView) {
@@ -181,4 +187,114 @@ void OrderResultSettings::Execute(hearth::Console& console) {
     }
     keepOpen = true;
     console.Push(settingsView);
+}
+
+namespace {
+WidgetTutorial* Tip() { return UIScreens::Instance().GetElement<WidgetTutorial>(); }
+
+void ShowTip(WidgetTutorial& (*show)(WidgetTutorial&)) {
+    if (WidgetTutorial* tip = Tip()) show(*tip);
+}
+
+template <class Overlay>
+void AddOverlay(hearth::ConsoleCategory& category, const char* name) {
+    category.Button(fmt::format("Show {}", name), [] {
+        if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Show(false);
+    });
+    category.Button(fmt::format("Hide {}", name), [] {
+        if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Hide(false);
+    });
+}
+
+void Burst(PersonEmotionType mood) {
+    WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>();
+    if (!rating) return;
+    rating->Show(false);
+    rating->ShowEmoji(static_cast<int>(mood));
+}
+}  // namespace
+
+void TutorialsCommand::Execute(hearth::Console& console) {
+    if (!tutorialsView) {
+        tutorialsView = std::make_shared<hearth::ConsoleView>("Tutorials");
+        // The tips as their stations show them.
+        tutorialsView->Category("Tips")
+            .Button("Hold to roll",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_hold_to_roll").SetIsEverlasting(true);
+                        });
+                    })
+            .Button("Hold to slice",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_hold_to_slice").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Knife along the fish",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorail_move_the_knife_fish").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Knife along the line",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorail_move_the_knife").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Pick a food",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("select_food").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Pick a decorator",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_select_decorator").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button(
+                "Move the decorator",
+                [] {
+                    ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                        return t.ShowTutor("tutorial_move_the_decorator").SetTextFontSize(40).SetWindowPosition(0, 500);
+                    });
+                })
+            .Button("Pick a topping",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_select_topping").SetWindowPosition(0, -300);
+                        });
+                    })
+            .Button(
+                "Hold to sprinkle",
+                [] { ShowTip([](WidgetTutorial& t) -> WidgetTutorial& { return t.ShowTutor("Hold to Sprinkle"); }); })
+            .Button("Stop the tip", [] {
+                if (WidgetTutorial* tip = Tip()) tip->StopTutoral(false);
+            });
+        hearth::ConsoleCategory& overlays = tutorialsView->Category("Gestures");
+        AddOverlay<WidgetTutorialFishCutting>(overlays, "fish cutting");
+        AddOverlay<WidgetTutorialNoodles>(overlays, "noodles");
+        AddOverlay<WidgetTutorialRubbing>(overlays, "grating");
+        AddOverlay<WidgetTutorialSoup>(overlays, "soup");
+        AddOverlay<WidgetTutorialWokOpen>(overlays, "noodle box");
+        AddOverlay<WidgetTutorialMoneyCollect>(overlays, "money collect");
+        tutorialsView->Category("Rating")
+            .Button("Happy burst", [] { Burst(PersonEmotionType::Happy); })
+            .Button("Plain burst", [] { Burst(PersonEmotionType::Default); })
+            .Button("Sad burst", [] { Burst(PersonEmotionType::Sad); })
+            .Button("Confetti",
+                    [] {
+                        if (WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>())
+                            rating->PlayParticles();
+                    })
+            .Button("Hide the rating", [] {
+                if (WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>())
+                    rating->Hide(false);
+            });
+    }
+    keepOpen = true;
+    console.Push(tutorialsView);
 }
