@@ -197,11 +197,11 @@ void ShowTip(WidgetTutorial& (*show)(WidgetTutorial&)) {
 }
 
 template <class Overlay>
-void AddOverlay(hearth::ConsoleCategory& category, const char* name) {
-    category.Button(fmt::format("Show {}", name), [] {
+void AddOverlay(hearth::ConsoleCategory& category) {
+    category.Button("Show", [] {
         if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Show(false);
     });
-    category.Button(fmt::format("Hide {}", name), [] {
+    category.Button("Hide", [] {
         if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Hide(false);
     });
 }
@@ -217,8 +217,8 @@ void Burst(PersonEmotionType mood) {
 void TutorialsCommand::Execute(hearth::Console& console) {
     if (!tutorialsView) {
         tutorialsView = std::make_shared<hearth::ConsoleView>("Tutorials");
-        // The tips as their stations show them.
-        tutorialsView->Category("Tips")
+        // The tips as their stations show them, a few to a row.
+        tutorialsView->Category("Rolling and cutting tips")
             .Button("Hold to roll",
                     [] {
                         ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
@@ -231,60 +231,61 @@ void TutorialsCommand::Execute(hearth::Console& console) {
                             return t.ShowTutor("tutorial_hold_to_slice").SetWindowPosition(0, 500);
                         });
                     })
-            .Button("Knife along the fish",
+            .Button("Stop", [] {
+                if (WidgetTutorial* tip = Tip()) tip->StopTutoral(false);
+            });
+        tutorialsView->Category("Knife and grater tips")
+            .Button("Knife, fish",
                     [] {
                         ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
                             return t.ShowTutor("tutorail_move_the_knife_fish").SetWindowPosition(0, 500);
                         });
                     })
-            .Button("Knife along the line",
+            .Button("Knife, line",
                     [] {
                         ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
                             return t.ShowTutor("tutorail_move_the_knife").SetWindowPosition(0, 500);
                         });
                     })
-            .Button("Pick a food",
-                    [] {
-                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
-                            return t.ShowTutor("select_food").SetWindowPosition(0, 500);
-                        });
-                    })
-            .Button("Pick a decorator",
+            .Button("Food", [] {
+                ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                    return t.ShowTutor("select_food").SetWindowPosition(0, 500);
+                });
+            });
+        tutorialsView->Category("Topping tips")
+            .Button("Decorator",
                     [] {
                         ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
                             return t.ShowTutor("tutorial_select_decorator").SetWindowPosition(0, 500);
                         });
                     })
             .Button(
-                "Move the decorator",
+                "Move it",
                 [] {
                     ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
                         return t.ShowTutor("tutorial_move_the_decorator").SetTextFontSize(40).SetWindowPosition(0, 500);
                     });
                 })
-            .Button("Pick a topping",
+            .Button("Spice",
                     [] {
                         ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
                             return t.ShowTutor("tutorial_select_topping").SetWindowPosition(0, -300);
                         });
                     })
-            .Button(
-                "Hold to sprinkle",
-                [] { ShowTip([](WidgetTutorial& t) -> WidgetTutorial& { return t.ShowTutor("Hold to Sprinkle"); }); })
-            .Button("Stop the tip", [] {
-                if (WidgetTutorial* tip = Tip()) tip->StopTutoral(false);
+            .Button("Sprinkle", [] {
+                ShowTip([](WidgetTutorial& t) -> WidgetTutorial& { return t.ShowTutor("Hold to Sprinkle"); });
             });
-        hearth::ConsoleCategory& overlays = tutorialsView->Category("Gestures");
-        AddOverlay<WidgetTutorialFishCutting>(overlays, "fish cutting");
-        AddOverlay<WidgetTutorialNoodles>(overlays, "noodles");
-        AddOverlay<WidgetTutorialRubbing>(overlays, "grating");
-        AddOverlay<WidgetTutorialSoup>(overlays, "soup");
-        AddOverlay<WidgetTutorialWokOpen>(overlays, "noodle box");
-        AddOverlay<WidgetTutorialMoneyCollect>(overlays, "money collect");
-        tutorialsView->Category("Rating")
-            .Button("Happy burst", [] { Burst(PersonEmotionType::Happy); })
-            .Button("Plain burst", [] { Burst(PersonEmotionType::Default); })
-            .Button("Sad burst", [] { Burst(PersonEmotionType::Sad); })
+        AddOverlay<WidgetTutorialFishCutting>(tutorialsView->Category("Fish cutting"));
+        AddOverlay<WidgetTutorialNoodles>(tutorialsView->Category("Noodles"));
+        AddOverlay<WidgetTutorialRubbing>(tutorialsView->Category("Grating"));
+        AddOverlay<WidgetTutorialSoup>(tutorialsView->Category("Soup"));
+        AddOverlay<WidgetTutorialWokOpen>(tutorialsView->Category("Noodle box"));
+        AddOverlay<WidgetTutorialMoneyCollect>(tutorialsView->Category("Money collect"));
+        tutorialsView->Category("Rating bursts")
+            .Button("Happy", [] { Burst(PersonEmotionType::Happy); })
+            .Button("Plain", [] { Burst(PersonEmotionType::Default); })
+            .Button("Sad", [] { Burst(PersonEmotionType::Sad); });
+        tutorialsView->Category("Rating effects")
             .Button("Confetti",
                     [] {
                         if (WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>())
