@@ -80,7 +80,8 @@ void ScreensCommand::Execute(hearth::Console& console) {
             .Button("Roll", stage(static_cast<ScreenRollGameplay*>(nullptr)))
             .Button("Sashimi", stage(static_cast<ScreenSashimiGameplay*>(nullptr)))
             .Button("Nigiri", stage(static_cast<ScreenNigiriGameplay*>(nullptr)))
-            .Button("Noodles", stage(static_cast<ScreenNoodlesGameplay*>(nullptr)))
+            .Button("Noodles", stage(static_cast<ScreenNoodlesGameplay*>(nullptr)));
+        screensView->Category("Stage screens")
             .Button("Fish cleaning",
                     [this] {
                         HideStageScreens();
@@ -97,33 +98,33 @@ void ScreensCommand::Execute(hearth::Console& console) {
                 HideStageScreens();
                 UIScreens::Instance().GoToScreen(TypeScreen::GAME_HUD, false);
             });
-        screensView->Category("Tips")
-            .Button("Nigiri hold tip",
+        screensView->Category("Nigiri tips")
+            .Button("Hold tip",
                     [this] {
                         HideStageScreens();
                         if (auto* tips = ShowOverHud<ScreenNigiriTutorials>()) tips->ShowHoldToPlayTutorial();
                     })
-            .Button("Nigiri hold tip done", [] {
+            .Button("Hold tip done", [] {
                 if (auto* tips = UIScreens::Instance().GetElement<ScreenNigiriTutorials>())
                     tips->HideHoldToPlayTutorial();
             });
         screensView->Category("Plate choice")
-            .Button("Next greyed",
+            .Button("Greyed",
                     [this] {
                         if (sampleBar_) HideStageScreens();
                         ShowPlate(ScreenPlateSwitch::TypeButton::Inactive);
                     })
-            .Button("Next",
+            .Button("Go",
                     [this] {
                         if (sampleBar_) HideStageScreens();
                         ShowPlate(ScreenPlateSwitch::TypeButton::Active);
                     })
-            .Button("Next for a video",
+            .Button("Video",
                     [this] {
                         if (sampleBar_) HideStageScreens();
                         ShowPlate(ScreenPlateSwitch::TypeButton::Ads);
                     })
-            .Button("Hold tip done", [] {
+            .Button("Tip done", [] {
                 if (auto* plate = UIScreens::Instance().GetElement<ScreenPlateSwitch>()) plate->StopHoldTutorial();
             });
         screensView->Category("Level end")

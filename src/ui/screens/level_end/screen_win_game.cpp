@@ -135,19 +135,22 @@ hearth::Routine ScreenWinGame::TakePhoto() {
     if (!photoFrame || !photoRawImage || !ui || !presenter) co_return;  // nothing draws in this run
     // The frame in window pixels: the snapshot is as wide as it.
     float pixelsPerUnit = ui->WindowSize().x / std::max(1.f, ui->ScreenSize().x);
+    // Its own size, not its bounds on screen: the post is still growing in and turned while the picture is taken.
     hearth::Rect frame = photoFrame->ScreenRect();
-    hearth::Rect pixels{frame.x * pixelsPerUnit, frame.y * pixelsPerUnit, frame.width * pixelsPerUnit,
-                        frame.height * pixelsPerUnit};
+    hearth::Vec2 size = photoFrame->Size();
+    hearth::Rect pixels{frame.x * pixelsPerUnit, frame.y * pixelsPerUnit, size.x * pixelsPerUnit,
+                        size.y * pixelsPerUnit};
     std::shared_ptr<hearth::Texture> picture = Eye::Instance().TakeSnapshot(pixels);
     if (!picture) co_return;
     presenter->SetTexture(kPhotoTexture, picture);
     photoRawImage->texture = kPhotoTexture;
-    // The picture is as wide as the frame; as tall as the camera makes it, so its middle band is shown at the
-    // frame's height rather than letting a portrait picture run over the post.
+    // The picture is as wide as the frame and as tall as the camera makes it: a band of it is shown at the frame's
+    // height rather than letting a portrait picture run over the post.
     float width = static_cast<float>(picture->Width()), height = static_cast<float>(picture->Height());
     float shown = std::min(height, pixels.height);
     float band = height > 0.f ? shown / height : 1.f;
-    photoRawImage->uvRect = hearth::Rect{0.f, (1.f - band) * 0.5f, 1.f, band};
+    // A band a little above the middle: the guest's face and the counter in front of it.
+    photoRawImage->uvRect = hearth::Rect{0.f, std::clamp(0.6f - band * 0.5f, 0.f, 1.f - band), 1.f, band};
     if (auto* rect = photoRawImage->Owner().Get<hearth::ui::RectTransform>()) {
         rect->SetSizeDelta(hearth::Vec2(width, shown) / pixelsPerUnit);
         rect->SetAnchoredPosition(photoFrame->AnchoredPosition() + hearth::Vec2(0.f, 150.f));
@@ -193,7 +196,20 @@ hearth::Routine ScreenWinGame::ShowPost() {
             if (const auto* emoji = Pick(awardPack.emojies)) image->sprite = *emoji;
         heart.SetLocalPosition(likeStarts_[i]);
         heart.SetActive(true);
-        if (likeButton) heart.Move(WorldCentre(*likeButton), 0.6f).Delay(0.08f * static_cast<float>(i));
+        if (likeButton) {
+            hearth::Handle<hearth::Object> flying = heart.Self();
+            hearth::Handle<hearth::ui::RectTransform> target = likeButton;
+            heart.Move(WorldCentre(*likeButton), 0.6f)
+                .Delay(0.08f * static_cast<float>(i))
+                .Ease(hearth::Easing::InQuad)
+                .OnComplete([flying, target] {
+                    if (flying) flying->SetActive(false);  // taken in by the heart, which beats once
+                    if (target) {
+                        hearth::tween::Kill(target->OwnerHandle(), true);
+                        target->Owner().PunchScale(hearth::Vec3(0.25f), 0.25f, 6, 1.f);
+                    }
+                });
+        }
         like->PlayFromStart();
     }
     hearth::Handle<hearth::ui::Label> likes = likesCountText;
