@@ -1,12 +1,13 @@
-// The stages' HUD screens as content makes them: a hide on its way never switches off a screen shown again, the
-// plate screen's next button in each of its looks, the plate hint on a player's first plate choice only, and the
-// nigiri hold tip once per player.
+// The stages' HUD screens as content makes them: a hide on its way never switches off a screen shown again (nor
+// the progress screen's), the plate screen's next button in each of its looks, the plate hint on a player's first
+// plate choice only, and the nigiri hold tip once per player.
 
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/hud/screen_nigiri_tutorials.h"
 #include "ui/screens/hud/screen_plate_switch.h"
 #include "ui/screens/hud/screen_pour.h"
 #include "ui/screens/hud/stage_hud.h"
+#include "ui/screens/progress/screen_progress.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
@@ -66,6 +67,7 @@ TEST_F(StageScreensTest, ShowingAgainCancelsAHideOnItsWay) {
         {"ui/screens/hud/fish_cleaning_hud", [](hearth::Object& o) { return o.Get<ScreenFishCleaning>(); }},
         {"ui/screens/hud/pour_hud", [](hearth::Object& o) { return o.Get<ScreenPour>(); }},
         {"ui/screens/hud/plate_choice", [](hearth::Object& o) { return o.Get<ScreenPlateSwitch>(); }},
+        {"ui/screens/progress/progress_screen", [](hearth::Object& o) { return o.Get<ScreenProgress>(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -98,6 +98,15 @@ TEST_F(LevelEndTest, TheProfitIsPaidOncePerShowingAndCountedIntoTheWallet) {
     win->OnNext();
     win->OnNext();
     EXPECT_EQ(PlayerData::Instance().money.Value(), 900) << "a new showing pays once more, and only once";
+
+    // Shown again before the paid post moved on: it stays, with nothing of the last showing still flying.
+    UIScreens::Instance().GoToScreen(TypeScreen::WIN_GAME, false);
+    Ticks(30);
+    win->Hide(false);
+    win->Show(false);
+    Ticks(120);
+    EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::WIN_GAME);
+    EXPECT_EQ(win->moneyCountText->text, "900");
 }
 
 TEST_F(LevelEndTest, ARewardLevelIsAVipGuestOnTheWinRibbon) {
