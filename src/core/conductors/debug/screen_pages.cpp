@@ -2,6 +2,7 @@
 
 #include "ui/screens/hud/screen_nigiri_tutorials.h"
 #include "ui/screens/hud/screen_plate_switch.h"
+#include "ui/screens/hud/screen_pour.h"
 #include "ui/screens/hud/stage_hud.h"
 #include "ui/widgets/phase_progress_bar.h"
 
@@ -86,13 +87,17 @@ void ScreensCommand::Execute(hearth::Console& console) {
                     [this] {
                         HideStageScreens();
                         UIScreens::Instance().GoToScreen(TypeScreen::FISH_CLEANING, false);
-                        if (auto* fish = UIScreens::Instance().GetElement<ScreenFishCleaning>())
+                        if (auto* fish = UIScreens::Instance().GetElement<ScreenFishCleaning>()) {
                             fish->SetProgressBarFillAmount(0.6f);
+                            if (fish->ProgressBarTransform()) PlaceSampleBar(&fish->ProgressBarTransform()->Owner());
+                        }
                     })
             .Button("Pour",
                     [this] {
                         HideStageScreens();
                         UIScreens::Instance().GoToScreen(TypeScreen::POUR_HUD, false);
+                        if (auto* pour = UIScreens::Instance().GetElement<ScreenPour>(); pour && pour->SalatAnchor())
+                            PlaceSampleBar(&pour->SalatAnchor()->Owner());
                     })
             .Button("Hide all", [this] {
                 HideStageScreens();

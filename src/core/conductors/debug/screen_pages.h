@@ -1,6 +1,6 @@
 #pragma once
-// The debug console's page of screens that only stations or nothing in the level cycle show: each stage HUD (with
-// a sample progress bar), the nigiri tips, the plate choice with each look of its next button, the pour HUD, and
+// The debug console's page of screens that only stations or nothing in the level cycle show: each stage HUD and the
+// pour HUD (with a sample progress bar), the nigiri tips, the plate choice with each look of its next button, and
 // the win and fail screens.
 
 #include "platform/console/console.h"
