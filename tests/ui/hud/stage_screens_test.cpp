@@ -16,6 +16,7 @@
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
+#include "platform/animation/clip_player.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
@@ -178,6 +179,9 @@ TEST_F(StageScreensTest, ThePlateHintShowsOnAPlayersFirstPlateChoiceOnly) {
     plate.Show(false);
     Ticks(30);
     EXPECT_TRUE(plate.holdtoPour->Owner().ActiveSelf());
+    EXPECT_TRUE(plate.holdtoPour->Owner().Get<hearth::ClipPlayer>()->Enabled()) << "the hint comes alive";
+    EXPECT_NEAR(plate.holdtoPour->Owner().Get<hearth::ui::CanvasGroup>()->alpha, 1.f, 1e-3f);
+    EXPECT_NEAR(plate.finger->LocalScale().x, 1.f, 1e-3f);
     EXPECT_EQ(ZQ::GameData::GetInt(ScreenPlateSwitch::kHintShownKey), 1);
     plate.Hide(false);  // the choice is left unfinished
     Ticks(30);

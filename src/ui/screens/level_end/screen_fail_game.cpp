@@ -2,6 +2,7 @@
 
 #include "ui/buttons/anchored_move.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/saves/player_data.h"
 
 #include "platform/content/scene_loader.h"
@@ -65,6 +66,7 @@ hearth::Routine ScreenFailGame::ShowScreen() {
 
     if (background) co_await hearth::ui::FadeAlpha(*background, 1.f, 0.3f);
     if (levelNumberLent) co_await levelNumberLent->Owner().Scale(1.f, 0.3f);
+    Brevano::AudioManager::PlaySfx(&Sounds::negativeEmoji);
     if (cryLiquid) {
         cryLiquid->Owner().SetActive(true);
         cryLiquid->Owner().Scale(1.f, 0.3f);

@@ -2,6 +2,7 @@
 
 #include "ui/buttons/anchored_move.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 #include "core/camera/eye.h"
 #include "core/conductors/level/runtime.h"
@@ -184,6 +185,7 @@ hearth::Routine ScreenWinGame::ShowPost() {
         post.SetLocalScale(2.f);
         post.SetLocalEulerAngles({0.f, 0.f, 0.f});
         post.RotateLocal({0.f, 0.f, 5.f}, 0.5f);
+        Brevano::AudioManager::PlaySfx(&Sounds::whooshMedium);
         co_await post.Scale(1.f, 0.5f).Ease(hearth::Easing::OutBack);
     }
 
@@ -204,6 +206,7 @@ hearth::Routine ScreenWinGame::ShowPost() {
                 .Ease(hearth::Easing::InQuad)
                 .OnComplete([flying, target] {
                     if (flying) flying->SetActive(false);  // taken in by the heart, which beats once
+                    Brevano::AudioManager::PlaySfx(&Sounds::positiveEmoji);
                     if (target) {
                         hearth::tween::Kill(target->OwnerHandle(), true);
                         target->Owner().PunchScale(hearth::Vec3(0.25f), 0.25f, 6, 1.f);
@@ -221,6 +224,7 @@ hearth::Routine ScreenWinGame::ShowPost() {
     if (profitPanel) {
         profitPanel->Owner().SetActive(true);
         profitPanel->Owner().SetLocalScale(1.f);
+        Brevano::AudioManager::PlaySfx(&Sounds::unlockDefault);
         co_await profitPanel->Owner().PunchScale(hearth::Vec3(1.f / 3.f), 0.5f, 5, 1.f);
     }
     if (nextButton)
@@ -241,6 +245,7 @@ void ScreenWinGame::OnNext() {
     player.money = player.money.Value() + awardPack.profitCount;
     if (nextButton) nextButton->interactable = false;
     int share = awardPack.profitCount / kMoneyIcons;
+    Brevano::AudioManager::PlaySfx(&Sounds::moneySpawn);
     hearth::Handle<ScreenWinGame> self(this);
     for (const hearth::Handle<hearth::ui::Image>& icon : moneyIcons) {
         if (!icon || !moneyIconProfit) continue;
@@ -261,6 +266,7 @@ void ScreenWinGame::OnNext() {
                     .Ease(hearth::Easing::InOutSine)
                     .OnComplete([self, coinHandle, share] {
                         if (coinHandle) coinHandle->SetActive(false);
+                        Brevano::AudioManager::PlaySfx(&Sounds::updateCash);
                         if (self) self->AddToMoneyLabel(share);
                     });
             });
