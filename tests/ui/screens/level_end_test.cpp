@@ -14,6 +14,7 @@
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/content/text_table.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
@@ -107,6 +108,20 @@ TEST_F(LevelEndTest, TheProfitIsPaidOncePerShowingAndCountedIntoTheWallet) {
     Ticks(120);
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::WIN_GAME);
     EXPECT_EQ(win->moneyCountText->text, "900");
+}
+
+TEST_F(LevelEndTest, EveryNicknameAndCommentOfThePostHasItsTextInBothLanguages) {
+    std::vector<std::string> keys = win->nicknames;
+    for (const ScreenWinGame::AwardPack& pack : win->awardPacks) {
+        EXPECT_FALSE(pack.commentsPack.empty());
+        EXPECT_FALSE(pack.emojies.empty());
+        keys.insert(keys.end(), pack.commentsPack.begin(), pack.commentsPack.end());
+    }
+    for (const char* language : {"texts/en", "texts/zh-Hans"}) {
+        std::shared_ptr<hearth::TextTable> table = content.Load<hearth::TextTable>(language);
+        ASSERT_TRUE(table);
+        for (const std::string& key : keys) EXPECT_TRUE(table->texts.contains(key)) << language << " lacks " << key;
+    }
 }
 
 TEST_F(LevelEndTest, ARewardLevelIsAVipGuestOnTheWinRibbon) {

@@ -17,7 +17,7 @@ HEARTH_COMPONENT(ScreenFailGame);
 
 namespace {
 constexpr const char* kMainScene = "scenes/Main";
-constexpr const char* kLevelKey = "win_level";
+constexpr const char* LEVEL_TEXT_KEY = "win_level";
 }  // namespace
 
 void ScreenFailGame::Describe(hearth::Fields& f) {
@@ -50,7 +50,7 @@ void ScreenFailGame::Show(bool) {
     Owner().SetActive(true);
     if (levelNumberText) {
         levelNumberText->SetContext({fmt::format("{}", PlayerData::Instance().level.Value())});
-        levelNumberText->SetKey(kLevelKey);
+        levelNumberText->SetKey(LEVEL_TEXT_KEY);
     }
     StartRoutine(ShowScreen());
 }

@@ -23,9 +23,9 @@
 HEARTH_COMPONENT(ScreenWinGame);
 
 namespace {
-constexpr const char* kCompletedKey = "win_completed";
-constexpr const char* kVipGuestKey = "win_vip_guest";
-constexpr const char* kLevelKey = "win_level";
+constexpr const char* COMPLETED_TEXT_KEY = "win_completed";
+constexpr const char* VIP_GUEST_TEXT_KEY = "win_vip_guest";
+constexpr const char* LEVEL_TEXT_KEY = "win_level";
 constexpr float kButtonShownY = 171.f;
 constexpr float kButtonHiddenY = -400.f;
 
@@ -109,7 +109,7 @@ void ScreenWinGame::Show(bool) {
     Owner().SetActive(true);
     StartRoutine(TakePhoto());
     if (titleText) {
-        titleText->SetKey(kCompletedKey);
+        titleText->SetKey(COMPLETED_TEXT_KEY);
         if (hearth::ui::Label* label = titleText->Label()) label->color = _completedColor;
     }
     if (nextButton && _spriteButtonNext)
@@ -118,10 +118,10 @@ void ScreenWinGame::Show(bool) {
         std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
         if (level && level->RewardLevel()) {
             levelText->SetContext({});
-            levelText->SetKey(kVipGuestKey);
+            levelText->SetKey(VIP_GUEST_TEXT_KEY);
         } else {
             levelText->SetContext({fmt::format("{}", player.usualLevel.Value())});
-            levelText->SetKey(kLevelKey);
+            levelText->SetKey(LEVEL_TEXT_KEY);
         }
     }
     StartRoutine(ShowPost());
