@@ -11,6 +11,8 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/graphics/scene_light.h"
+#include "platform/sdk/analytics_log.h"
+#include "platform/sdk/local_quibkit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -74,6 +76,15 @@ int main(int argc, char** argv) {
     }
     World& world = engine->GetWorld();
     texts::SetLanguage(language);
+    // The publisher's offline SDK, as the game has it, so that labels set by key read as they do in play.
+    sdk::AnalyticsLog analytics({});
+    sdk::LocalQuibKitOptions publisher;
+    publisher.remoteConfigFile = engine->GetContent().FilePath("files/remote_config.json");
+    publisher.forcedLanguage = language;
+    QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, analytics));
+    struct Uninstall {
+        ~Uninstall() { QuibKit::Install(nullptr); }
+    } uninstall;
     Handle<Object> root = engine->GetContent().Instantiate(templatePath);
     if (!root) {
         std::fprintf(stderr, "preview: cannot make '%s' (see the errors above)\n", templatePath.c_str());

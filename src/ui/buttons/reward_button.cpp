@@ -1,6 +1,7 @@
 #include "ui/buttons/reward_button.h"
 
 #include "ui/buttons/anchored_move.h"
+#include "ui/widgets/order_bubble_link.h"
 
 #include "core/audio/vibration_initiator.h"
 
@@ -36,12 +37,21 @@ void RewardButton::ResetState() {
     Active();
 }
 
+void RewardButton::OnEnable() {
+    CustomButton::OnEnable();
+    order_bubble::Listen(*this, [this] { Play(); });
+}
+
+void RewardButton::OnDisable() { order_bubble::StopListening(*this); }
+
 void RewardButton::OnClick() { Take(); }
 
-void RewardButton::Play() { Take(); }
+void RewardButton::Play() {
+    if (Take()) order_bubble::ClearListeners();
+}
 
-void RewardButton::Take() {
-    if (!isClickable) return;
+bool RewardButton::Take() {
+    if (!isClickable) return false;
     isClickable = false;
     StopLoops();
     hearth::tween::Kill(OwnerHandle());
@@ -49,6 +59,7 @@ void RewardButton::Take() {
     Owner().Scale(1.2f, 0.1f);
     Owner().Scale(0.f, 0.3f).Delay(0.1f);
     InvokeOnClickAction();
+    return true;
 }
 
 void RewardButton::StopLoops() {

@@ -11,16 +11,19 @@ class RewardButton : public CustomButton {
 public:
     void Describe(hearth::Fields& fields) override;
     void OnClick() override;
+    /// Listens to the order bubble's start target while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     /// Shown, with its pulse and shine running.
     void Active() override;
     void ResetState() override;
-    /// A tap without the pointer (the order bubble's way to take the offer).
+    /// A tap without the pointer (the order bubble's way to take the offer); it stops every listener of the bubble.
     void Play();
 
     hearth::Handle<hearth::ui::RectTransform> blink;  ///< The shine strip.
 
 private:
-    void Take();
+    bool Take();
     void StopLoops();
     hearth::Routine Shine();
 

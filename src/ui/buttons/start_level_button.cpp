@@ -1,6 +1,7 @@
 #include "ui/buttons/start_level_button.h"
 
 #include "ui/buttons/anchored_move.h"
+#include "ui/widgets/order_bubble_link.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
@@ -22,11 +23,16 @@ void StartLevelButton::OnEnable() {
     hearth::tween::Kill(OwnerHandle());
     CustomButton::OnEnable();
     ResetLook();
+    order_bubble::Listen(*this, [this] { Play(); });
 }
+
+void StartLevelButton::OnDisable() { order_bubble::StopListening(*this); }
 
 void StartLevelButton::OnClick() { Begin(true); }
 
-void StartLevelButton::Play() { Begin(false); }
+void StartLevelButton::Play() {
+    if (Begin(false)) order_bubble::ClearListeners();
+}
 
 bool StartLevelButton::Begin(bool withSound) {
     if (!isClickable) return false;

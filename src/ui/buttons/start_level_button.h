@@ -18,11 +18,14 @@
 class StartLevelButton : public CustomButton {
 public:
     void Describe(hearth::Fields& fields) override;
+    /// Rests again and listens to the order bubble's start target.
     void OnEnable() override;
+    void OnDisable() override;
     /// A tap: the start with its sound. It takes the place of the base's click: no input lock, and the action waits
     /// for the animation's end.
     void OnClick() override;
-    /// The start without its sound (the order bubble's way to start).
+    /// The start without its sound (the order bubble's way to start); it stops every listener of the bubble, so
+    /// no other button starts from the same tap.
     void Play();
 
     std::vector<std::shared_ptr<hearth::ui::Sprite>> buttonAnimation;  ///< Its frames; the first is its resting look.

@@ -48,11 +48,11 @@ void Append(CustomButton& button, std::function<void()> handler) {
 void ScreenStartGame::Describe(hearth::Fields& f) {
     f("toolButton", toolButton);
     f("settingsButton", settingsButton);
-    f("settingWin", settingWin);
     f("soundButton", soundButton);
     f("vibrationButton", vibrationButton);
     f("privacyButton", privacyButton);
     f("VivoEmailButton", VivoEmailButton);
+    f("settingWin", settingWin);
     f("upgradeRoomButton", upgradeRoomButton);
     f("roomUpgradeNotification", roomUpgradeNotification);
     f("inventoryButton", inventoryButton);

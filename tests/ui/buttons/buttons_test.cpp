@@ -1,5 +1,6 @@
-// The button kinds: when each start-level button runs its action and how it rests again, the sliced button's
-// halves, the take button's action at the tap, the collect button's count and pulse, the shop tab's two looks.
+// The button kinds: when each start-level button runs its action, which sound its start makes and how it rests
+// again, the sliced button's halves, the take button's action at the tap, the collect button's count and pulse, the
+// shop tab's two looks.
 
 #include "ui/buttons/collect_button.h"
 #include "ui/buttons/reward_button.h"
@@ -7,17 +8,27 @@
 #include "ui/buttons/start_level_button.h"
 #include "ui/buttons/tab_button.h"
 
+#include "support/temp_dir.h"
+
+#include "core/audio/audio_manager.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/base/statics.h"
+#include "platform/content/content.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/sound/sound_asset.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -102,6 +113,87 @@ TEST_F(ButtonsTest, StartButtonsRunTheirActionAtTheEndOfTheirAnimationAndRestAga
     EXPECT_EQ(Rect(squeeze).AnchoredPosition().x, 205.f) << "it rests right of its place";
     squeeze.OnPointerClick({});
     EXPECT_NEAR(TicksToAction(), 5 + 16, 2);
+}
+
+/// The start buttons with a sound table of their own, to hear which start sound a start plays.
+class StartSoundsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        std::ofstream(root_ / "tick.json")
+            << R"({"type": "Sound", "recipe": {"layers": [{"wave": "sine", "envelope": {"decay": 0.05}}]}})";
+        content_ = std::make_unique<hearth::Content>(root_.Path().string());
+        hearth::sound::SetOutput(&output_);
+        table = std::make_shared<Sounds>();
+        for (Sounds::Slot Sounds::* slot : {&Sounds::startRoll, &Sounds::startNigiri, &Sounds::startNoodles,
+                                            &Sounds::startSlice, &Sounds::clickDown, &Sounds::clickUp}) {
+            auto effect = std::make_shared<SoundEffect>();
+            effect->clips = {content_->Load<hearth::SoundAsset>("tick")};
+            effect->maxConcurrentSounds = 0;
+            (*table).*slot = effect;
+        }
+        world.Create("Audio")->Add<Brevano::AudioManager>().sfx = table;
+        world.Tick();
+    }
+    void TearDown() override {
+        hearth::sound::SetOutput(nullptr);
+        content_.reset();
+    }
+    /// The slots that started since the last call.
+    std::set<std::string> Played() {
+        std::set<std::string> played;
+        auto check = [&](const char* name, const Sounds::Slot& effect) {
+            if (effect->lastIndex >= 0) played.insert(name);
+            effect->lastIndex = -1;
+        };
+        check("startRoll", table->startRoll);
+        check("startNigiri", table->startNigiri);
+        check("startNoodles", table->startNoodles);
+        check("startSlice", table->startSlice);
+        check("clickDown", table->clickDown);
+        check("clickUp", table->clickUp);
+        return played;
+    }
+    template <class T>
+    T& Make(const char* name) {
+        hearth::Handle<hearth::Object> object = world.Create(name);
+        object->Add<hearth::ui::RectTransform>();
+        object->Add<hearth::ui::Image>();
+        return object->Add<T>();
+    }
+    using Names = std::set<std::string>;
+
+    hearth::AudioOutput output_{hearth::OutputOptions{.silent = true}};
+    hearth::World world;
+    std::shared_ptr<Sounds> table;
+    hearth::test::TempDir root_;
+    std::unique_ptr<hearth::Content> content_;
+};
+
+TEST_F(StartSoundsTest, ATapSoundsTheButtonsOwnStartAndTheOrderBubblesStartIsSilent) {
+    struct Case {
+        StartLevelButton& button;
+        const char* sound;
+    } cases[] = {{Make<RollButton>("Roll"), "startRoll"},
+                 {Make<SqueezeButton>("Squeeze"), "startNigiri"},
+                 {Make<WokButton>("Wok"), "startNoodles"},
+                 {Make<SliceButton>("Slice"), "startSlice"}};
+    world.Tick();
+    for (const Case& c : cases) {
+        const std::string name = c.button.Owner().Name();
+        Played();
+        c.button.OnPointerClick({});
+        EXPECT_EQ(Played(), Names{c.sound}) << name;
+        c.button.OnPointerClick({});
+        EXPECT_EQ(Played(), Names{}) << name << ": a second tap is no second start";
+
+        c.button.Owner().SetActive(false);
+        c.button.Owner().SetActive(true);
+        ASSERT_TRUE(c.button.IsClickable()) << name;
+        c.button.Play();
+        EXPECT_FALSE(c.button.IsClickable()) << name << ": the bubble's start is a start";
+        EXPECT_EQ(Played(), Names{}) << name << ": without a sound";
+    }
 }
 
 TEST_F(ButtonsTest, TheSliceButtonCutsInTwoAndIsWholeAgainWhenEnabled) {

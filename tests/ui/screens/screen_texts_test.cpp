@@ -27,6 +27,14 @@
 
 namespace {
 
+/// Texts by key from the running language's table, so that labels set by key through the publisher are checked too.
+struct TableQuibKit : hearth::testing::QuietQuibKit {
+    bool hasLocalizedMessage(std::string_view key) const override { return hearth::texts::Has(key); }
+    std::string getLocalizedString(std::string_view key) const override {
+        return hearth::texts::Has(key) ? hearth::texts::Get(key) : std::string();
+    }
+};
+
 /// Switches on every part of the object and below, so that every word that may show is laid out.
 void ShowAll(hearth::Object& object) {
     object.SetActive(true);
@@ -59,7 +67,7 @@ TEST(ScreenTexts, EveryWordFitsItsBoxInBothLanguagesAndWindowShapes) {
         for (hearth::Vec2 window : {hearth::Vec2(540.f, 960.f), hearth::Vec2(1080.f, 2400.f)}) {
             hearth::statics::ResetAll();
             Xr::Install(std::make_unique<hearth::testing::ScriptedChannel>());
-            QuibKit::Install(std::make_unique<hearth::testing::QuietQuibKit>());
+            QuibKit::Install(std::make_unique<TableQuibKit>());
             {
                 hearth::World world;
                 hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);

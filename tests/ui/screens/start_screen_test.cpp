@@ -1,13 +1,18 @@
 // The start screen on the game's own scene: the one start button of the level's order and what a tap on it leads
-// to, the reward level's video gate, the room button by level with its one focus, and the settings row's set-up.
+// to, the reward level's video gate, the room button by level with its one focus, the promotion box's timing, and the
+// settings row's set-up.
 
 #include "ui/ads/ads_mediator.h"
 #include "ui/buttons/start_level_button.h"
+#include "ui/screens/dialogs/system_dialogs.h"
 #include "ui/screens/screen_start_game.h"
+#include "ui/widgets/widget_order.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
 #include "support/scripted_channel.h"
+
+#include "services/ads/ad.h"
 
 #include "core/conductors/boot/game_ctrl.h"
 #include "core/conductors/boot/game_test.h"
@@ -188,6 +193,22 @@ TEST_F(StartScreenTest, ARewardLevelWaitsForItsVideoAndIsRememberedOnceWatched) 
     EXPECT_FALSE(screen->vipPlashke->ActiveSelf());
 }
 
+TEST_F(StartScreenTest, OnARewardLevelATapOnTheOrderBubbleTakesTheVideoOffer) {
+    channel->ready.insert("mission_vozu");
+    Open(2, Order::ROLL, true);
+    Ticks(30);
+    WidgetOrder* bubble = UIScreens::Instance().GetElement<WidgetOrder>();
+    ASSERT_TRUE(bubble && bubble->IsShowing());
+    bubble->StartLevelButton()->OnPointerClick({});
+    EXPECT_EQ(channel->playing.size(), 1u) << "the video opens as from the take button";
+    EXPECT_EQ(bubble->StartLevelButton()->onClick.ListenerCount(), 0u);
+    bubble->StartLevelButton()->OnPointerClick({});
+    EXPECT_EQ(channel->playing.size(), 1u);
+    channel->Finish(true);
+    Ticks(1);
+    EXPECT_TRUE(Started());
+}
+
 TEST_F(StartScreenTest, DecliningTheRewardVideoSkipsTheLevelUnsaved) {
     Open(2, Order::ROLL, true);  // no video: the decline is offered at once
     ASSERT_TRUE(screen->rewardButton->noThanks);
@@ -229,6 +250,38 @@ TEST_F(StartScreenTest, TheRoomButtonComesAtLevelFiveWithItsFocusOnce) {
     EXPECT_FALSE(screen->_toturialBackground->Owner().ActiveSelf());
 }
 
+TEST_F(StartScreenTest, ThePromotionBoxComesHalfASecondAfterTheScreenButNeverOverTheFocusOrTheLevel) {
+    Open(1, Order::ROLL);
+    std::vector<std::string> calls = channel->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "OpenAd banner"), 1) << "the banner opens at set-up";
+    auto boxes = [&] {
+        std::vector<std::string> made = channel->Take();
+        return std::count_if(made.begin(), made.end(),
+                             [](const std::string& call) { return call.starts_with("OpenAdYs mini_video"); });
+    };
+    screen->Hide(true);
+    boxes();
+    screen->Show(true);
+    Ticks(25);
+    EXPECT_EQ(boxes(), 0) << "not yet";
+    Ticks(10);
+    EXPECT_EQ(boxes(), 1);
+
+    screen->Hide(true);
+    screen->Show(true);
+    Ticks(10);
+    screen->Hide(true);  // gone before its half second
+    Ticks(40);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_FALSE(ZQ::AD::isShowing);
+
+    PlayerData::Instance().level = 5;
+    screen->Show(true);
+    ASSERT_TRUE(screen->_toturialBackground->Owner().ActiveSelf());
+    Ticks(40);
+    EXPECT_EQ(boxes(), 0) << "the room button's focus has the screen to itself";
+}
+
 TEST_F(StartScreenTest, InTestModeTheToolsShowAndABlankSupportTextGetsTheBuiltInOne) {
     ZQ::GameTest::isEnabled = true;
     ZQ::GameCtrl::supportEmail = "help@example.test";
@@ -237,6 +290,10 @@ TEST_F(StartScreenTest, InTestModeTheToolsShowAndABlankSupportTextGetsTheBuiltIn
     EXPECT_TRUE(screen->showVivoEmail);
     EXPECT_TRUE(screen->VivoEmailButton->Owner().ActiveSelf());
     EXPECT_EQ(ZQ::GameCtrl::inst().gameConfigs().email, "反馈邮箱：help@example.test");
+    screen->OnSettings();
+    Ticks(1);
+    ASSERT_TRUE(screen->settingWin->txtEmail);
+    EXPECT_EQ(screen->settingWin->txtEmail->text, "反馈邮箱：help@example.test") << "the settings dialog shows it";
     EXPECT_FALSE(screen->soundButton->Owner().ActiveSelf());
     for (const auto& mark : {screen->privacyButton, screen->VivoEmailButton})
         EXPECT_TRUE(Unseen(mark->Owner())) << mark->Owner().Name() << " is there, but unseen";

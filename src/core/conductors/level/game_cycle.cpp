@@ -115,7 +115,13 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
 
     level->Prepare();
 
-    nextOrderTable = MakeOrderTable(environment, scenery);
+    // A level whose stages take no room ends where it began: its table and wall serve the next level too, or two
+    // of each would stand in one spot.
+    EnvironmentObject* here = environment.FindPart({0, 0, environment.CurrentPosition()});
+    if (OrderTable* table = activeOrderTable.Get(); table && here && &here->Owner() == &table->Owner())
+        nextOrderTable = activeOrderTable;
+    else
+        nextOrderTable = MakeOrderTable(environment, scenery);
     // The next table gets a copy of the queue, filled afresh for the saved level (and a copy left from laying out
     // a level that was never played goes).
     if (PersonsQueue* stale = nextPersonsQueue.Get(); stale && stale != activePersonsQueue.Get())
@@ -132,7 +138,7 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
             if (copy->Position() == queue->Owner().Position()) copy->SetActive(false);
         }
     }
-    MakeOrderWall(environment, scenery);
+    if (!environment.FindPart({-1, 0, environment.CurrentPosition()})) MakeOrderWall(environment, scenery);
 }
 
 void GameCycle::StartCycle() {

@@ -91,6 +91,21 @@ TEST_F(SceneryTest, ALevelLaysOutItsTablesAroundItsStagesAndTheNextLevelKeepsOnl
     EXPECT_EQ(camera->Position().z, 194.f);
 }
 
+TEST_F(SceneryTest, ALevelThatTakesNoRoomHasOneTableAndOneWallForBothLevels) {
+    SetLocations({{MakeLevel({}), MakeLevel({})}});
+    Runtime::Instance().LoadLevel();
+    Tick();
+    EXPECT_EQ(PartsAt(0), (Strings{"Order table", "Wall"}));
+    GameCycle& cycle = GameCycle::Instance();
+    EXPECT_EQ(cycle.NextOrderTable(), cycle.ActiveOrderTable());
+
+    cycle.SkipLevel();
+    Tick();
+    EXPECT_EQ(PartsAt(0), (Strings{"Order table", "Wall"}));
+    ASSERT_NE(cycle.ActiveOrderTable(), nullptr);
+    EXPECT_EQ(cycle.NextOrderTable(), cycle.ActiveOrderTable());
+}
+
 TEST_F(SceneryTest, FarOutTheGridComesBackToRowZeroUnseen) {
     std::shared_ptr<LevelData> level = MakeLevel({"a", "b", "c", "d", "e", "f", "g"});
     SetLocations({{level}});
