@@ -74,8 +74,10 @@ void ScreenWinGame::OnEnable() {
     if (wired_) return;
     wired_ = true;
     if (nextButton) nextButton->onClick.Subscribe(this, &ScreenWinGame::OnNext);
-    for (const hearth::Handle<hearth::ParticleEffect>& like : likeParticles)
-        likeStarts_.push_back(like ? like->Owner().LocalPosition() : hearth::Vec3(0.f));
+    for (const hearth::Handle<hearth::ParticleEffect>& like : likeParticles) {
+        hearth::ui::RectTransform* rect = like ? like->Owner().Get<hearth::ui::RectTransform>() : nullptr;
+        likeStarts_.push_back(rect ? rect->AnchoredPosition() : hearth::Vec2(0.f));
+    }
     if (!moneyIconTemplate) return;
     for (int i = 0; i < kMoneyIcons; ++i) {
         hearth::Handle<hearth::Object> icon = moneyIconTemplate->Instantiate(OwnerHandle());
@@ -196,7 +198,7 @@ hearth::Routine ScreenWinGame::ShowPost() {
         hearth::Object& heart = like->Owner();
         if (auto* image = heart.Get<hearth::ui::Image>())
             if (const auto* emoji = Pick(awardPack.emojies)) image->sprite = *emoji;
-        heart.SetLocalPosition(likeStarts_[i]);
+        if (auto* rect = heart.Get<hearth::ui::RectTransform>()) rect->SetAnchoredPosition(likeStarts_[i]);
         heart.SetActive(true);
         if (likeButton) {
             hearth::Handle<hearth::Object> flying = heart.Self();

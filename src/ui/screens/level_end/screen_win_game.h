@@ -98,5 +98,5 @@ private:
     bool paid_ = false;
     hearth::TweenHandle leave_;
     int shownMoney_ = 0;
-    std::vector<hearth::Vec3> likeStarts_;
+    std::vector<hearth::Vec2> likeStarts_;  ///< Where each like flies from, as content places it.
 };
