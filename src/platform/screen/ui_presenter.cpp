@@ -40,6 +40,13 @@ void UiPresenter::SetRenderTexture(const std::string& name, std::shared_ptr<Rend
     renderTextures_[name] = std::move(texture);
 }
 
+void UiPresenter::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    if (texture)
+        textures_[name] = std::move(texture);
+    else
+        textures_.erase(name);
+}
+
 void UiPresenter::Schedule(const ui::DrawList& list) {
     for (int pass : passes_) graphics_.RemovePass(pass);
     passes_.clear();
@@ -54,6 +61,7 @@ void UiPresenter::Schedule(const ui::DrawList& list) {
 
 const Texture* UiPresenter::TextureNamed(const std::string& name) {
     if (auto rt = renderTextures_.find(name); rt != renderTextures_.end() && rt->second) return rt->second->Color().get();
+    if (auto made = textures_.find(name); made != textures_.end() && made->second) return made->second.get();
     return PictureNamed(name);
 }
 

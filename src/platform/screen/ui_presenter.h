@@ -29,6 +29,8 @@ public:
 
     /// A render texture shown by RawImage elements that name it.
     void SetRenderTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    /// A picture made at run time (a snapshot) shown by RawImage elements that name it; none forgets it.
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
     static UiPresenter* Current();
 
 private:
@@ -50,6 +52,7 @@ private:
     std::vector<int> passes_;
     Batch2D batch_;
     std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> renderTextures_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::vector<GlyphQuad> glyphs_;
 };

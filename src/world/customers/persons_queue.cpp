@@ -1,6 +1,7 @@
 #include "world/customers/persons_queue.h"
 
 #include "ui/screens/order_result/screen_order_completion.h"
+#include "ui/widgets/customer_rating.h"
 #include "world/customers/mood.h"
 #include "world/customers/person.h"
 
@@ -137,8 +138,13 @@ hearth::Routine PersonsQueue::MakePersonMood() {
     if (ScreenOrderCompletion* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>())
         mood = MoodForResult(result->GetOrderCompleteResult(), ScreenOrderCompletion::badResultBorder(),
                              ScreenOrderCompletion::defaultResultBorder());
+    WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>();
+    if (rating) rating->Show(false);
+    hearth::Handle<WidgetCustomerRating> ratingHandle(rating);
     co_await hearth::WaitRealtime(1.f);
     if (!self) co_return;
+    // The multiplier variant rates the order with its own scale instead of emojis.
+    if (ratingHandle && !ScreenOrderCompletion::useVarloScale) ratingHandle->ShowEmoji(static_cast<int>(mood));
     float hold = kMoodHoldSeconds;
     if (GameStash::PersonFinishEmotion != PersonEmotionType::Default) {
         PersonEmotionType dish = GameStash::PersonFinishEmotion;

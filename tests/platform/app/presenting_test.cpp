@@ -168,3 +168,34 @@ TEST_F(ScreenTest, TheClipPlaneShaderCutsAwayOneSide) {
 }
 
 }  // namespace
+
+#include "platform/render/texture.h"
+#include "platform/screen/ui_presenter.h"
+#include "platform/ui/raw_image.h"
+
+namespace {
+
+TEST_F(ScreenTest, APictureMadeAtRunTimeShowsInTheRawImagesThatNameIt) {
+    std::ofstream(root / "photo.json") << R"({"type": "Template", "root": {"name": "Post",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 60}, {"type": "CanvasScaler"}],
+        "children": [{"name": "Photo", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 400]},
+            {"type": "RawImage", "texture": "made/photo"}]}]}})";
+    Handle<Object> post = engine->GetContent().Instantiate("photo");
+    ASSERT_TRUE(post);
+    UiPresenter* presenter = UiPresenter::Current();
+    ASSERT_NE(presenter, nullptr);
+    std::vector<std::uint8_t> red(4 * 4 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    presenter->SetTexture("made/photo", Texture::FromPixels(4, 4, TextureFormat::Rgba8, red));
+    engine->Tick(false, false);
+    EXPECT_GT(CountNear(engine->Capture(), {1, 0, 0, 1}, 0, 0, 95, 95), 95 * 95 * 9 / 10);
+
+    presenter->SetTexture("made/photo", nullptr);
+    engine->Tick(false, false);
+    EXPECT_EQ(CountNear(engine->Capture(), {1, 0, 0, 1}, 0, 0, 95, 95), 0) << "a forgotten picture is not drawn";
+    World::Current().Destroy(post);
+    engine->Tick(false, false);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // need less than its smallest size spills out of its box (or is cut by it).
 
 #include "ui/screens/screen_start_game.h"
+#include "ui/tutorials/widget_tutorial.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
@@ -89,6 +90,19 @@ TEST(ScreenTexts, EveryWordFitsItsBoxInBothLanguagesAndWindowShapes) {
                     labels += CheckLabels(root, text, where);
                 }
                 EXPECT_GE(labels, 8) << where << ": the screens' words are all there to check";
+                // The stations' tips fill one window in turn: each must fit it at the tip's own size.
+                WidgetTutorial* tip = UIScreens::Instance().GetElement<WidgetTutorial>();
+                ASSERT_TRUE(tip);
+                for (const char* key : {"tutorial_hold_to_roll", "tutorial_hold_to_slice", "tutorail_move_the_knife_fish",
+                                        "tutorail_move_the_knife", "select_food", "tutorial_select_decorator",
+                                        "tutorial_move_the_decorator", "tutorial_select_topping", "Hold to Sprinkle"}) {
+                    ShowAll(tip->Owner());
+                    hearth::ui::Label* label = tip->tipLabel->Label();
+                    label->fontSize = static_cast<float>(tip->fontSize);
+                    label->SetText(hearth::texts::Get(key));
+                    ui.Layout();
+                    EXPECT_EQ(CheckLabels(tip->tipLabel->Owner(), text, where + " " + key), 1);
+                }
             }
             Xr::Install(nullptr);
             QuibKit::Install(nullptr);

@@ -2,6 +2,7 @@
 // back to the screen it paused, and the settings' toggles and reset button.
 
 #include "ui/screens/dialogs/system_dialogs.h"
+#include "ui/tutorials/tutorial_overlays.h"
 
 #include "world/money/widget_wallet.h"
 
@@ -141,6 +142,47 @@ TEST_F(DialogsTest, ContinueGoesBackToTheScreenThatWasPausedAtFullSpeed) {
         EXPECT_EQ(screens->CurrentScreen(), paused);
         EXPECT_FALSE(pauseObject->ActiveSelf());
     }
+}
+
+TEST_F(DialogsTest, ADialogOverTheMoneyTipsSlowDownNeitherRunsTheGameNorLeavesItAtAFractionOfItsSpeed) {
+    hearth::Handle<hearth::Object> exitObject = Dialog("ui/screens/dialogs/exit_dialog", TypeScreen::EXIT_GAME);
+    hearth::Handle<hearth::Object> pauseObject = Dialog("ui/screens/dialogs/pause_dialog", TypeScreen::PAUSE_HUD);
+    screens->compositions.push_back({TypeScreen::GAME_HUD, {}});
+    WidgetTutorialMoneyCollect& tip =
+        *content.Instantiate("ui/tutorials/money_collect", screensObject)->Get<WidgetTutorialMoneyCollect>();
+    Start();
+
+    // The exit dialog opens while time eases back to full speed, and the ease ends under it.
+    tip.Show(false);
+    Ticks(61);
+    tip.Hide(false);
+    Ticks(12);
+    const float found = world.TimeScale();
+    ASSERT_GT(found, 0.f);
+    ASSERT_LT(found, 1.f);
+    UIScreens::PopupExit();
+    const double stopped = world.Now();
+    Ticks(60);
+    EXPECT_EQ(world.TimeScale(), 0.f);
+    EXPECT_EQ(world.Now(), stopped) << "the game does not run under the dialog";
+    EXPECT_FLOAT_EQ(exitObject->Get<ScreenExitGame>()->timeScale, found);
+    exitObject->Get<ScreenExitGame>()->_continueButton->Click();
+    Ticks(30);
+    EXPECT_EQ(world.TimeScale(), 1.f) << "full speed, as the tip had reached meanwhile";
+
+    // The pause comes while the tip slows time down: the pause holds it, Continue gives the tip's stop back.
+    screens->GoToScreen(TypeScreen::GAME_HUD, true);
+    tip.Show(false);
+    Ticks(20);
+    screens->GoToScreen(TypeScreen::PAUSE_HUD, true);
+    Ticks(60);
+    EXPECT_EQ(world.TimeScale(), 0.f);
+    pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();
+    Ticks(20);
+    EXPECT_EQ(world.TimeScale(), 0.f) << "the tip still teaches";
+    tip.Hide(false);
+    Ticks(31);
+    EXPECT_EQ(world.TimeScale(), 1.f);
 }
 
 TEST_F(DialogsTest, SettingsSaveTheTogglesAndShowTheResetOnlyOnItsChannel) {

@@ -4,10 +4,15 @@
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
+#include "core/level/person_emotion.h"
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "ui/screens/order_result/screen_order_completion.h"
+#include "ui/tutorials/tutorial_overlays.h"
+#include "ui/tutorials/widget_tutorial.h"
+#include "ui/widgets/customer_rating.h"
 
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
@@ -24,6 +29,7 @@ HEARTH_CONSOLE_COMMAND(DataBaseCommand);
 HEARTH_CONSOLE_COMMAND(OrderResultSettings);
 HEARTH_CONSOLE_COMMAND(VersionCommand);
 HEARTH_CONSOLE_COMMAND(VibrationSettings);
+HEARTH_CONSOLE_COMMAND(TutorialsCommand);
 
 void LevelCommand::Execute(hearth::Console& console) {
     if (!levelView) {
@@ -181,4 +187,115 @@ void OrderResultSettings::Execute(hearth::Console& console) {
     }
     keepOpen = true;
     console.Push(settingsView);
+}
+
+namespace {
+WidgetTutorial* Tip() { return UIScreens::Instance().GetElement<WidgetTutorial>(); }
+
+void ShowTip(WidgetTutorial& (*show)(WidgetTutorial&)) {
+    if (WidgetTutorial* tip = Tip()) show(*tip);
+}
+
+template <class Overlay>
+void AddOverlay(hearth::ConsoleCategory& category) {
+    category.Button("Show", [] {
+        if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Show(false);
+    });
+    category.Button("Hide", [] {
+        if (Overlay* overlay = UIScreens::Instance().GetElement<Overlay>()) overlay->Hide(false);
+    });
+}
+
+void Burst(PersonEmotionType mood) {
+    WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>();
+    if (!rating) return;
+    rating->Show(false);
+    rating->ShowEmoji(static_cast<int>(mood));
+}
+}  // namespace
+
+void TutorialsCommand::Execute(hearth::Console& console) {
+    if (!tutorialsView) {
+        tutorialsView = std::make_shared<hearth::ConsoleView>("Tutorials");
+        // The tips as their stations show them, a few to a row.
+        tutorialsView->Category("Rolling and cutting tips")
+            .Button("Hold to roll",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_hold_to_roll").SetIsEverlasting(true);
+                        });
+                    })
+            .Button("Hold to slice",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_hold_to_slice").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Stop", [] {
+                if (WidgetTutorial* tip = Tip()) tip->StopTutoral(false);
+            });
+        tutorialsView->Category("Knife and grater tips")
+            .Button("Knife, fish",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorail_move_the_knife_fish").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Knife, line",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorail_move_the_knife").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button("Food", [] {
+                ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                    return t.ShowTutor("select_food").SetWindowPosition(0, 500);
+                });
+            });
+        tutorialsView->Category("Topping tips")
+            .Button("Decorator",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_select_decorator").SetWindowPosition(0, 500);
+                        });
+                    })
+            .Button(
+                "Move it",
+                [] {
+                    ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                        return t.ShowTutor("tutorial_move_the_decorator").SetTextFontSize(40).SetWindowPosition(0, 500);
+                    });
+                })
+            .Button("Spice",
+                    [] {
+                        ShowTip([](WidgetTutorial& t) -> WidgetTutorial& {
+                            return t.ShowTutor("tutorial_select_topping").SetWindowPosition(0, -300);
+                        });
+                    })
+            .Button("Sprinkle", [] {
+                ShowTip([](WidgetTutorial& t) -> WidgetTutorial& { return t.ShowTutor("Hold to Sprinkle"); });
+            });
+        AddOverlay<WidgetTutorialFishCutting>(tutorialsView->Category("Fish cutting"));
+        AddOverlay<WidgetTutorialNoodles>(tutorialsView->Category("Noodles"));
+        AddOverlay<WidgetTutorialRubbing>(tutorialsView->Category("Grating"));
+        AddOverlay<WidgetTutorialSoup>(tutorialsView->Category("Soup"));
+        AddOverlay<WidgetTutorialWokOpen>(tutorialsView->Category("Noodle box"));
+        AddOverlay<WidgetTutorialMoneyCollect>(tutorialsView->Category("Money collect"));
+        tutorialsView->Category("Rating bursts")
+            .Button("Happy", [] { Burst(PersonEmotionType::Happy); })
+            .Button("Plain", [] { Burst(PersonEmotionType::Default); })
+            .Button("Sad", [] { Burst(PersonEmotionType::Sad); });
+        tutorialsView->Category("Rating effects")
+            .Button("Confetti",
+                    [] {
+                        if (WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>())
+                            rating->PlayParticles();
+                    })
+            .Button("Hide the rating", [] {
+                if (WidgetCustomerRating* rating = UIScreens::Instance().GetElement<WidgetCustomerRating>())
+                    rating->Hide(false);
+            });
+    }
+    keepOpen = true;
+    console.Push(tutorialsView);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's pages of the debug console: the level (step it, see what it is), the catalogue (own everything, pick
-// the knife), the A/B variant of the next run and the feel of each ingredient's vibration. Each page is built on its
+// the knife), the A/B variant of the next run, the feel of each ingredient's vibration, and the stations' tips and
+// the customer's rating emojis on demand. Each page is built on its
 // first run and reused after.
 
 #include "platform/console/console.h"
@@ -65,4 +66,14 @@ public:
     void Execute(hearth::Console& console) override;
 
     std::shared_ptr<hearth::ConsoleView> settingsView;
+};
+
+class TutorialsCommand : public hearth::ConsoleCommand {
+public:
+    std::string MenuPath() const override { return "Game/Tutorials"; }
+    /// Each station's tip by its key, each gesture overlay, and a rating burst for each mood, so that they can be
+    /// seen without their stations.
+    void Execute(hearth::Console& console) override;
+
+    std::shared_ptr<hearth::ConsoleView> tutorialsView;
 };

@@ -9,6 +9,7 @@
 #include "core/conductors/boot/game_ctrl.h"
 #include "core/conductors/level/game_cycle.h"
 #include "core/saves/player_data.h"
+#include "core/scene/game_time.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/base/statics.h"
@@ -42,8 +43,6 @@ void Bind(const hearth::Handle<hearth::ui::Button>& button, const hearth::Compon
 }
 
 void Tap() { VibrationInitiator::Instance().QuickVibrate(); }
-
-hearth::World& TheWorld() { return hearth::World::Current(); }
 }  // namespace
 
 // ---- settings
@@ -118,17 +117,29 @@ void ScreenPauseGame::Awake() {
     Bind(_continueButton, this, [this] { Continue(); });
 }
 
+void ScreenPauseGame::OnDestroy() { LetTimeGo(); }
+
+void ScreenPauseGame::LetTimeGo() {
+    if (!holdsTime_) return;
+    holdsTime_ = false;
+    GameTime::Resume();
+}
+
 void ScreenPauseGame::Show(bool) {
     showing_ = true;
     Owner().SetActive(true);
     StartRoutine(dialogs::ShowDialog(Parts(), 0.f));
-    TheWorld().SetTimeScale(0.f);
+    if (!holdsTime_) {
+        holdsTime_ = true;
+        GameTime::Stop();
+    }
     ZQ::AD::OpenLoadMsg(1.f);
     ZQ::AD::OpenPlaque("pause");
 }
 
 void ScreenPauseGame::Hide(bool) {
     showing_ = false;
+    LetTimeGo();  // hidden by another screen: the game must not stay stopped under it
     if (!Owner().ActiveSelf()) return;  // hidden already: its box was closed then
     Owner().SetActive(false);
     ZQ::AD::CloseLoadMsg();
@@ -137,7 +148,7 @@ void ScreenPauseGame::Hide(bool) {
 void ScreenPauseGame::Continue() {
     if (!showing_) return;  // a second tap while it goes
     showing_ = false;
-    TheWorld().SetTimeScale(1.f);
+    LetTimeGo();
     Tap();
     // Back to the screen that was paused: the bonus HUD and the pouring HUD are the only way on from theirs.
     UIScreens& screens = UIScreens::Instance();
@@ -154,7 +165,8 @@ void ScreenPauseGame::Continue() {
 void ScreenPauseGame::Menu() {
     if (!showing_) return;
     showing_ = false;
-    TheWorld().SetTimeScale(1.f);
+    holdsTime_ = false;
+    GameTime::Reset();  // the scene starts again: no slow-down and no dialog is left to give time back
     hearth::tween::KillAll();
     Tap();
     hearth::SceneLoader::Load(kMainScene);
@@ -176,13 +188,18 @@ void ScreenExitGame::Awake() {
     Bind(_continueButton, this, [this] { Continue(); });
 }
 
+void ScreenExitGame::OnDestroy() {
+    if (!isShowing) return;
+    isShowing = false;
+    GameTime::Resume();
+}
+
 void ScreenExitGame::Show(bool) {
     Owner().SetAsLastSibling();
     Owner().SetActive(true);
     StartRoutine(dialogs::ShowDialog(Parts(), 0.5f));
+    if (!isShowing) timeScale = GameTime::Stop();
     isShowing = true;
-    timeScale = TheWorld().TimeScale();
-    TheWorld().SetTimeScale(0.f);
     ZQ::AD::HideHutui(true);
     ZQ::AD::OpenLoadMsg(1.f);
     ZQ::AD::OpenPlaque("exit_game");
@@ -191,8 +208,8 @@ void ScreenExitGame::Show(bool) {
 void ScreenExitGame::Hide(bool) {
     if (!isShowing) return;  // hidden already: the time it found was given back then
     Owner().SetActive(false);
-    TheWorld().SetTimeScale(timeScale);
     isShowing = false;
+    GameTime::Resume();
     ZQ::AD::CloseLoadMsg();
     ZQ::AD::RestoreHutui();
 }

@@ -49,11 +49,14 @@ class ScreenPauseGame : public hearth::Component, public IScreenElement {
 public:
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    /// A pause that goes with its scene still holding time lets go of it.
+    void OnDestroy() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }
 
-    /// Full speed again, and back to the screen that was paused.
+    /// Game time as it was before the pause (full speed, or what a slow-down has reached meanwhile), and back to
+    /// the screen that was paused.
     void Continue();
     /// Drops the level in play: the game's scene starts again at the start screen of the same level.
     void Menu();
@@ -67,7 +70,10 @@ public:
 
 private:
     dialogs::DialogParts Parts() const { return {background, _title, arrowMenuImage, arrowContinueImage}; }
+    /// Gives back game time, once per showing.
+    void LetTimeGo();
     bool showing_ = false;
+    bool holdsTime_ = false;
 };
 
 /// The exit confirmation, on the back key where the channel has no exit dialog of its own.
@@ -75,8 +81,9 @@ class ScreenExitGame : public hearth::Component, public IScreenElement {
 public:
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    void OnDestroy() override;
     void Show(bool immediately) override;
-    /// Gives back the game time it found.
+    /// Gives back the game time it found, or what a slow-down under it has reached meanwhile.
     void Hide(bool immediately) override;
     bool IsShowing() const override { return isShowing; }
 
@@ -90,7 +97,7 @@ public:
     hearth::Handle<hearth::ui::RectTransform> _title;
     hearth::Handle<hearth::ui::Button> _exitButton;
     hearth::Handle<hearth::ui::Button> _continueButton;
-    float timeScale = 1.f;
+    float timeScale = 1.f;  ///< The game time scale it found.
 
     static inline bool isShowing = false;
 
