@@ -10,6 +10,7 @@
 #include "ui/widgets/widget_bonus_scale.h"
 #include "world/customers/person.h"
 #include "world/customers/persons_queue.h"
+#include "world/money/money_particle_part.h"
 
 #include "support/log_recorder.h"
 #include "support/quiet_quibkit.h"
@@ -296,11 +297,25 @@ TEST_F(OrderResultPlayTest, TheMultiplierOfferPaysTheFieldItWasStoppedAtAndLeave
     WidgetBonusScale& scale = *varlo.bonusScale;
     EXPECT_TRUE(scale.Owner().ActiveInHierarchy());
     Seconds(0.6f);
+    const hearth::Rect coinSpot = offer.takeOffer->Owner().Find("Coin")->Get<hearth::ui::RectTransform>()->ScreenRect();
     Tap(offer.takeOffer->Owner());
     ASSERT_FALSE(scale.isActive) << "the take button stopped the pointer";
     const int paid = scale.GetCurrentFieldValue() * 75;
     EXPECT_EQ(varlo.moneyBoostedCount->text, std::to_string(paid));
+    Seconds(1.f);  // the take button has shrunk away while the video plays
     channel->Finish(true);
+    Seconds(0.2f);  // the coins wait at their start before they fly
+    int coins = 0;
+    for (const hearth::Handle<hearth::Object>& child : varlo.Owner().Children()) {
+        if (!child || !child->Get<MoneyParticlePart>()) continue;
+        ++coins;
+        hearth::Rect coin = child->Get<hearth::ui::RectTransform>()->ScreenRect();
+        EXPECT_NEAR(coin.x + coin.width * 0.5f, coinSpot.x + coinSpot.width * 0.5f, coinSpot.width * 0.25f)
+            << "from where the take button showed its coin (it pulses)";
+        EXPECT_NEAR(coin.y + coin.height * 0.5f, coinSpot.y + coinSpot.height * 0.5f, coinSpot.height * 0.25f)
+            << "from where the take button showed its coin (it pulses)";
+    }
+    EXPECT_GT(coins, 0);
     ASSERT_TRUE(Until([this] { return Money() != 1000; }, 3.f));
     EXPECT_EQ(Money(), 1000 + paid);
     EXPECT_EQ(Incomes("soft_money_place_level_ad_reward_complete"), 1);

@@ -414,6 +414,24 @@ TEST_F(OrderResultTest, TheMultiplierVariantPaysTheFieldUnderThePointerAsFrozenB
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY)) << "this variant does not mark the level";
 }
 
+TEST_F(OrderResultTest, TheMultiplierScaleWaitsForTheOfferEvenWithAVideoReady) {
+    channel->ready.insert("double_vozu");
+    ScreenOrderCompletionVarlo* varlo = UseVarlo();
+    WidgetBonusScale* scale = varlo->bonusScale.Get();
+    std::vector<TestOrder> orders{70, 80};
+    Register(orders);
+    screen->Show(false);
+    for (int tick = 0; tick < 60; ++tick) {  // the rows and smiles pop in
+        world.Tick();
+        ASSERT_FALSE(scale->Owner().ActiveSelf()) << "tick " << tick;
+        ASSERT_FALSE(varlo->adsMediator->takeOffer->Owner().ActiveSelf()) << "tick " << tick;
+    }
+    Ticks(40 + 30);
+    EXPECT_TRUE(varlo->adsMediator->takeOffer->IsClickable());
+    EXPECT_TRUE(scale->Owner().ActiveSelf());
+    EXPECT_TRUE(scale->isActive);
+}
+
 TEST_F(OrderResultTest, TheMultiplierVariantsDeclinePaysTheBaseAndNothingOfTheOfferComesBack) {
     ScreenOrderCompletionVarlo* varlo = UseVarlo();
     WidgetBonusScale* scale = varlo->bonusScale.Get();

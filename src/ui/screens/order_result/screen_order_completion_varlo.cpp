@@ -54,6 +54,9 @@ void ScreenOrderCompletionVarlo::Update() {
 
 void ScreenOrderCompletionVarlo::BeforeResults() {
     if (bonusScale) bonusScale->Hide(true);
+    // The widget asks for a video whenever it has a place, and on finding one brings the scale in: not before the
+    // smiles are in and the offer opens.
+    if (adsMediator) adsMediator->SetKey("");
 }
 
 void ScreenOrderCompletionVarlo::PriceOffer(bool) {
