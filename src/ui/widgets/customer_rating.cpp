@@ -242,8 +242,9 @@ void FinishEmojiPart::OnClickEmoji() {
     WidgetTutorialMoneyCollect* tutorial = MoneyTutorial();
     if (tutorial && tutorial->Owner().ActiveInHierarchy() && !tutorial->IsInHideProcess()) tutorial->Hide(false);
     const bool tutorialBurst = rating && rating->IsTutorial();
-    // While the tip still slows time down, the emoji waits to be touched again.
-    if (tutorialBurst && (!tutorial || !tutorial->IsReadyToSwipe())) return;
+    // While the tip still slows time down, the emoji waits to be touched again. A tip that is missing, or went
+    // before its hand was ready, would otherwise leave every emoji of the burst untouchable.
+    if (tutorialBurst && tutorial && tutorial->Owner().ActiveInHierarchy() && !tutorial->IsReadyToSwipe()) return;
     isEntered = true;
     ScreenOrderCompletion* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>();
     _targetPosition = result ? result->MoneyAwardTransform() : nullptr;

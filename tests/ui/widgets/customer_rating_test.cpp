@@ -226,6 +226,18 @@ TEST_F(CustomerRatingTest, ASlideOntoAnEmojiBurstsItIntoCoinsThatAddItsMoneyOnly
     EXPECT_EQ(result->screenOrderCompletionDefault->MoneyBoost(), before + 4 * entered) << "only touched emojis pay";
 }
 
+TEST_F(CustomerRatingTest, ATipGoneBeforeItsHandWasReadyLeavesTheEmojisTouchable) {
+    Burst(50);
+    ASSERT_TRUE(rating->IsTutorial());
+    tutorial->Hide(true);
+    ASSERT_FALSE(tutorial->IsReadyToSwipe());
+    Ticks(30);
+    FinishEmojiPart* first = Emojis().front();
+    SlideOver(*first->Owner().Get<hearth::ui::RectTransform>());
+    EXPECT_TRUE(first->IsEntered());
+    EXPECT_EQ(first->CountOfMoney(), 2);
+}
+
 TEST_F(CustomerRatingTest, OnABonusLevelTheSpiralHasItsOwnCountOneEmojiAfterAnother) {
     PlayerData::Instance().tutorials.Value().isShowedMoneyDrag = true;
     level->_levelType = LevelData::LevelTypes::Bonus;
