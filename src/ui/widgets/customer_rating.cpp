@@ -173,6 +173,10 @@ hearth::Routine WidgetCustomerRating::SpawningEmojis(int type, bool bonusLevel) 
         }
         part->rating = this;
         _spawnedEmojis.push_back(made->Get<hearth::ui::RectTransform>());
+        // The hand shares the burst's list: a spiral still being made when the hand set out joins its round.
+        if (_isTutorial && i > 0)
+            if (WidgetTutorialMoneyCollect* tutorial = MoneyTutorial(); tutorial && !tutorial->_emojis.empty())
+                tutorial->_emojis.push_back(_spawnedEmojis.back());
         Brevano::AudioManager::PlaySfx(&Sounds::emojiSpawn);
         if (pictures && !pictures->empty() && !made->Children().empty())
             if (hearth::ui::RawImage* face = made->Children().front()->Get<hearth::ui::RawImage>())

@@ -251,6 +251,17 @@ TEST_F(CustomerRatingTest, OnABonusLevelTheSpiralHasItsOwnCountOneEmojiAfterAnot
     EXPECT_EQ(emoji->CountOfMoney(), 1) << "each one's money still follows the result";
 }
 
+TEST_F(CustomerRatingTest, ATeachingSpiralHandsEachNewEmojiToTheHand) {
+    level->_levelType = LevelData::LevelTypes::Bonus;
+    Burst(20);
+    ASSERT_TRUE(rating->IsTutorial());
+    EXPECT_EQ(tutorial->_emojis.size(), 1u) << "the hand sets out with the first";
+    Ticks(80);  // time eases to a stop while some more are made
+    const std::size_t made = rating->SpawnedEmojis().size();
+    ASSERT_GT(made, 1u);
+    EXPECT_EQ(tutorial->_emojis.size(), made);
+}
+
 class MoodRatingTest : public CustomerRatingTest {
 protected:
     PersonsQueue& queue = hearth::test::MakeTestQueue(world, 1);
