@@ -161,6 +161,16 @@ void WidgetTutorialMoneyCollect::ChangeTimeScale(float target, float seconds, st
     if (!_timeCurve.Empty()) timeTween_.Ease(_timeCurve);
 }
 
+void WidgetTutorialMoneyCollect::Update() {
+    // The ease counts only while the game runs: a dialog over it would otherwise use up the game time in which the
+    // emojis grow, leaving them too small to touch and time stopped for good.
+    if (!timeTween_.IsActive()) return;
+    if (GameTime::IsStopped())
+        timeTween_.Pause();
+    else
+        timeTween_.Play();
+}
+
 void WidgetTutorialMoneyCollect::MoveHand(std::vector<hearth::Handle<hearth::ui::RectTransform>> emojis) {
     if (emojis.empty() || !Owner().ActiveInHierarchy()) return;
     _emojis = std::move(emojis);

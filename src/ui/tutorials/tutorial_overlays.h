@@ -105,6 +105,8 @@ public:
     static constexpr const char* SHOWN_KEY = "MoneyTutorial";
 
     void Describe(hearth::Fields& fields) override;
+    /// Holds the ease of time while a dialog holds game time.
+    void Update() override;
     /// Fades in and eases game time from where it is to 0 over `_timeScalingDuration` real seconds.
     void Show(bool immediately) override;
     /// At once: off, and full speed. Otherwise fades out while time eases back to 1 over half the duration.

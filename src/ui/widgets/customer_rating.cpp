@@ -173,6 +173,10 @@ hearth::Routine WidgetCustomerRating::SpawningEmojis(int type, bool bonusLevel) 
         }
         part->rating = this;
         _spawnedEmojis.push_back(made->Get<hearth::ui::RectTransform>());
+        // The hand shares the burst's list: a spiral still being made when the hand set out joins its round.
+        if (_isTutorial && i > 0)
+            if (WidgetTutorialMoneyCollect* tutorial = MoneyTutorial(); tutorial && !tutorial->_emojis.empty())
+                tutorial->_emojis.push_back(_spawnedEmojis.back());
         Brevano::AudioManager::PlaySfx(&Sounds::emojiSpawn);
         if (pictures && !pictures->empty() && !made->Children().empty())
             if (hearth::ui::RawImage* face = made->Children().front()->Get<hearth::ui::RawImage>())
@@ -242,8 +246,9 @@ void FinishEmojiPart::OnClickEmoji() {
     WidgetTutorialMoneyCollect* tutorial = MoneyTutorial();
     if (tutorial && tutorial->Owner().ActiveInHierarchy() && !tutorial->IsInHideProcess()) tutorial->Hide(false);
     const bool tutorialBurst = rating && rating->IsTutorial();
-    // While the tip still slows time down, the emoji waits to be touched again.
-    if (tutorialBurst && (!tutorial || !tutorial->IsReadyToSwipe())) return;
+    // While the tip still slows time down, the emoji waits to be touched again. A tip that is missing, or went
+    // before its hand was ready, would otherwise leave every emoji of the burst untouchable.
+    if (tutorialBurst && tutorial && tutorial->Owner().ActiveInHierarchy() && !tutorial->IsReadyToSwipe()) return;
     isEntered = true;
     ScreenOrderCompletion* result = UIScreens::Instance().GetElement<ScreenOrderCompletion>();
     _targetPosition = result ? result->MoneyAwardTransform() : nullptr;

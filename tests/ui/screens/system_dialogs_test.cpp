@@ -178,11 +178,30 @@ TEST_F(DialogsTest, ADialogOverTheMoneyTipsSlowDownNeitherRunsTheGameNorLeavesIt
     Ticks(60);
     EXPECT_EQ(world.TimeScale(), 0.f);
     pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();
-    Ticks(20);
+    Ticks(60);  // the rest of the slow-down, which waited under the pause
     EXPECT_EQ(world.TimeScale(), 0.f) << "the tip still teaches";
     tip.Hide(false);
     Ticks(31);
     EXPECT_EQ(world.TimeScale(), 1.f);
+}
+
+TEST_F(DialogsTest, TheTipsSlowDownWaitsOutADialogSoThatItsGameTimeStillPassesAfterwards) {
+    hearth::Handle<hearth::Object> exitObject = Dialog("ui/screens/dialogs/exit_dialog", TypeScreen::EXIT_GAME);
+    WidgetTutorialMoneyCollect& tip =
+        *content.Instantiate("ui/tutorials/money_collect", screensObject)->Get<WidgetTutorialMoneyCollect>();
+    Start();
+    // The back key comes as the emojis burst out: the dialog outlasts the whole slow-down.
+    const double start = world.Now();
+    tip.Show(false);
+    UIScreens::PopupExit();
+    Ticks(120);
+    EXPECT_EQ(world.Now(), start);
+    EXPECT_TRUE(tip.IsInHideProcess()) << "the slow-down waits";
+    exitObject->Get<ScreenExitGame>()->_continueButton->Click();
+    Ticks(120);
+    EXPECT_EQ(world.TimeScale(), 0.f);
+    EXPECT_FALSE(tip.IsInHideProcess());
+    EXPECT_NEAR(world.Now() - start, 0.4, 0.1) << "the emojis had their time to fly out and grow";
 }
 
 TEST_F(DialogsTest, SettingsSaveTheTogglesAndShowTheResetOnlyOnItsChannel) {

@@ -226,6 +226,18 @@ TEST_F(CustomerRatingTest, ASlideOntoAnEmojiBurstsItIntoCoinsThatAddItsMoneyOnly
     EXPECT_EQ(result->screenOrderCompletionDefault->MoneyBoost(), before + 4 * entered) << "only touched emojis pay";
 }
 
+TEST_F(CustomerRatingTest, ATipGoneBeforeItsHandWasReadyLeavesTheEmojisTouchable) {
+    Burst(50);
+    ASSERT_TRUE(rating->IsTutorial());
+    tutorial->Hide(true);
+    ASSERT_FALSE(tutorial->IsReadyToSwipe());
+    Ticks(30);
+    FinishEmojiPart* first = Emojis().front();
+    SlideOver(*first->Owner().Get<hearth::ui::RectTransform>());
+    EXPECT_TRUE(first->IsEntered());
+    EXPECT_EQ(first->CountOfMoney(), 2);
+}
+
 TEST_F(CustomerRatingTest, OnABonusLevelTheSpiralHasItsOwnCountOneEmojiAfterAnother) {
     PlayerData::Instance().tutorials.Value().isShowedMoneyDrag = true;
     level->_levelType = LevelData::LevelTypes::Bonus;
@@ -237,6 +249,17 @@ TEST_F(CustomerRatingTest, OnABonusLevelTheSpiralHasItsOwnCountOneEmojiAfterAnot
     FinishEmojiPart* emoji = Emojis().back();
     SlideOver(*emoji->Owner().Get<hearth::ui::RectTransform>());
     EXPECT_EQ(emoji->CountOfMoney(), 1) << "each one's money still follows the result";
+}
+
+TEST_F(CustomerRatingTest, ATeachingSpiralHandsEachNewEmojiToTheHand) {
+    level->_levelType = LevelData::LevelTypes::Bonus;
+    Burst(20);
+    ASSERT_TRUE(rating->IsTutorial());
+    EXPECT_EQ(tutorial->_emojis.size(), 1u) << "the hand sets out with the first";
+    Ticks(80);  // time eases to a stop while some more are made
+    const std::size_t made = rating->SpawnedEmojis().size();
+    ASSERT_GT(made, 1u);
+    EXPECT_EQ(tutorial->_emojis.size(), made);
 }
 
 class MoodRatingTest : public CustomerRatingTest {
