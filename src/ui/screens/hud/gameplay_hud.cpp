@@ -2,6 +2,7 @@
 
 #include "core/audio/vibration_initiator.h"
 #include "core/conductors/level/runtime.h"
+#include "core/scene/game_time.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/content/scene_loader.h"
@@ -67,7 +68,7 @@ void LevelHud::OnHome() {
             SlideY(*rect, kHomeHiddenY, 0.5f);
         // The stage in play must not run on under the start screen: the scene starts again at the same level, as
         // from the pause dialog's menu.
-        hearth::World::Current().SetTimeScale(1.f);
+        GameTime::Reset();
         hearth::tween::KillAll();
         hearth::SceneLoader::Load(kMainScene);
     });
