@@ -9,6 +9,7 @@
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -53,6 +54,13 @@ TEST_F(HudTest, AWordIsPickedAmongItsKindAndPopsFromNothingEachTime) {
         screen.ShowWord(ScreenGameplay::WordType::Bad);
         EXPECT_EQ(screen.words->key, "hud_word_bad_0");
     }
+
+    // A new word in the middle of a pop: only its own pop moves the word, no settle left over from the last one.
+    Ticks(30);
+    screen.ShowWord(ScreenGameplay::WordType::Good);
+    Ticks(5);
+    screen.ShowWord(ScreenGameplay::WordType::Good);
+    EXPECT_EQ(hearth::tween::Kill(screen._wordsRect->OwnerHandle()), 1);
 }
 
 TEST_F(HudTest, PauseGoesToThePauseScreen) {

@@ -96,6 +96,8 @@ void ScreenGameplay::ShowWord(WordType wordType) {
     if (pool.empty() || !words) return;
     int pick = hearth::World::Current().Rng().Range(0, static_cast<int>(pool.size()));
     words->SetKey(pool[static_cast<std::size_t>(pick)].key);
+    // Completing the pop's first half starts its settle: complete that too, or it would fight the new pop.
+    scaleTween_.Kill(true);
     scaleTween_.Kill(true);
     fadeTween_.Kill(true);
     if (_wordsRect) {
