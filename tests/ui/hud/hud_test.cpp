@@ -123,6 +123,16 @@ TEST_F(ProgressBarTest, TheMarkSitsAtTheOrderResultsBorderAndTheSmilesFollowTheP
     bar.Hide();
     Ticks(45);
     EXPECT_FALSE(bar.Owner().ActiveSelf());
+
+    // Shown again while it shrinks away: it stays, at full size.
+    bar.Activate(0.f);
+    Ticks(45);
+    bar.Hide();
+    Ticks(20);
+    bar.Activate(0.f);
+    Ticks(60);
+    EXPECT_TRUE(bar.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.Owner().LocalScale().x, 1.f);
 }
 
 }  // namespace
