@@ -5,6 +5,9 @@
 #include "ui/screens/order_result/screen_order_completion.h"
 #include "ui/widgets/phase_progress_bar.h"
 
+#include "core/conductors/level/runtime.h"
+#include "core/level/level_data.h"
+#include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/base/statics.h"
@@ -71,6 +74,31 @@ TEST_F(HudTest, PauseGoesToThePauseScreen) {
     Ticks(1);
     hud->Get<ScreenGameplay>()->_pauseButton->Click();
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::PAUSE_HUD);
+}
+
+TEST_F(HudTest, TheBonusHudNamesAVipGuestOrABonusLevelAndItsHomeButtonSlidesIn) {
+    world.Create("Level")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    PlayerData::Instance().level = 1;
+    hearth::Handle<hearth::Object> canvas = world.Create("UI");
+    canvas->Add<hearth::ui::RectTransform>();
+    ScreenBonusGameplay& screen = *content.Instantiate("ui/screens/hud/bonus_hud", canvas)->Get<ScreenBonusGameplay>();
+    for (bool reward : {true, false}) {
+        SCOPED_TRACE(reward);
+        level->rewardLevel = reward;
+        screen.Show(false);
+        const std::string& expected = reward ? screen.vipGuestLocalization : screen.bonusLevelLocalization;
+        EXPECT_EQ(screen.label0->key, expected);
+        EXPECT_EQ(screen.label1->key, expected);
+        hearth::ui::RectTransform& home = *screen.homeButton->Owner().Get<hearth::ui::RectTransform>();
+        EXPECT_FLOAT_EQ(home.AnchoredPosition().y, 200.f);
+        Ticks(40);
+        EXPECT_FLOAT_EQ(home.AnchoredPosition().y, -125.f);
+        EXPECT_TRUE(screen.homeButton->interactable);
+        screen.Hide(false);
+    }
+    EXPECT_NE(screen.vipGuestLocalization, screen.bonusLevelLocalization);
 }
 
 class ProgressBarTest : public HudTest {
