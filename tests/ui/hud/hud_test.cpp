@@ -48,7 +48,9 @@ TEST_F(HudTest, AWordIsPickedAmongItsKindAndPopsFromNothingEachTime) {
     screen.ShowWord(ScreenGameplay::WordType::Bad);
     EXPECT_EQ(screen._wordsRect->Owner().LocalScale().x, 0.f);
     EXPECT_EQ(screen._wordsGroup->alpha, 1.f);
-    Ticks(70);
+    Ticks(51);
+    EXPECT_NEAR(screen._wordsGroup->alpha, 0.5f, 0.08f) << "halfway through its even fade";
+    Ticks(19);
     EXPECT_NEAR(screen._wordsGroup->alpha, 0.f, 0.01f);
     EXPECT_NEAR(screen._wordsRect->Owner().LocalScale().x, 1.f, 0.01f);
 

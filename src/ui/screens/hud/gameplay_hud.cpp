@@ -110,7 +110,7 @@ void ScreenGameplay::ShowWord(WordType wordType) {
     }
     if (_wordsGroup) {
         _wordsGroup->alpha = 1.f;
-        fadeTween_ = hearth::ui::FadeAlpha(*_wordsGroup, 0.f, 0.3f).Delay(0.7f);
+        fadeTween_ = hearth::ui::FadeAlpha(*_wordsGroup, 0.f, 0.3f).Delay(0.7f).Ease(hearth::Easing::Linear);
     }
 }
 
