@@ -29,9 +29,15 @@ void PhaseProgressBar::Awake() { Owner().SetActive(false); }
 void PhaseProgressBar::Activate(float) {
     _badBorderValue = ScreenOrderCompletion::badResultBorder() / 100.f;
     if (_borderSlider) _borderSlider->SetValue(_badBorderValue, false);
+    // A hide on its way would shrink and switch off the bar under this showing.
+    StopRoutine(hiding_);
+    hearth::tween::Kill(OwnerHandle());
     Owner().SetLocalScale(0.f);
     for (const auto& smile : {_badSmileTransform, _goodSmileTransform})
-        if (smile) smile->Owner().SetLocalScale(0.f);
+        if (smile) {
+            hearth::tween::Kill(smile->OwnerHandle());
+            smile->Owner().SetLocalScale(0.f);
+        }
     Owner().SetActive(true);
     StartRoutine(Showing());
 }
@@ -79,7 +85,7 @@ void PhaseProgressBar::Pulse(hearth::ui::RectTransform* smile, hearth::ui::Image
     if (background) hearth::ui::TweenColor(*background, reached ? _targetColor : _startColor, 0.3f);
 }
 
-void PhaseProgressBar::Hide() { StartRoutine(Hiding()); }
+void PhaseProgressBar::Hide() { hiding_ = StartRoutine(Hiding()); }
 
 hearth::Routine PhaseProgressBar::Hiding() {
     for (const auto& smile : {_badSmileTransform, _goodSmileTransform})

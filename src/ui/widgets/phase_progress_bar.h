@@ -50,6 +50,7 @@ public:
 private:
     hearth::Routine Showing();
     hearth::Routine Hiding();
+    hearth::RoutineHandle hiding_;
     /// Lights (reached) or dims a smile.
     void Pulse(hearth::ui::RectTransform* smile, hearth::ui::Image* face, hearth::ui::Image* background,
                bool reached);

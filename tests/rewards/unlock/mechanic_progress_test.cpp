@@ -6,6 +6,8 @@
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/progress/screen_progress.h"
 
+#include "services/ads/ad.h"
+
 #include "core/conductors/level/runtime.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -55,11 +57,30 @@ TEST(UnlockProgress, TheBarRunsBetweenTheLastItemLevelAndTheNext) {
     }
 }
 
+/// Writes down, besides the line, each item report's source and custom data.
+struct ItemReports : hearth::testing::QuietQuibKit {
+    struct Report {
+        QuibKitInternal::SourceType source;
+        QuibKitData data;
+    };
+    std::vector<Report> reports;
+    void trackItem(std::string_view item, int count, QuibKitInternal::SourceType source,
+                   const QuibKitData& data) override {
+        QuietQuibKit::trackItem(item, count, source, data);
+        reports.push_back({source, data});
+    }
+    void trackItemLoss(std::string_view item, int count, QuibKitInternal::SourceType source,
+                       const QuibKitData& data) override {
+        QuietQuibKit::trackItemLoss(item, count, source, data);
+        reports.push_back({source, data});
+    }
+};
+
 class ProgressScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
+        auto backend = std::make_unique<ItemReports>();
         backend->started = true;
         backend->events = &events;
         quibkit = backend.get();
@@ -85,7 +106,7 @@ protected:
     ScreenProgress* screen = nullptr;
     std::shared_ptr<LevelData> level;
     std::vector<std::string> events;
-    hearth::testing::QuietQuibKit* quibkit = nullptr;
+    ItemReports* quibkit = nullptr;
 };
 
 TEST_F(ProgressScreenTest, WithoutAnItemTheNextButtonReleasesOnceAndReportsNothing) {
@@ -126,6 +147,55 @@ TEST_F(ProgressScreenTest, AnItemThatNeedsAVideoOffersOneUnlessTheRemoteSwitchIs
     EXPECT_EQ(events, (std::vector<std::string>{"offer skin_vozu"}));
     screen->adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
     EXPECT_EQ(events, (std::vector<std::string>{"offer skin_vozu", "item loss "}));
+}
+
+TEST_F(ProgressScreenTest, ItemReportsSayHowTheItemCameAndFromWhere) {
+    std::shared_ptr<Inventory::Item> mechanic = content.Load<Inventory::Item>("Inventory/Items/Mechanics/M_2Decorating");
+    ASSERT_TRUE(mechanic);
+    mechanic->isByReward = true;
+    level->progressItemPresent = mechanic;
+    const QuibKitData collected{{"type", "inventory.mechanic"}, {"source", "screen_progress"}};
+    const QuibKitData lost{{"type", "inventory.mechanic"}, {"loss type", "lose_it_pressed"}, {"source", "progress_screen"}};
+    struct Case {
+        int level;
+        AdsMediator::ResultMediator result;
+        QuibKitInternal::SourceType source;
+        QuibKitData data;
+    };
+    // A first-level player's item is free, a later one's from an ad, whether or not a video was watched.
+    for (const Case& c : {Case{1, AdsMediator::ResultMediator::AdsDone, QuibKitInternal::SourceType::Free, collected},
+                          Case{2, AdsMediator::ResultMediator::AdsDone, QuibKitInternal::SourceType::Ads, collected},
+                          Case{2, AdsMediator::ResultMediator::NoThanks, QuibKitInternal::SourceType::Ads, lost}}) {
+        SCOPED_TRACE(c.level);
+        PlayerData::Instance().level = c.level;
+        quibkit->reports.clear();
+        events.clear();
+        UIScreens::WaitSquension wait;
+        screen->Show(false);
+        screen->SetState(ScreenProgress::State::Collect);
+        screen->adsMediator->callbackResult(AdsMediator::ResultMediator::AdsAbort);  // the offer stays
+        EXPECT_TRUE(UIScreens::waitingSquension);
+        screen->adsMediator->callbackResult(c.result);
+        EXPECT_FALSE(UIScreens::waitingSquension);
+        ASSERT_EQ(quibkit->reports.size(), 1u);
+        EXPECT_EQ(events.back(), (c.result == AdsMediator::ResultMediator::NoThanks ? "item loss " : "item ") +
+                                     std::string("m_2decorating"));
+        EXPECT_EQ(quibkit->reports[0].source, c.source);
+        EXPECT_EQ(quibkit->reports[0].data, c.data);
+        screen->Hide(true);
+    }
+}
+
+TEST_F(ProgressScreenTest, EveryHideClosesTheAdBoxTheShowOpened) {
+    for (bool immediately : {true, false}) {
+        SCOPED_TRACE(immediately);
+        screen->Show(false);
+        EXPECT_TRUE(ZQ::AD::isLoadMsgOpened);
+        screen->Hide(immediately);
+        EXPECT_FALSE(ZQ::AD::isLoadMsgOpened);
+        for (int i = 0; i < 40; ++i) world.Tick();
+        EXPECT_FALSE(progressObject->ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include "ui/screens/order_result/screen_order_completion.h"
 #include "ui/widgets/phase_progress_bar.h"
 
+#include "core/conductors/level/runtime.h"
+#include "core/level/level_data.h"
+#include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -44,7 +48,9 @@ TEST_F(HudTest, AWordIsPickedAmongItsKindAndPopsFromNothingEachTime) {
     screen.ShowWord(ScreenGameplay::WordType::Bad);
     EXPECT_EQ(screen._wordsRect->Owner().LocalScale().x, 0.f);
     EXPECT_EQ(screen._wordsGroup->alpha, 1.f);
-    Ticks(70);
+    Ticks(51);
+    EXPECT_NEAR(screen._wordsGroup->alpha, 0.5f, 0.08f) << "halfway through its even fade";
+    Ticks(19);
     EXPECT_NEAR(screen._wordsGroup->alpha, 0.f, 0.01f);
     EXPECT_NEAR(screen._wordsRect->Owner().LocalScale().x, 1.f, 0.01f);
 
@@ -53,6 +59,13 @@ TEST_F(HudTest, AWordIsPickedAmongItsKindAndPopsFromNothingEachTime) {
         screen.ShowWord(ScreenGameplay::WordType::Bad);
         EXPECT_EQ(screen.words->key, "hud_word_bad_0");
     }
+
+    // A new word in the middle of a pop: only its own pop moves the word, no settle left over from the last one.
+    Ticks(30);
+    screen.ShowWord(ScreenGameplay::WordType::Good);
+    Ticks(5);
+    screen.ShowWord(ScreenGameplay::WordType::Good);
+    EXPECT_EQ(hearth::tween::Kill(screen._wordsRect->OwnerHandle()), 1);
 }
 
 TEST_F(HudTest, PauseGoesToThePauseScreen) {
@@ -63,6 +76,31 @@ TEST_F(HudTest, PauseGoesToThePauseScreen) {
     Ticks(1);
     hud->Get<ScreenGameplay>()->_pauseButton->Click();
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::PAUSE_HUD);
+}
+
+TEST_F(HudTest, TheBonusHudNamesAVipGuestOrABonusLevelAndItsHomeButtonSlidesIn) {
+    world.Create("Level")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    PlayerData::Instance().level = 1;
+    hearth::Handle<hearth::Object> canvas = world.Create("UI");
+    canvas->Add<hearth::ui::RectTransform>();
+    ScreenBonusGameplay& screen = *content.Instantiate("ui/screens/hud/bonus_hud", canvas)->Get<ScreenBonusGameplay>();
+    for (bool reward : {true, false}) {
+        SCOPED_TRACE(reward);
+        level->rewardLevel = reward;
+        screen.Show(false);
+        const std::string& expected = reward ? screen.vipGuestLocalization : screen.bonusLevelLocalization;
+        EXPECT_EQ(screen.label0->key, expected);
+        EXPECT_EQ(screen.label1->key, expected);
+        hearth::ui::RectTransform& home = *screen.homeButton->Owner().Get<hearth::ui::RectTransform>();
+        EXPECT_FLOAT_EQ(home.AnchoredPosition().y, 200.f);
+        Ticks(40);
+        EXPECT_FLOAT_EQ(home.AnchoredPosition().y, -125.f);
+        EXPECT_TRUE(screen.homeButton->interactable);
+        screen.Hide(false);
+    }
+    EXPECT_NE(screen.vipGuestLocalization, screen.bonusLevelLocalization);
 }
 
 class ProgressBarTest : public HudTest {
@@ -115,6 +153,16 @@ TEST_F(ProgressBarTest, TheMarkSitsAtTheOrderResultsBorderAndTheSmilesFollowTheP
     bar.Hide();
     Ticks(45);
     EXPECT_FALSE(bar.Owner().ActiveSelf());
+
+    // Shown again while it shrinks away: it stays, at full size.
+    bar.Activate(0.f);
+    Ticks(45);
+    bar.Hide();
+    Ticks(20);
+    bar.Activate(0.f);
+    Ticks(60);
+    EXPECT_TRUE(bar.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.Owner().LocalScale().x, 1.f);
 }
 
 }  // namespace

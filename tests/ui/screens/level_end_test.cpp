@@ -108,6 +108,12 @@ TEST_F(LevelEndTest, TheProfitIsPaidOncePerShowingAndCountedIntoTheWallet) {
     Ticks(120);
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::WIN_GAME);
     EXPECT_EQ(win->moneyCountText->text, "900");
+
+    // Paid, then put away before it moved on: it no longer pulls the game to the progress screen.
+    win->OnNext();
+    win->Hide(false);
+    Ticks(120);
+    EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::WIN_GAME);
 }
 
 TEST_F(LevelEndTest, EveryNicknameAndCommentOfThePostHasItsTextInBothLanguages) {

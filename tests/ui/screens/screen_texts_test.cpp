@@ -1,6 +1,8 @@
 // Every word of the screens fits its box in both languages, on a 540x960 and a 1080x2400 window: a label that would
 // need less than its smallest size spills out of its box (or is cut by it).
 
+#include "ui/screens/hud/gameplay_hud.h"
+#include "ui/screens/level_end/screen_win_game.h"
 #include "ui/screens/screen_start_game.h"
 #include "ui/tutorials/widget_tutorial.h"
 
@@ -103,6 +105,37 @@ TEST(ScreenTexts, EveryWordFitsItsBoxInBothLanguagesAndWindowShapes) {
                     ui.Layout();
                     EXPECT_EQ(CheckLabels(tip->tipLabel->Owner(), text, where + " " + key), 1);
                 }
+                // Words the screens pick at run time: the HUD's praise and scold, the bonus HUD's strip, the win
+                // post's nicknames, comments and ribbon.
+                auto fits = [&](LocalizationText* label, const std::vector<std::string>& keys,
+                                std::vector<std::string> values = {}) {
+                    ASSERT_TRUE(label);
+                    for (const std::string& key : keys) {
+                        label->SetContext(values);
+                        label->SetKey(key);
+                        ui.Layout();
+                        EXPECT_EQ(CheckLabels(label->Owner(), text, where + " " + key), 1);
+                    }
+                };
+                auto keysOf = [](const auto& list) {
+                    std::vector<std::string> keys;
+                    for (const auto& entry : list) keys.push_back(entry.key);
+                    return keys;
+                };
+                ScreenGameplay* hud = UIScreens::Instance().GetElement<ScreenGameplay>();
+                ASSERT_TRUE(hud);
+                fits(hud->words.Get(), keysOf(hud->goodWords));
+                fits(hud->words.Get(), keysOf(hud->badWords));
+                ScreenBonusGameplay* bonus = UIScreens::Instance().GetElement<ScreenBonusGameplay>();
+                ASSERT_TRUE(bonus);
+                for (LocalizationText* label : {bonus->label0.Get(), bonus->label1.Get()})
+                    fits(label, {bonus->vipGuestLocalization, bonus->bonusLevelLocalization});
+                ScreenWinGame* win = UIScreens::Instance().GetElement<ScreenWinGame>();
+                ASSERT_TRUE(win);
+                fits(win->nicknameText.Get(), win->nicknames);
+                for (const ScreenWinGame::AwardPack& pack : win->awardPacks) fits(win->commentText.Get(), pack.commentsPack);
+                fits(win->levelText.Get(), {"win_vip_guest"});
+                fits(win->levelText.Get(), {"win_level"}, {"188"});
             }
             Xr::Install(nullptr);
             QuibKit::Install(nullptr);

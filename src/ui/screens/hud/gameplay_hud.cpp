@@ -97,6 +97,8 @@ void ScreenGameplay::ShowWord(WordType wordType) {
     if (pool.empty() || !words) return;
     int pick = hearth::World::Current().Rng().Range(0, static_cast<int>(pool.size()));
     words->SetKey(pool[static_cast<std::size_t>(pick)].key);
+    // Completing the pop's first half starts its settle: complete that too, or it would fight the new pop.
+    scaleTween_.Kill(true);
     scaleTween_.Kill(true);
     fadeTween_.Kill(true);
     if (_wordsRect) {
@@ -109,7 +111,7 @@ void ScreenGameplay::ShowWord(WordType wordType) {
     }
     if (_wordsGroup) {
         _wordsGroup->alpha = 1.f;
-        fadeTween_ = hearth::ui::FadeAlpha(*_wordsGroup, 0.f, 0.3f).Delay(0.7f);
+        fadeTween_ = hearth::ui::FadeAlpha(*_wordsGroup, 0.f, 0.3f).Delay(0.7f).Ease(hearth::Easing::Linear);
     }
 }
 

@@ -129,7 +129,10 @@ void ScreenWinGame::Show(bool) {
     StartRoutine(ShowPost());
 }
 
-void ScreenWinGame::Hide(bool) { Owner().SetActive(false); }
+void ScreenWinGame::Hide(bool) {
+    leave_.Kill();  // a screen gone elsewhere must not be pulled on to the progress screen
+    Owner().SetActive(false);
+}
 
 hearth::Routine ScreenWinGame::TakePhoto() {
     co_await hearth::EndOfFrame();
