@@ -206,8 +206,10 @@ void Rig::EndLayer(float weight, bool additive) {
         float mixed = total >= 1.f ? sum_[c] / total : sum_[c] + (1.f - total) * pose_[c];
         pose_[c] += weight * (mixed - pose_[c]);
     }
+    // What a layer's weights leave is filled from the pose (no turn, when additive). The channel stays marked
+    // meanwhile, so that the filling adds to the layer's sum, rather than starting a new one, and never grows the
+    // list being walked.
     for (int c : rotationTouchedList_) {
-        rotationTouched_[c] = 0;
         float total = rotationWeight_[c];
         Quat& pose = poseRotations_[c];
         // A full-weight layer (the usual case) needs no slerp.
@@ -220,6 +222,7 @@ void Rig::EndLayer(float weight, bool additive) {
         if (total < 1.f) AddRotation(c, AsVec4(pose), 1.f - total);
         pose = weight >= 1.f ? Normalized(rotationSum_[c]) : Slerp(pose, Normalized(rotationSum_[c]), weight);
     }
+    for (int c : rotationTouchedList_) rotationTouched_[c] = 0;
     touchedList_.clear();
     rotationTouchedList_.clear();
 }

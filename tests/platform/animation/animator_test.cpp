@@ -140,6 +140,15 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossFadeThatBlendsPosesAndCallsBack) {
     Tick(7);
     EXPECT_FLOAT_EQ(Y(rig), 4.f);
     EXPECT_EQ(a->CurrentState().name, "Top");
+
+    // Fading into a turn from a state that has none turns the part along with the fade, not all at once at its end.
+    a->CrossFade("High", 1.f);
+    Tick(4);
+    float halfway = rig->Find("Body")->LocalEulerAngles().y;
+    EXPECT_GT(halfway, 30.f);
+    EXPECT_LT(halfway, 89.f);
+    Tick(5);
+    EXPECT_NEAR(rig->Find("Body")->LocalEulerAngles().y, 90.f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, OnlyAnInterruptibleTransitionLetsAnotherCutIntoItsFade) {
