@@ -246,9 +246,16 @@ TEST_F(CustomerRatingTest, OnABonusLevelTheSpiralHasItsOwnCountOneEmojiAfterAnot
     Ticks(80);
     EXPECT_EQ(rating->SpawnedEmojis().size(), static_cast<std::size_t>(rating->_bonusEmojiSpawnCount));
     Ticks(30);
-    FinishEmojiPart* emoji = Emojis().back();
-    SlideOver(*emoji->Owner().Get<hearth::ui::RectTransform>());
-    EXPECT_EQ(emoji->CountOfMoney(), 1) << "each one's money still follows the result";
+    // An emoji worth one coin bursts at the touch and is gone, so what it held is read from what the touched ones
+    // pay (the slide may pass over others on its way).
+    const int before = result->screenOrderCompletionDefault->MoneyBoost();
+    const std::size_t shown = Emojis().size();
+    SlideOver(*Emojis().back()->Owner().Get<hearth::ui::RectTransform>());
+    const int touched = static_cast<int>(shown - Emojis().size());
+    ASSERT_GE(touched, 1);
+    Ticks(150);  // the coins' flight
+    EXPECT_EQ(result->screenOrderCompletionDefault->MoneyBoost(), before + touched)
+        << "each one's money still follows the result";
 }
 
 TEST_F(CustomerRatingTest, ATeachingSpiralHandsEachNewEmojiToTheHand) {
