@@ -74,10 +74,8 @@ hearth::MeshFilter* NewRollingSurface::Filter() {
 }
 
 ComplexSurface* NewRollingSurface::ParentSurface() {
-    if (!parentSurface_) {
-        hearth::Handle<hearth::Object> parent = Owner().Parent();
-        if (parent) parentSurface_ = hearth::Handle<ComplexSurface>(parent->GetInParent<ComplexSurface>(true));
-    }
+    // The nearest sheet: on this object for a one-mesh sheet, else above it.
+    if (!parentSurface_) parentSurface_ = hearth::Handle<ComplexSurface>(Owner().GetInParent<ComplexSurface>(true));
     return parentSurface_.Get();
 }
 
