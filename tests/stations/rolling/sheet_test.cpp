@@ -7,6 +7,10 @@
 #include "stations/rolling/shader_roll_surface.h"
 #include "stations/rolling/sheet_lengths.h"
 
+#include "core/audio/sound_effect.h"
+
+#include "support/log_recorder.h"
+
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
 #include "platform/scene/object.h"
@@ -285,6 +289,19 @@ TEST_F(SheetTest, TheTableEffectShrinksAsTheSheetIsRolledAndGoesAtItsEnd) {
     EXPECT_FALSE(fx);
     EXPECT_EQ(sheet.FxRoot(), nullptr);
     sheet.Evaluate();
+}
+
+TEST_F(SheetTest, EveryEvaluationAsksForTheSheetsOwnRollingSoundWhenItHasOne) {
+    ComplexSurface& sheet = Sheet();
+    auto crinkle = std::make_shared<SoundEffect>();
+    crinkle->SetAssetPath("sounds/effects/crinkle");
+    hearth::test::LogRecorder log;
+    sheet.Evaluate();  // no sound of its own: the default feedback, which plays nothing without a manager
+    EXPECT_EQ(log.Count(hearth::log::Level::Warning, "crinkle"), 0);
+    sheet.rollSfxOverride = crinkle;
+    sheet.Evaluate();
+    sheet.Evaluate();
+    EXPECT_EQ(log.Count(hearth::log::Level::Warning, "crinkle"), 2);
 }
 
 TEST_F(SheetTest, PointsAreMeasuredInTheSheetsSpace) {
