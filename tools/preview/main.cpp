@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Picture size of one view, WxH (a scene is drawn at this size)");
     app.add_option("--views", views, "How many sides of a model to draw (1 to 4)")->check(CLI::Range(1, 4));
     app.add_option("--seconds", seconds, "Game seconds to run before drawing")->check(CLI::Range(0.f, 60.f));
-    app.add_option("--rollup", rollup, "Wind the model's rollable sheets by these amounts (0 flat .. 1 rolled), one "
-                                       "view each")
+    app.add_option("--rollup", rollup,
+                   "Wind the model's rollable sheets by these amounts (0 flat .. 1 rolled), one view each")
         ->delimiter(',')
         ->check(CLI::Range(0.f, 1.f));
     app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));

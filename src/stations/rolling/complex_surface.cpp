@@ -157,8 +157,10 @@ Box ComplexSurface::GetBounds(const std::function<Box(NewRollingSurface&)>& sele
     for (NewRollingSurface* s : Surfaces()) {
         Box b = selector(*s);
         b.center += s->Owner().LocalPosition();
-        if (first) result = b;
-        else result.Encapsulate(b);
+        if (first)
+            result = b;
+        else
+            result.Encapsulate(b);
         first = false;
     }
     return result;

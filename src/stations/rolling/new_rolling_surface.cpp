@@ -14,15 +14,22 @@ using hearth::Box;
 using hearth::Vec3;
 
 const RollupProperties& RollupProperties::Get() {
-    static const RollupProperties ids{
-        hearth::PropertyIdOf("_RollingActive"),        hearth::PropertyIdOf("_RollingNormalize"),
-        hearth::PropertyIdOf("_LenghtCircle"),         hearth::PropertyIdOf("_LayerThickness"),
-        hearth::PropertyIdOf("_Radius"),               hearth::PropertyIdOf("_AdditveRadius"),
-        hearth::PropertyIdOf("_RollingBoundsCenterZ"), hearth::PropertyIdOf("_RollingBoundsSizeZ"),
-        hearth::PropertyIdOf("_RollingBoundsMinZ"),    hearth::PropertyIdOf("_RollingBoundsMaxZ"),
-        hearth::PropertyIdOf("_ClipBoundsCenterZ"),    hearth::PropertyIdOf("_ClipBoundsSizeZ"),
-        hearth::PropertyIdOf("_ClipBoundsMinZ"),       hearth::PropertyIdOf("_ClipBoundsMaxZ"),
-        hearth::PropertyIdOf("_MinClipZ"),             hearth::PropertyIdOf("_MaxClipZ")};
+    static const RollupProperties ids{hearth::PropertyIdOf("_RollingActive"),
+                                      hearth::PropertyIdOf("_RollingNormalize"),
+                                      hearth::PropertyIdOf("_LenghtCircle"),
+                                      hearth::PropertyIdOf("_LayerThickness"),
+                                      hearth::PropertyIdOf("_Radius"),
+                                      hearth::PropertyIdOf("_AdditveRadius"),
+                                      hearth::PropertyIdOf("_RollingBoundsCenterZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsSizeZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsMinZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsMaxZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsCenterZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsSizeZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsMinZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsMaxZ"),
+                                      hearth::PropertyIdOf("_MinClipZ"),
+                                      hearth::PropertyIdOf("_MaxClipZ")};
     return ids;
 }
 
@@ -152,7 +159,8 @@ void NewRollingSurface::EvaluateRollup(float value) {
 
 void NewRollingSurface::OnRegister() {
     EvaluateRollup(normalize);
-    if (hearth::MeshRenderer* renderer = Renderer()) renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
+    if (hearth::MeshRenderer* renderer = Renderer())
+        renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
 }
 
 void NewRollingSurface::EvaluateBakeRollup(float value) {
@@ -161,7 +169,8 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
     Prepare();
     Winding w = EvaluateWinding(meshBounds, clip, value, radius, additveRadius);
     Store(w);
-    if (hearth::MeshRenderer* renderer = Renderer()) renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
+    if (hearth::MeshRenderer* renderer = Renderer())
+        renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
     hearth::MeshFilter* filter = Filter();
     if (!mesh || !filter) return;
     const hearth::MeshData& source = mesh->Data();

@@ -95,7 +95,7 @@ public:
     hearth::Vec2 clip{0.f, 1.f};
     float radius = 0.2f;  ///< Inner radius of the winding.
     hearth::Mat4 rollLocalMatrix{1.f}, rollWorldMatrix{1.f};
-    float Angle = 0.f;  ///< Degrees the wound length turns the roll.
+    float Angle = 0.f;             ///< Degrees the wound length turns the roll.
     hearth::Box calculatedBounds;  ///< The clip range's box in this mesh's space.
     float rollingBoundsMinZ = 0.f, rollingBoundsMaxZ = 0.f, rollingBoundsSizeZ = 0.f, rollingBoundsCenterZ = 0.f;
     float colorBoundsSizeZ = 0.f, colorBoundsCenterZ = 0.f, colorMinZ = 0.f, colorMaxZ = 0.f;

@@ -134,8 +134,8 @@ TEST(Winding, TheEnvelopeHoldsEveryWoundVertex) {
         float radius, normalize;
         Vec2 clip;
         float previous;
-    } cases[] = {{0.2f, 1.f, {0.f, 1.f}, 0.f},   {0.2f, 1.f, {0.f, 1.f}, 0.5f}, {0.6f, 0.4f, {0.2f, 0.9f}, 0.1f},
-                 {0.2f, 0.f, {0.5f, 1.f}, 0.f},  {1.f, 1.f, {0.3f, 0.3f}, 0.f}, {0.25f, 0.7f, {0.f, 0.6f}, 0.2f}};
+    } cases[] = {{0.2f, 1.f, {0.f, 1.f}, 0.f},  {0.2f, 1.f, {0.f, 1.f}, 0.5f}, {0.6f, 0.4f, {0.2f, 0.9f}, 0.1f},
+                 {0.2f, 0.f, {0.5f, 1.f}, 0.f}, {1.f, 1.f, {0.3f, 0.3f}, 0.f}, {0.25f, 0.7f, {0.f, 0.6f}, 0.2f}};
     for (const Case& c : cases) {
         Winding w = EvaluateWinding(kSheet, c.clip, c.normalize, c.radius, c.previous);
         Box envelope = WindingEnvelope(kSheet, c.radius);
@@ -157,7 +157,7 @@ TEST(SheetLengths, TheResultIsMeasuredAgainstTheTracksGoodLength) {
     } cases[] = {
         {{8.f, 0.f}, {10.f, 0.f}, 0.f, 0.8f},
         {{8.f, 2.f}, {10.f, 4.f}, 0.1f, 0.8f - 2.f * 0.4f / 4.f - 0.1f},  // bad length counts by the bad share
-        {{8.f, 3.f}, {10.f, 0.f}, 0.f, 0.8f},  // no bad sheets on the track: rolled bad length does not count
+        {{8.f, 3.f}, {10.f, 0.f}, 0.f, 0.8f},         // no bad sheets on the track: rolled bad length does not count
         {{2.f, 9.f}, {10.f, 4.f}, 0.f, 0.2f - 0.9f},  // unclamped: a bad roll scores below 0
     };
     for (const Case& c : cases) EXPECT_NEAR(RolledResult(c.rolled, c.track, c.influence), c.result, 1e-6f);

@@ -78,9 +78,9 @@ protected:
 };
 
 TEST(Ingredients, TheKindsKeepTheNumbersSavesAndContentUse) {
-    const char* names[] = {"Avocado", "Cheese", "Cucumber", "Diamonds", "Foil",     "Gold",    "Nori",    "Rice",
-                           "Salmon",  "Ruby",   "Sesame",   "Tobico",   "None",     "Coins",   "Cash",    "Necklace",
-                           "Shrimp",  "Octopus", "Noodles", "FishClean", "Nigiri", "All"};
+    const char* names[] = {"Avocado", "Cheese",  "Cucumber", "Diamonds",  "Foil",   "Gold",  "Nori", "Rice",
+                           "Salmon",  "Ruby",    "Sesame",   "Tobico",    "None",   "Coins", "Cash", "Necklace",
+                           "Shrimp",  "Octopus", "Noodles",  "FishClean", "Nigiri", "All"};
     for (int value = 0; value < 22; ++value) {
         ComplexSurface::IngredientTypes parsed{};
         ASSERT_TRUE(hearth::ParseEnum(names[value], parsed)) << names[value];
@@ -120,21 +120,11 @@ TEST_F(SheetTest, EvaluationHandsTheShaderItsValuesAndRegistrationEndsWinding) {
     struct Expect {
         hearth::PropertyId id;
         float value;
-    } expected[] = {{ids.active, 1.f},
-                    {ids.normalize, 0.5f},
-                    {ids.lenghtCircle, w.lenghtCircle},
-                    {ids.layerThickness, 0.08f},
-                    {ids.radius, 0.38f},
-                    {ids.additveRadius, w.additveRadius},
-                    {ids.rollingCenterZ, 0.f},
-                    {ids.rollingSizeZ, 3.f},
-                    {ids.rollingMinZ, -1.5f},
-                    {ids.rollingMaxZ, 1.5f},
-                    {ids.clipCenterZ, 0.f},
-                    {ids.clipSizeZ, kLength},
-                    {ids.clipMinZ, -3.f},
-                    {ids.clipMaxZ, 3.f},
-                    {ids.minClipZ, 0.25f},
+    } expected[] = {{ids.active, 1.f},           {ids.normalize, 0.5f},   {ids.lenghtCircle, w.lenghtCircle},
+                    {ids.layerThickness, 0.08f}, {ids.radius, 0.38f},     {ids.additveRadius, w.additveRadius},
+                    {ids.rollingCenterZ, 0.f},   {ids.rollingSizeZ, 3.f}, {ids.rollingMinZ, -1.5f},
+                    {ids.rollingMaxZ, 1.5f},     {ids.clipCenterZ, 0.f},  {ids.clipSizeZ, kLength},
+                    {ids.clipMinZ, -3.f},        {ids.clipMaxZ, 3.f},     {ids.minClipZ, 0.25f},
                     {ids.maxClipZ, 0.75f}};
     for (const Expect& e : expected) EXPECT_NEAR(Value(s, e.id), e.value, 1e-5f) << hearth::PropertyName(e.id);
     EXPECT_NEAR(s.Angle, 0.5f * 3.f / w.lenghtCircle * 360.f, 1e-3f);
