@@ -3,6 +3,9 @@
 //
 //   build/preview world/order_counter --out counter.png
 //   build/preview food/roll_piece --out piece.png --views 4
+//   build/preview stations/rolling/sheets/salmon --out salmon.png --rollup 0,0.4,1
+
+#include "stations/rolling/complex_surface.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
@@ -17,6 +20,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <vector>
 
 using namespace hearth;
 
@@ -51,12 +55,17 @@ int main(int argc, char** argv) {
     CLI::App app("Draws a template or screen into a picture.");
     std::string templatePath, out, size = "540x960", language = "en";
     int views = 3;
+    std::vector<float> rollup;
     float seconds = 1.f;
     app.add_option("template", templatePath, "Template path inside content/")->required();
     app.add_option("--out", out, "PNG file to write")->required();
     app.add_option("--size", size, "Picture size of one view, WxH (a scene is drawn at this size)");
     app.add_option("--views", views, "How many sides of a model to draw (1 to 4)")->check(CLI::Range(1, 4));
     app.add_option("--seconds", seconds, "Game seconds to run before drawing")->check(CLI::Range(0.f, 60.f));
+    app.add_option("--rollup", rollup,
+                   "Wind the model's rollable sheets by these amounts (0 flat .. 1 rolled), one view each")
+        ->delimiter(',')
+        ->check(CLI::Range(0.f, 1.f));
     app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));
     CLI11_PARSE(app, argc, argv);
 
@@ -113,13 +122,25 @@ int main(int argc, char** argv) {
         const Vec3 directions[4] = {Normalized({0.f, 0.45f, -1.f}), Normalized({-1.f, 0.35f, -0.6f}),
                                     Normalized({1.f, 0.35f, 0.6f}), Normalized({0.05f, 1.f, -0.25f})};
         sheet.width = 0;
-        for (int v = 0; v < views; ++v) {
-            float distance = radius / std::sin(camera.fieldOfView * 0.5f * kDegToRad) * 1.1f;
-            cameraObject->SetPosition(bounds.center + directions[v] * distance);
+        // Sheets are wound around a roll of the smallest core, from the three-quarter side.
+        std::vector<ComplexSurface*> sheets = root->GetAllInChildren<ComplexSurface>();
+        int shots = rollup.empty() ? views : static_cast<int>(rollup.size());
+        for (int v = 0; v < shots; ++v) {
+            if (!rollup.empty())
+                for (ComplexSurface* rolled : sheets) {
+                    rolled->StartRadius(0.2f);
+                    rolled->EvaluateRollup(rollup[v]);
+                }
+            Vec3 direction = rollup.empty() ? directions[v] : directions[1];
+            // Framed by the narrower of the two angles, so a wide model fits a tall picture too.
+            float halfHeight = camera.fieldOfView * 0.5f * kDegToRad;
+            float halfWidth = std::atan(std::tan(halfHeight) * float(width) / float(height));
+            float distance = radius / std::sin(std::min(halfHeight, halfWidth)) * 1.1f;
+            cameraObject->SetPosition(bounds.center + direction * distance);
             cameraObject->LookAt(bounds.center);
             Image shot = engine->Capture();
             if (sheet.width == 0) {
-                sheet.width = shot.width * views;
+                sheet.width = shot.width * shots;
                 sheet.height = shot.height;
                 sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 255);
             }

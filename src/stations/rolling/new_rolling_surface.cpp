@@ -1,0 +1,228 @@
+#include "stations/rolling/new_rolling_surface.h"
+
+#include "stations/rolling/complex_surface.h"
+
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/shapes.h"
+#include "platform/math/math.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+HEARTH_COMPONENT(NewRollingSurface);
+
+using hearth::Box;
+using hearth::Vec3;
+
+const RollupProperties& RollupProperties::Get() {
+    static const RollupProperties ids{hearth::PropertyIdOf("_RollingActive"),
+                                      hearth::PropertyIdOf("_RollingNormalize"),
+                                      hearth::PropertyIdOf("_LenghtCircle"),
+                                      hearth::PropertyIdOf("_LayerThickness"),
+                                      hearth::PropertyIdOf("_Radius"),
+                                      hearth::PropertyIdOf("_AdditveRadius"),
+                                      hearth::PropertyIdOf("_RollingBoundsCenterZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsSizeZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsMinZ"),
+                                      hearth::PropertyIdOf("_RollingBoundsMaxZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsCenterZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsSizeZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsMinZ"),
+                                      hearth::PropertyIdOf("_ClipBoundsMaxZ"),
+                                      hearth::PropertyIdOf("_MinClipZ"),
+                                      hearth::PropertyIdOf("_MaxClipZ")};
+    return ids;
+}
+
+void RollupProperties::Write(hearth::PropertyBlock& block, const Winding& w) const {
+    block.SetFloat(normalize, w.normalize);
+    block.SetFloat(lenghtCircle, w.lenghtCircle);
+    block.SetFloat(layerThickness, kLayerThickness);
+    block.SetFloat(radius, w.baseRadius);
+    block.SetFloat(additveRadius, w.additveRadius);
+    block.SetFloat(rollingCenterZ, w.rollingCenterZ);
+    block.SetFloat(rollingSizeZ, w.rollingSizeZ);
+    block.SetFloat(rollingMinZ, w.rollingMinZ);
+    block.SetFloat(rollingMaxZ, w.rollingMaxZ);
+    block.SetFloat(clipCenterZ, w.wholeCenterZ);
+    block.SetFloat(clipSizeZ, w.wholeSizeZ);
+    block.SetFloat(clipMinZ, w.wholeMinZ);
+    block.SetFloat(clipMaxZ, w.wholeMaxZ);
+    block.SetFloat(minClipZ, w.clipMin);
+    block.SetFloat(maxClipZ, w.clipMax);
+}
+
+void NewRollingSurface::Describe(hearth::Fields& f) {
+    f("mesh", mesh);
+    f("meshBounds", meshBounds);
+    f("testRollup", testRollup);
+    f("normalize", normalize);
+    f("clip", clip);
+    f("radius", radius);
+    f("Angle", Angle);
+    f("calculatedBounds", calculatedBounds);
+    f("isBaked", isBaked);
+}
+
+void NewRollingSurface::OnCopied(const hearth::Component&) {
+    // The filter's own copy (made by the filter as it is copied) is the one to show; companions are found again.
+    meshRenderer_ = {};
+    meshFilter_ = {};
+    parentSurface_ = {};
+}
+
+hearth::MeshRenderer* NewRollingSurface::Renderer() {
+    if (!meshRenderer_) meshRenderer_ = hearth::Handle<hearth::MeshRenderer>(Get<hearth::MeshRenderer>());
+    return meshRenderer_.Get();
+}
+
+hearth::MeshFilter* NewRollingSurface::Filter() {
+    if (!meshFilter_) meshFilter_ = hearth::Handle<hearth::MeshFilter>(Get<hearth::MeshFilter>());
+    return meshFilter_.Get();
+}
+
+ComplexSurface* NewRollingSurface::ParentSurface() {
+    // The nearest sheet: on this object for a one-mesh sheet, else above it.
+    if (!parentSurface_) parentSurface_ = hearth::Handle<ComplexSurface>(Owner().GetInParent<ComplexSurface>(true));
+    return parentSurface_.Get();
+}
+
+std::shared_ptr<hearth::MeshAsset> NewRollingSurface::InstanceMesh() {
+    hearth::MeshFilter* filter = Filter();
+    return filter && filter->HasOwnMesh() ? filter->SharedMesh() : nullptr;
+}
+
+Box NewRollingSurface::OriginalBounds() const {
+    if (mesh) return mesh->Data().bounds;
+    const auto* filter = Get<hearth::MeshFilter>();
+    return filter && filter->SharedMesh() ? filter->SharedMesh()->Data().bounds : Box{};
+}
+
+Box NewRollingSurface::RenderBounds() const {
+    const auto* renderer = Get<hearth::MeshRenderer>();
+    return renderer ? renderer->WorldBounds() : Box{Position(), Vec3(0.f)};
+}
+
+void NewRollingSurface::Prepare() {
+    hearth::MeshFilter* filter = Filter();
+    if (!mesh && filter) mesh = filter->SharedMesh();
+    if (mesh && filter && !filter->HasOwnMesh()) filter->SetOwnData(mesh->Data());
+    if (ComplexSurface* sheet = ParentSurface()) {
+        // All meshes of a sheet share its z range, whatever their own extent.
+        Box shared = sheet->MeshBounds();
+        Vec3 world = sheet->Owner().TransformPoint(shared.center);
+        meshBounds = {Owner().InverseTransformPoint(world), shared.extents};
+    } else {
+        meshBounds = OriginalBounds();
+    }
+}
+
+void NewRollingSurface::Store(const Winding& w) {
+    normalize = w.normalize;
+    calculatedBounds = ClipRangeBox(meshBounds, clip);
+    rollingBoundsMinZ = w.rollingMinZ;
+    rollingBoundsMaxZ = w.rollingMaxZ;
+    rollingBoundsSizeZ = w.rollingSizeZ;
+    rollingBoundsCenterZ = w.rollingCenterZ;
+    colorBoundsSizeZ = w.wholeSizeZ;
+    colorBoundsCenterZ = w.wholeCenterZ;
+    colorMinZ = w.wholeMinZ;
+    colorMaxZ = w.wholeMaxZ;
+    baseRadius = w.baseRadius;
+    additveRadius = w.additveRadius;
+    lenghtCircle = w.lenghtCircle;
+    Angle = w.angle;
+}
+
+void NewRollingSurface::FitDrawBounds() {
+    hearth::MeshFilter* filter = Filter();
+    if (!filter || !filter->HasOwnMesh()) return;
+    Box envelope = WindingEnvelope(meshBounds, radius);
+    hearth::MeshData& data = filter->OwnData();
+    // Changing the box re-uploads the mesh, so it is done only when the inner radius changed.
+    if (data.bounds == envelope) return;
+    data.bounds = envelope;
+    filter->MarkChanged();
+}
+
+void NewRollingSurface::EvaluateRollup(float value) {
+    if (isBaked) return;
+    Prepare();
+    Winding w = EvaluateWinding(meshBounds, clip, value, radius, additveRadius);
+    Store(w);
+    if (hearth::MeshRenderer* renderer = Renderer()) {
+        const RollupProperties& ids = RollupProperties::Get();
+        renderer->Properties().SetFloat(ids.active, 1.f);
+        ids.Write(renderer->Properties(), w);
+    }
+    FitDrawBounds();
+}
+
+void NewRollingSurface::OnRegister() {
+    EvaluateRollup(normalize);
+    if (hearth::MeshRenderer* renderer = Renderer())
+        renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
+}
+
+void NewRollingSurface::EvaluateBakeRollup(float value) {
+    if (isBaked) return;
+    isBaked = true;
+    Prepare();
+    Winding w = EvaluateWinding(meshBounds, clip, value, radius, additveRadius);
+    Store(w);
+    if (hearth::MeshRenderer* renderer = Renderer())
+        renderer->Properties().SetFloat(RollupProperties::Get().active, 0.f);
+    hearth::MeshFilter* filter = Filter();
+    if (!mesh || !filter) return;
+    const hearth::MeshData& source = mesh->Data();
+    hearth::MeshData& own = filter->OwnData();
+    own.positions = source.positions;
+    own.normals = source.normals;
+    for (std::size_t i = 0; i < own.positions.size(); ++i) {
+        Vec3 normal = i < own.normals.size() ? own.normals[i] : Vec3(0.f, 1.f, 0.f);
+        Wind(w, own.positions[i], normal);
+        if (i < own.normals.size()) own.normals[i] = normal;
+    }
+    own.RecalculateBounds();
+    filter->MarkChanged();
+}
+
+std::pair<hearth::Handle<NewRollingSurface>, hearth::Handle<NewRollingSurface>> NewRollingSurface::FastSlice(
+    float position) {
+    hearth::Handle<hearth::Object> copy = hearth::World::Current().Clone(OwnerHandle(), Owner().Parent(), true);
+    hearth::Handle<NewRollingSurface> positive(copy ? copy->Get<NewRollingSurface>() : nullptr);
+    if (positive) {
+        positive->ClipMax(position);
+        positive->Evaluate();
+    }
+    ClipMin(position);
+    Evaluate();
+    return {hearth::Handle<NewRollingSurface>(this), positive};
+}
+
+bool NewRollingSurface::IsBeginClose(Vec3 worldPoint) const {
+    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Min().z) < 0.2f;
+}
+
+bool NewRollingSurface::IsEndClose(Vec3 worldPoint) const {
+    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Max().z) < 0.2f;
+}
+
+bool NewRollingSurface::Contains(Vec3 worldPoint) const {
+    Vec3 p = Owner().InverseTransformPoint(worldPoint);
+    return calculatedBounds.Min().z < p.z && p.z < calculatedBounds.Max().z && p.y <= calculatedBounds.Max().y;
+}
+
+namespace {
+float AlongZ(const Box& box, float z) {
+    float size = box.Size().z;
+    return size > 0.f ? hearth::Clamp01((z - box.Min().z) / size) : 0.f;
+}
+}  // namespace
+
+float NewRollingSurface::GetNormlizePosition(Vec3 worldPoint) const {
+    return AlongZ(meshBounds, Owner().InverseTransformPoint(worldPoint).z);
+}
+
+float NewRollingSurface::GetCalculatedNormlizePosition(Vec3 worldPoint) const {
+    return AlongZ(calculatedBounds, Owner().InverseTransformPoint(worldPoint).z);
+}

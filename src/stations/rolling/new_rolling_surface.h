@@ -1,0 +1,117 @@
+#pragma once
+// One mesh of a rollable sheet. While the sheet is rolled it hands the roll-up shader the sixteen values of its
+// winding every frame (the CPU touches no vertex); once rolled, the roll bakes the same spiral into its own copy
+// of the mesh. The source mesh is shared with the template and never written.
+
+#include "stations/rolling/rollup.h"
+
+#include "platform/geometry/mesh_data.h"
+#include "platform/math/shapes.h"
+#include "platform/render/property_block.h"
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/handle.h"
+
+#include <memory>
+#include <utility>
+
+namespace hearth {
+class MeshAsset;
+class MeshFilter;
+class MeshRenderer;
+class PropertyBlock;
+}  // namespace hearth
+
+class ComplexSurface;
+
+/// The names of the roll-up shader's values, looked up once.
+struct RollupProperties {
+    hearth::PropertyId active, normalize, lenghtCircle, layerThickness, radius, additveRadius;
+    hearth::PropertyId rollingCenterZ, rollingSizeZ, rollingMinZ, rollingMaxZ;
+    hearth::PropertyId clipCenterZ, clipSizeZ, clipMinZ, clipMaxZ, minClipZ, maxClipZ;
+    static const RollupProperties& Get();
+    /// Writes the fifteen values of a winding (all but "_RollingActive"), in the shader's order.
+    void Write(hearth::PropertyBlock& block, const Winding& winding) const;
+};
+
+class NewRollingSurface : public hearth::Component {
+public:
+    void Describe(hearth::Fields& fields) override;
+    /// A copy shows its own mesh: never the original's, which may still be wound or baked differently.
+    void OnCopied(const hearth::Component& original) override;
+
+    static constexpr float LayerThickness() { return kLayerThickness; }
+
+    float Normalzie() const { return normalize; }
+    void Normalzie(float value) { normalize = value; }
+    float ClipMin() const { return clip.x; }
+    void ClipMin(float value) { clip.x = value; }
+    float ClipMax() const { return clip.y; }
+    void ClipMax(float value) { clip.y = value; }
+    hearth::Vec2 Clip() const { return clip; }
+    void Clip(hearth::Vec2 value) { clip = value; }
+    float GetAngle() const { return Angle; }
+    void SetAngle(float value) { Angle = value; }
+    /// Inner radius plus the wound layers.
+    float Radius() const { return radius + additveRadius; }
+
+    /// The source mesh's bounds.
+    hearth::Box OriginalBounds() const;
+    /// The renderer's box in world space.
+    hearth::Box RenderBounds() const;
+    ComplexSurface* ParentSurface();
+    hearth::MeshRenderer* Renderer();
+    hearth::MeshFilter* Filter();
+    /// This mesh's own copy of the source, shown by the filter from the first evaluation on; null before.
+    std::shared_ptr<hearth::MeshAsset> InstanceMesh();
+
+    /// Evaluates, then switches the shader's winding off until the next evaluation.
+    void OnRegister();
+    void Evaluate() { EvaluateRollup(normalize); }
+    void EvaluateClip() { EvaluateRollup(normalize); }
+    /// Computes the winding of the current clip range and hands it to the shader. Nothing once baked.
+    void EvaluateRollup(float value);
+    /// Winds the source mesh's vertices on the CPU into the own copy, for good, and switches the shader's off.
+    void EvaluateBakeRollup(float value);
+    /// Splits at a clip position: a copy of this mesh's object keeps [clip minimum, position] (positive), this
+    /// mesh keeps [position, clip maximum] (negative).
+    std::pair<hearth::Handle<NewRollingSurface>, hearth::Handle<NewRollingSurface>> FastSlice(float position);
+
+    /// Within 0.2 along z of this mesh's sheet box's start (begin) or end, in this mesh's space.
+    bool IsBeginClose(hearth::Vec3 worldPoint) const;
+    bool IsEndClose(hearth::Vec3 worldPoint) const;
+    /// Inside the clip range along z, at or below its top, in this mesh's space.
+    bool Contains(hearth::Vec3 worldPoint) const;
+    /// Where the point stands along the sheet box (0 start, 1 end), and along the clip range.
+    float GetNormlizePosition(hearth::Vec3 worldPoint) const;
+    float GetCalculatedNormlizePosition(hearth::Vec3 worldPoint) const;
+    /// Older sheets kept their data elsewhere; these have nothing to move.
+    void Migrate() {}
+
+    std::shared_ptr<hearth::MeshAsset> mesh;  ///< The source; the filter's shared mesh on first evaluation.
+    hearth::Box meshBounds;                   ///< The sheet's box in this mesh's space.
+    bool testRollup = false;
+    float normalize = 0.f;
+    hearth::Vec2 clip{0.f, 1.f};
+    float radius = 0.2f;  ///< Inner radius of the winding.
+    hearth::Mat4 rollLocalMatrix{1.f}, rollWorldMatrix{1.f};
+    float Angle = 0.f;             ///< Degrees the wound length turns the roll.
+    hearth::Box calculatedBounds;  ///< The clip range's box in this mesh's space.
+    float rollingBoundsMinZ = 0.f, rollingBoundsMaxZ = 0.f, rollingBoundsSizeZ = 0.f, rollingBoundsCenterZ = 0.f;
+    float colorBoundsSizeZ = 0.f, colorBoundsCenterZ = 0.f, colorMinZ = 0.f, colorMaxZ = 0.f;
+    float baseRadius = 0.f;
+    float additveRadius = 0.f;  ///< Radius the wound layers add; a fresh copy starts from 0.
+    float lenghtCircle = 0.f;
+    bool isBaked = false;
+
+private:
+    /// The source and own meshes and the sheet's box, as every evaluation and the bake begin.
+    void Prepare();
+    void Store(const Winding& winding);
+    /// The own copy's box holds the whole winding, so that a wound sheet is not culled by its flat box.
+    void FitDrawBounds();
+
+    hearth::Handle<ComplexSurface> parentSurface_;
+    hearth::Handle<hearth::MeshRenderer> meshRenderer_;
+    hearth::Handle<hearth::MeshFilter> meshFilter_;
+};

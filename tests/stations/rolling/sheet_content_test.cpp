@@ -1,0 +1,72 @@
+// The sheet templates keep the rules a roll relies on: groups of four quarters from -x to +x, unrotated and
+// unscaled, one layer thick on the sheet's origin, and divided finely enough along z to wind smoothly.
+
+#include "stations/rolling/complex_surface.h"
+#include "stations/rolling/new_rolling_surface.h"
+
+#include "platform/content/content.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/shapes.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using hearth::Vec3;
+
+TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    struct Case {
+        const char* path;
+        IngredientTypes ingredient;
+        bool bad;
+    } cases[] = {{"stations/rolling/sheets/rice", IngredientTypes::Rice, false},
+                 {"stations/rolling/sheets/nori", IngredientTypes::Nori, false},
+                 {"stations/rolling/sheets/salmon", IngredientTypes::Salmon, false},
+                 {"stations/rolling/sheets/avocado", IngredientTypes::Avocado, false},
+                 {"stations/rolling/sheets/cucumber", IngredientTypes::Cucumber, false},
+                 {"stations/rolling/sheets/foil", IngredientTypes::Foil, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        hearth::Handle<hearth::Object> root = content.Instantiate(c.path);
+        ASSERT_TRUE(root);
+        ComplexSurface* sheet = root->Get<ComplexSurface>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->IngredientType(), c.ingredient);
+        EXPECT_EQ(sheet->IsBad(), c.bad);
+        const auto& quarters = sheet->Surfaces();
+        ASSERT_FALSE(quarters.empty());
+        ASSERT_EQ(quarters.size() % 4, 0u);
+        for (std::size_t i = 0; i < quarters.size(); ++i) {
+            hearth::Object& q = quarters[i]->Owner();
+            EXPECT_NEAR(std::abs(q.LocalRotation().w), 1.f, 1e-6f);
+            EXPECT_EQ(q.LocalScale(), Vec3(1.f));
+            if (i % 4) EXPECT_GT(q.LocalPosition().x, quarters[i - 1]->Owner().LocalPosition().x) << i;
+            // Every triangle short along z, so that no face cuts a chord through the spiral.
+            const hearth::MeshData& mesh = q.Get<hearth::MeshFilter>()->SharedMesh()->Data();
+            float longest = 0.f;
+            for (const auto& triangles : mesh.submeshes)
+                for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                    float a = mesh.positions[triangles[t]].z, b = mesh.positions[triangles[t + 1]].z,
+                          d = mesh.positions[triangles[t + 2]].z;
+                    longest = std::max(longest, std::max({a, b, d}) - std::min({a, b, d}));
+                }
+            EXPECT_LT(longest, 0.35f);
+        }
+        // The roll's length across, its underside on the sheet's origin, about one layer thick.
+        const hearth::Box& box = sheet->MeshBounds();
+        EXPECT_NEAR(box.Size().x, 3.5f, 0.05f);
+        EXPECT_NEAR(box.Min().y, 0.f, 1e-4f);
+        EXPECT_GE(box.Size().y, 0.075f);
+        EXPECT_LE(box.Size().y, 0.13f);
+        EXPECT_GT(box.Size().z, 1.f);
+        world.Destroy(root);
+    }
+}
+
+}  // namespace
