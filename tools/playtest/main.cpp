@@ -128,11 +128,17 @@ struct Session {
         return true;
     }
 
-    void End() {
+    /// `keep`: the last boot's engine is left to the process's end, as closing the GL driver leaves allocations that
+    /// leak checks would report.
+    void End(bool keep = false) {
         if (!engine) return;
         if (SettingsStore* saves = engine->Settings()) saves->Commit();
         Xr::Install(nullptr);
         QuibKit::Install(nullptr);
+        if (keep) {
+            static std::unique_ptr<Engine> kept;
+            kept = std::move(engine);
+        }
         engine.reset();
         analytics.reset();
         app::SetOpenUrlHandler({});
@@ -454,7 +460,7 @@ int main(int argc, char** argv) {
                 finished, o.levels, static_cast<long long>(report.ticks), wallSeconds,
                 wallSeconds > 0 ? static_cast<double>(report.ticks) / wallSeconds : 0.0, quits, urls.size(),
                 report.errors, report.stateHash.c_str());
-    session.End();
+    session.End(true);
     if (exitCode == 0 && (finished < o.levels || report.errors > 0)) exitCode = 1;
     return exitCode;
 }
