@@ -136,8 +136,8 @@ struct Session {
         Xr::Install(nullptr);
         QuibKit::Install(nullptr);
         if (keep) {
-            static std::unique_ptr<Engine> kept;
-            kept = std::move(engine);
+            [[maybe_unused]] static Engine* kept = nullptr;  // never destroyed: still reachable at exit
+            kept = engine.release();
         }
         engine.reset();
         analytics.reset();
@@ -460,6 +460,7 @@ int main(int argc, char** argv) {
                 finished, o.levels, static_cast<long long>(report.ticks), wallSeconds,
                 wallSeconds > 0 ? static_cast<double>(report.ticks) / wallSeconds : 0.0, quits, urls.size(),
                 report.errors, report.stateHash.c_str());
+    std::fflush(stdout);
     session.End(true);
     if (exitCode == 0 && (finished < o.levels || report.errors > 0)) exitCode = 1;
     return exitCode;
