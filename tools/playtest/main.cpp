@@ -308,6 +308,7 @@ int main(int argc, char** argv) {
     auto next = wallStart;
     std::uint64_t sinceProgress = 0;
     const std::uint64_t stallTicks = 60 * 120;  // two minutes of ticks with no move and no level: stuck
+    constexpr double kLongestLevelSeconds = 900.0;
 
     auto startRecord = [&] {
         playtest::LevelRecord record;
@@ -389,6 +390,12 @@ int main(int argc, char** argv) {
             else if (in > 30 && in % 90 == 0 && stageShots.size() < 64) stageShots.push_back(engine.Capture());
         }
 
+        // The order's results, as the result screen reads them: every stage part of the order in the scene.
+        if (current == TypeScreen::ORDER_RESULT && open && open->results.empty())
+            for (Component* component : world.FindAll<Component>())
+                if (auto* order = dynamic_cast<IOrder*>(component))
+                    open->results[EnumName(order->PhaseType())] = order->GetResult();
+
         // A level ends when the game moves the saved level on.
         const int saved = savedLevel();
         if (saved != levelNow) {
@@ -402,13 +409,15 @@ int main(int argc, char** argv) {
             sinceProgress = 0;
         }
 
-        // Pictures: each screen once per level, half a second after it shows.
-        const std::string key = ScreenName(current) + (popup != TypeScreen::NONE ? "+" + ScreenName(popup) : "");
+        // Pictures: each screen once per level, a tenth of a second after it shows (some pass quickly).
+        // The teacher that knows what is up names dialogs and cards that are no screen of their own.
+        std::string key = ScreenName(current) + (popup != TypeScreen::NONE ? "+" + ScreenName(popup) : "");
+        if (!bot->LastTeacher().empty()) key += "_" + bot->LastTeacher();
         if (key != screenKey) {
             screenKey = key;
             screenSince = bot->Tick();
         }
-        if (!o.shots.empty() && bot->Tick() - screenSince == 30) {
+        if (!o.shots.empty() && current != TypeScreen::NONE && bot->Tick() - screenSince == 6) {
             const std::string name = fmt::format("level{}_{}", levelNow, key);
             if (name != lastShotName) shot(name);
             lastShotName = name;
@@ -421,12 +430,16 @@ int main(int argc, char** argv) {
                     seen.insert(component->TypeName());
 
         if (bot->IdleTicks() == 0) sinceProgress = 0;
-        if (sinceProgress > stallTicks) {
-            std::fprintf(stderr, "playtest: stalled on level %d, screen %s%s: %s%s%s\n", levelNow,
-                         ScreenName(current).c_str(),
-                         popup != TypeScreen::NONE ? (" (popup " + ScreenName(popup) + ")").c_str() : "",
-                         bot->LastTeacher().empty() ? "" : (bot->LastTeacher() + " waits for ").c_str(),
-                         bot->LastWait().c_str(), "");
+        // Stuck: nothing to press for two minutes, or a level that never ends however much is pressed.
+        const bool longLevel = open && world.Now() - openStart > kLongestLevelSeconds;
+        if (sinceProgress > stallTicks || longLevel) {
+            std::string where = fmt::format("level {}, screen {}", levelNow, ScreenName(current));
+            if (popup != TypeScreen::NONE) where += fmt::format(" (popup {})", ScreenName(popup));
+            std::string what = bot->LastTeacher().empty() ? bot->LastWait()
+                                                          : bot->LastTeacher() + " waits for " + bot->LastWait();
+            if (longLevel) what = fmt::format("the level is still going after {} game seconds; last: {}",
+                                              kLongestLevelSeconds, what);
+            std::fprintf(stderr, "playtest: stalled on %s: %s\n", where.c_str(), what.c_str());
             const std::filesystem::path picture =
                 (o.shots.empty() ? std::filesystem::current_path() : std::filesystem::path(o.shots)) /
                 "playtest-stall.png";
