@@ -285,7 +285,8 @@ int main(int argc, char** argv) {
     }
 
     auto bot = std::make_unique<playtest::Bot>(*session.engine, style, o.seed);
-    if (o.skill == "monkey") bot->MonkeyUntil(o.seconds);
+    double monkeyLeft = o.skill == "monkey" ? o.seconds : -1.0;
+    bot->MonkeyUntil(monkeyLeft);
     const double monkeyRealCap = o.seconds * 4.0 + 10.0;  // a monkey that paused the game still stops
 
     // Level bookkeeping, from the save as the game writes it.
@@ -345,9 +346,16 @@ int main(int argc, char** argv) {
         if (session.quitAsked) {
             // The game asked to quit: boot again on the same save, as a player reopening it would.
             closeRecord();
+            const bool monkeying = bot->Monkeying();
+            const double played = world.Now();
             session.End();
             if (!boot()) return 1;
             bot = std::make_unique<playtest::Bot>(*session.engine, style, o.seed + static_cast<std::uint64_t>(quits));
+            // The random play goes on for what is left of its game time; the new boot's clock starts at 0.
+            if (monkeying) {
+                monkeyLeft -= played;
+                bot->MonkeyUntil(monkeyLeft);
+            }
             open.reset();
             levelNow = savedLevel();
             continue;
