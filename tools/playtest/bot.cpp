@@ -109,9 +109,7 @@ void Bot::Step() {
 
 std::optional<Move> Bot::MonkeyMove() {
     if (Random() % 12 != 0) return std::nullopt;  // a gesture about every fifth of a second
-    auto point = [this] {
-        return Vec2{static_cast<float>(Random() % 1080), static_cast<float>(Random() % 1920)};
-    };
+    auto point = [this] { return Vec2{static_cast<float>(Random() % 1080), static_cast<float>(Random() % 1920)}; };
     const std::uint64_t roll = Random() % 20;
     if (roll == 0) return Move::Back("monkey back key");
     if (roll < 5) {

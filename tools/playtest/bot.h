@@ -51,9 +51,9 @@ class Bot;
 
 /// A teacher's answer for this tick.
 struct Answer {
-    bool recognised = false;     ///< Its screen is up: no teacher after it is asked.
-    std::optional<Move> move;    ///< What to do now; none: wait.
-    std::string waitingFor;      ///< When waiting: what for (stall reports).
+    bool recognised = false;   ///< Its screen is up: no teacher after it is asked.
+    std::optional<Move> move;  ///< What to do now; none: wait.
+    std::string waitingFor;    ///< When waiting: what for (stall reports).
 
     static Answer Pass() { return {}; }
     static Answer Do(Move move) { return {true, std::move(move), {}}; }

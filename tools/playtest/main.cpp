@@ -31,8 +31,8 @@
 #include "platform/sdk/local_xr.h"
 #include "platform/storage/settings_store.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -294,7 +294,7 @@ int main(int argc, char** argv) {
     auto savedMoney = [&] { return SavedInt(*session.engine->Settings(), "MONEY").value_or(0); };
     int levelNow = savedLevel();
     int finished = 0;
-    std::optional<playtest::LevelRecord> open;  // the level being played
+    std::optional<playtest::LevelRecord> open;     // the level being played
     std::optional<playtest::LevelRecord> closing;  // finished, its pay still landing until the next start screen
     int openMoney = 0;
     double openStart = 0.0;
@@ -384,7 +384,8 @@ int main(int argc, char** argv) {
         if (stage != stageName) {
             if (!stageName.empty() && !stageShots.empty() && !o.shots.empty()) {
                 const std::string base = fmt::format("level{}_{}", levelNow, stageName);
-                SavePng(stageShots[stageShots.size() / 2], (std::filesystem::path(o.shots) / (base + "_middle.png")).string());
+                SavePng(stageShots[stageShots.size() / 2],
+                        (std::filesystem::path(o.shots) / (base + "_middle.png")).string());
                 SavePng(stageShots.back(), (std::filesystem::path(o.shots) / (base + "_late.png")).string());
             }
             stageShots.clear();
@@ -394,8 +395,10 @@ int main(int argc, char** argv) {
         }
         if (!stageName.empty() && !o.shots.empty()) {
             const std::uint64_t in = bot->Tick() - stageSince;
-            if (in == 30) shot(fmt::format("level{}_{}_early", levelNow, stageName));
-            else if (in > 30 && in % 90 == 0 && stageShots.size() < 64) stageShots.push_back(engine.Capture());
+            if (in == 30)
+                shot(fmt::format("level{}_{}_early", levelNow, stageName));
+            else if (in > 30 && in % 90 == 0 && stageShots.size() < 64)
+                stageShots.push_back(engine.Capture());
         }
 
         // The order's results, as the result screen reads them: every stage part of the order in the scene.
@@ -443,10 +446,11 @@ int main(int argc, char** argv) {
         if (sinceProgress > stallTicks || longLevel) {
             std::string where = fmt::format("level {}, screen {}", levelNow, ScreenName(current));
             if (popup != TypeScreen::NONE) where += fmt::format(" (popup {})", ScreenName(popup));
-            std::string what = bot->LastTeacher().empty() ? bot->LastWait()
-                                                          : bot->LastTeacher() + " waits for " + bot->LastWait();
-            if (longLevel) what = fmt::format("the level is still going after {} game seconds; last: {}",
-                                              kLongestLevelSeconds, what);
+            std::string what =
+                bot->LastTeacher().empty() ? bot->LastWait() : bot->LastTeacher() + " waits for " + bot->LastWait();
+            if (longLevel)
+                what =
+                    fmt::format("the level is still going after {} game seconds; last: {}", kLongestLevelSeconds, what);
             std::fprintf(stderr, "playtest: stalled on %s: %s\n", where.c_str(), what.c_str());
             const std::filesystem::path picture =
                 (o.shots.empty() ? std::filesystem::current_path() : std::filesystem::path(o.shots)) /
@@ -458,8 +462,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     closeRecord();
     World& world = session.engine->GetWorld();
     for (const std::string& type : gameTypes)
@@ -476,11 +479,12 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    std::printf("playtest: %d of %d levels, %lld ticks in %.1f s (%.0f ticks a second), %d quits, %zu pages, "
-                "%d errors, state %s\n",
-                finished, o.levels, static_cast<long long>(report.ticks), wallSeconds,
-                wallSeconds > 0 ? static_cast<double>(report.ticks) / wallSeconds : 0.0, quits, urls.size(),
-                report.errors, report.stateHash.c_str());
+    std::printf(
+        "playtest: %d of %d levels, %lld ticks in %.1f s (%.0f ticks a second), %d quits, %zu pages, "
+        "%d errors, state %s\n",
+        finished, o.levels, static_cast<long long>(report.ticks), wallSeconds,
+        wallSeconds > 0 ? static_cast<double>(report.ticks) / wallSeconds : 0.0, quits, urls.size(), report.errors,
+        report.stateHash.c_str());
     std::fflush(stdout);
     session.End(true);
     if (exitCode == 0 && (finished < o.levels || report.errors > 0)) exitCode = 1;

@@ -4,8 +4,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 
-#include <cstring>
 #include <fmt/format.h>
+#include <cstring>
 
 namespace playtest {
 

@@ -30,8 +30,8 @@ TEST(PlaytestFigures, PercentilesTakeTheNearestRankOfTheSortedSamples) {
         std::vector<double> samples;
         double q, expected;
     } cases[] = {
-        {{}, 0.5, 0.0},       {{7}, 0.99, 7.0},      {hundred, 0.5, 50.0}, {hundred, 0.99, 99.0},
-        {hundred, 1.0, 100.0}, {hundred, 0.0, 1.0},  {{3, 1, 2}, 0.5, 2.0},
+        {{}, 0.5, 0.0},        {{7}, 0.99, 7.0},    {hundred, 0.5, 50.0},  {hundred, 0.99, 99.0},
+        {hundred, 1.0, 100.0}, {hundred, 0.0, 1.0}, {{3, 1, 2}, 0.5, 2.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Percentile(c.samples, c.q), c.expected) << c.q;
     TickTimes times = Summarise({0.5, 4.0, 0.25});
@@ -50,10 +50,11 @@ TEST(PlaytestFigures, TheReportKeepsItsFixedFieldNames) {
     AddOnce(report.screens, "START_GAME");
     AddOnce(report.screens, "START_GAME");
     const std::string text = ToText(report);
-    for (const char* field : {"\"levels\"", "\"level\":3", "\"orderType\":\"ROLL\"", "\"stages\":[\"RollingPhaseData\"]",
-                              "\"results\":{\"Rolling\":96}", "\"paid\"", "\"seconds\"", "\"screens\":[\"START_GAME\"]",
-                              "\"componentsSeen\"", "\"componentsUnseen\"", "\"ticks\"", "\"tickMs\"", "\"p50\"",
-                              "\"p99\"", "\"max\"", "\"liveObjects\"", "\"errors\"", "\"stateHash\""})
+    for (const char* field :
+         {"\"levels\"", "\"level\":3", "\"orderType\":\"ROLL\"", "\"stages\":[\"RollingPhaseData\"]",
+          "\"results\":{\"Rolling\":96}", "\"paid\"", "\"seconds\"", "\"screens\":[\"START_GAME\"]",
+          "\"componentsSeen\"", "\"componentsUnseen\"", "\"ticks\"", "\"tickMs\"", "\"p50\"", "\"p99\"", "\"max\"",
+          "\"liveObjects\"", "\"errors\"", "\"stateHash\""})
         EXPECT_NE(text.find(field), std::string::npos) << field << " in " << text;
 }
 
@@ -65,12 +66,12 @@ TEST(PlaytestOwning, CountsEachRegularLevelPassedOnTheWay) {
         int target;
         Owned expected;
     } cases[] = {
-        {fresh, 1, {1, 1, 200}},             // already there
-        {fresh, 2, {2, 2, 240}},             // one regular level passed
-        {fresh, 7, {7, 5, 360}},             // 1 2 4 5 regular; 3 and 6 reward levels
-        {{4, 3, 500}, 6, {6, 5, 580}},       // from a save that is further on
-        {{7, 5, 360}, 2, {2, 2, 360}},       // back: the money stays, the counter is counted anew
-        {fresh, -4, {1, 1, 200}},            // no level below the first
+        {fresh, 1, {1, 1, 200}},        // already there
+        {fresh, 2, {2, 2, 240}},        // one regular level passed
+        {fresh, 7, {7, 5, 360}},        // 1 2 4 5 regular; 3 and 6 reward levels
+        {{4, 3, 500}, 6, {6, 5, 580}},  // from a save that is further on
+        {{7, 5, 360}, 2, {2, 2, 360}},  // back: the money stays, the counter is counted anew
+        {fresh, -4, {1, 1, 200}},       // no level below the first
     };
     for (const Case& c : cases) {
         Owned owned = OwnedAt(c.now, c.target, rewardEveryThird, 40);
@@ -180,9 +181,18 @@ TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreen
     std::vector<std::string> asked;
     std::vector<Teacher> saved = Teachers();
     Teachers().clear();
-    Teach({"late", 50, [&](playtest::Bot&) { asked.push_back("late"); return Answer::Wait("never"); }});
-    Teach({"early", 5, [&](playtest::Bot&) { asked.push_back("early"); return Answer::Pass(); }});
-    Teach({"middle", 20, [&](playtest::Bot&) { asked.push_back("middle"); return Answer::Wait("the screen"); }});
+    Teach({"late", 50, [&](playtest::Bot&) {
+               asked.push_back("late");
+               return Answer::Wait("never");
+           }});
+    Teach({"early", 5, [&](playtest::Bot&) {
+               asked.push_back("early");
+               return Answer::Pass();
+           }});
+    Teach({"middle", 20, [&](playtest::Bot&) {
+               asked.push_back("middle");
+               return Answer::Wait("the screen");
+           }});
     playtest::Bot bot(*engine, {}, 1);
     bot.Step();
     Teachers() = saved;

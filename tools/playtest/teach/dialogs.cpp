@@ -11,7 +11,8 @@ namespace {
 
 Answer DecideDialogs(Bot& bot) {
     if (ScreenExitGame* exit = Find<ScreenExitGame>(bot); exit && exit->IsShowing()) {
-        if (auto at = Tappable(bot, exit->_continueButton.Get())) return Answer::Do(Move::Tap(*at, "exit dialog: continue"));
+        if (auto at = Tappable(bot, exit->_continueButton.Get()))
+            return Answer::Do(Move::Tap(*at, "exit dialog: continue"));
         return Answer::Wait("the exit dialog's continue");
     }
     if (ScreenPauseGame* pause = Find<ScreenPauseGame>(bot); pause && pause->IsShowing()) {

@@ -18,7 +18,7 @@ Answer DecideEmojis(Bot& bot) {
         if (emoji->IsEntered()) continue;
         if (auto at = bot.Reachable(&emoji->Owner())) path.push_back(*at);
     }
-    if (path.empty()) return teaching ? Answer::Wait("the money tutorial's emojis") : Answer::Pass();
+    if (path.empty()) return Answer::Pass();  // the screen beneath may still want something
     // Left to right, so that the swipe is one stroke.
     std::sort(path.begin(), path.end(), [](hearth::Vec2 a, hearth::Vec2 b) { return a.x < b.x; });
     if (path.size() == 1) path.push_back(path.front() + hearth::Vec2(30.f, 0.f));
