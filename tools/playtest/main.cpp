@@ -40,6 +40,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 using namespace hearth;
 
 namespace {
@@ -214,13 +216,20 @@ int main(int argc, char** argv) {
         engineOptions.visible = true;
         engineOptions.realTime = true;
     }
-    // No video anywhere: the channel knows no place as a video.
+    // No video anywhere: the channel knows no place as a video. The file is the run's own, outside the data folder.
     std::filesystem::path noVideos;
     if (o.ads == "unavailable") {
-        noVideos = dataDir / "playtest_no_videos.json";
-        std::filesystem::create_directories(dataDir);
+        noVideos = std::filesystem::temp_directory_path() /
+                   fmt::format("kelbrindo-playtest-no-videos-{}.json", static_cast<long>(::getpid()));
         std::ofstream(noVideos) << "{\"videos\": []}\n";
     }
+    struct RemoveFile {
+        std::filesystem::path path;
+        ~RemoveFile() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove(path, ec);
+        }
+    } removeNoVideos{noVideos};
     if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
 
     playtest::Style style;
