@@ -11,8 +11,11 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,40 @@ TEST_F(PlaytestFinger, ReachesOnlyWhatIsOnTopAndItsTapClicksOnce) {
 
     button->SetActive(false);
     EXPECT_FALSE(bot.Reachable(button.Get())) << "a switched-off element is not there to tap";
+}
+
+/// Counts the times a finger slides onto it, as a rating emoji does.
+struct Entered : hearth::Component, hearth::ui::PointerEnterHandler {
+    void OnPointerEnter(const hearth::ui::PointerEvent&) override { ++count; }
+    int count = 0;
+};
+
+TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
+    std::vector<hearth::Handle<hearth::Object>> faces;
+    for (float x : {200.f, 500.f, 800.f}) {
+        faces.push_back(Element("Face", {x, 900.f}, false));
+        faces.back()->Add<Entered>();
+    }
+    int backs = 0;
+    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    playtest::Bot bot(*engine, {}, 1);
+    Run(bot, 2);
+    std::vector<Vec2> path;
+    for (const auto& face : faces) path.push_back(*bot.Reachable(face.Get()));
+    std::vector<Move> moves{Move::Drag(path, "swipe", 1), Move::Back("back")};
+    Teacher gestures{"test", -100, [&](playtest::Bot&) {
+                         if (moves.empty()) return Answer::Pass();
+                         Move next = moves.front();
+                         moves.erase(moves.begin());
+                         return Answer::Do(next);
+                     }};
+    Teachers().insert(Teachers().begin(), gestures);
+    Run(bot, 40);
+    Teachers().erase(Teachers().begin());
+    for (const auto& face : faces)
+        EXPECT_EQ(face->Get<Entered>()->count, 1) << face->Get<hearth::ui::RectTransform>()->ScreenRect().x;
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine->Ui().Events().PointerDown()) << "the swipe lets go at its end";
 }
 
 TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreenAnswers) {
