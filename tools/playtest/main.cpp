@@ -23,6 +23,7 @@
 #include "platform/base/statics.h"
 #include "platform/content/json_records.h"
 #include "platform/content/scene_loader.h"
+#include "platform/graphics/graphics_system.h"
 #include "platform/render/image.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -342,9 +343,14 @@ int main(int argc, char** argv) {
         if (bot->Monkeying() && static_cast<double>(bot->Tick()) / 60.0 > monkeyRealCap) bot->MonkeyUntil(-1.0);
         bot->Step();
         const auto begin = std::chrono::steady_clock::now();
-        engine.Tick(o.window, o.window);
+        engine.Tick(false, o.window);  // the window's events too, when there is one
         const auto end = std::chrono::steady_clock::now();
         tickMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        if (o.window && !engine.Minimized()) {
+            // Drawn after the tick, so that the tick's time is logic and physics alone.
+            world.Service<GraphicsSystem>().DrawFrame();
+            engine.GetWindow().Present();
+        }
         ++report.ticks;
         ++sinceProgress;
         if (o.window) {
