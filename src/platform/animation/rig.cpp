@@ -212,15 +212,22 @@ void Rig::EndLayer(float weight, bool additive) {
     for (int c : rotationTouchedList_) {
         float total = rotationWeight_[c];
         Quat& pose = poseRotations_[c];
+        // The weight a layer leaves over goes to what lies beneath; summed here, since AddRotation would start the
+        // channel anew (and grow the list this loop walks).
+        Vec4& sum = rotationSum_[c];
+        auto fill = [&](Vec4 value) {
+            if (glm::dot(sum, value) < 0.f) value = -value;
+            sum += value * (1.f - total);
+        };
         // A full-weight layer (the usual case) needs no slerp.
         if (additive) {
-            if (total < 1.f) AddRotation(c, AsVec4(kIdentity), 1.f - total);
-            Quat delta = Normalized(rotationSum_[c]);
+            if (total < 1.f) fill(AsVec4(kIdentity));
+            Quat delta = Normalized(sum);
             pose = pose * (weight >= 1.f ? delta : Slerp(kIdentity, delta, weight));
             continue;
         }
-        if (total < 1.f) AddRotation(c, AsVec4(pose), 1.f - total);
-        pose = weight >= 1.f ? Normalized(rotationSum_[c]) : Slerp(pose, Normalized(rotationSum_[c]), weight);
+        if (total < 1.f) fill(AsVec4(pose));
+        pose = weight >= 1.f ? Normalized(sum) : Slerp(pose, Normalized(sum), weight);
     }
     for (int c : rotationTouchedList_) rotationTouched_[c] = 0;
     touchedList_.clear();

@@ -294,6 +294,22 @@ TEST_F(AnimatorTest, CopiesAnimateIndependentlyWithTheirOwnBehaviours) {
     EXPECT_FLOAT_EQ(Y(copy), 2.f);
 }
 
+TEST_F(AnimatorTest, AFadeToAStateThatLeavesARotationAloneTurnsItHalfwayBack) {
+    // Mid-fade the lid has half the open state's weight; the other half is its rest pose.
+    Write("clips/open.json", R"({"type": "Clip", "length": 1, "tracks": [{"path": "Lid", "rotation.x": [[0, 90]]}]})");
+    Write("graphs/lid.json", R"({"type": "AnimatorGraph", "layers": [{
+        "states": {"Open": {"clip": "clips/open"}, "Top": {"clip": "clips/top"}},
+        "transitions": [{"from": "Open", "to": "Top", "exitTime": 0.5, "duration": 0.5}]}]})");
+    WriteTemplate("lid", "graphs/lid");
+    Handle<Object> rig = Make("lid");
+    Tick(4);
+    EXPECT_NEAR(rig->Find("Lid")->LocalEulerAngles().x, 90.f, 1e-3f);
+    Tick(2);
+    EXPECT_NEAR(rig->Find("Lid")->LocalEulerAngles().x, 45.f, 1e-2f);
+    Tick(3);
+    EXPECT_NEAR(rig->Find("Lid")->LocalEulerAngles().x, 0.f, 1e-2f);
+}
+
 TEST_F(AnimatorTest, LayersOverrideByWeightAndAddOnTop) {
     Write("clips/bob.json", R"({"type": "Clip", "tracks": [
         {"path": "Body", "position.y": [[0, 0], [1, 1]], "interpolation": "Linear"}]})");

@@ -1,0 +1,241 @@
+// The playtest tool's own pieces: its figures, what `--from` owns, the state hash, and the bot's finger.
+
+#include "../../../tools/playtest/bot.h"
+#include "../../../tools/playtest/owning.h"
+#include "../../../tools/playtest/report.h"
+#include "../../../tools/playtest/state_hash.h"
+
+#include "platform/app/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace playtest;
+using hearth::Vec2;
+
+TEST(PlaytestFigures, PercentilesTakeTheNearestRankOfTheSortedSamples) {
+    std::vector<double> hundred;
+    for (int i = 100; i >= 1; --i) hundred.push_back(i);  // unsorted on purpose
+    struct Case {
+        std::vector<double> samples;
+        double q, expected;
+    } cases[] = {
+        {{}, 0.5, 0.0},        {{7}, 0.99, 7.0},    {hundred, 0.5, 50.0},  {hundred, 0.99, 99.0},
+        {hundred, 1.0, 100.0}, {hundred, 0.0, 1.0}, {{3, 1, 2}, 0.5, 2.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Percentile(c.samples, c.q), c.expected) << c.q;
+    TickTimes times = Summarise({0.5, 4.0, 0.25});
+    EXPECT_DOUBLE_EQ(times.max, 4.0);
+    EXPECT_DOUBLE_EQ(times.p50, 0.5);
+}
+
+TEST(PlaytestFigures, TheReportKeepsItsFixedFieldNames) {
+    Report report;
+    LevelRecord level;
+    level.level = 3;
+    level.orderType = "ROLL";
+    level.stages = {"RollingPhaseData"};
+    level.results["Rolling"] = 96;
+    report.levels.push_back(level);
+    AddOnce(report.screens, "START_GAME");
+    AddOnce(report.screens, "START_GAME");
+    const std::string text = ToText(report);
+    for (const char* field :
+         {"\"levels\"", "\"level\":3", "\"orderType\":\"ROLL\"", "\"stages\":[\"RollingPhaseData\"]",
+          "\"results\":{\"Rolling\":96}", "\"paid\"", "\"seconds\"", "\"screens\":[\"START_GAME\"]",
+          "\"componentsSeen\"", "\"componentsUnseen\"", "\"ticks\"", "\"tickMs\"", "\"p50\"", "\"p99\"", "\"max\"",
+          "\"liveObjects\"", "\"errors\"", "\"stateHash\""})
+        EXPECT_NE(text.find(field), std::string::npos) << field << " in " << text;
+}
+
+TEST(PlaytestOwning, CountsEachRegularLevelPassedOnTheWay) {
+    auto rewardEveryThird = [](int level) { return level % 3 == 0; };
+    const Owned fresh{1, 1, 200};
+    struct Case {
+        Owned now;
+        int target;
+        Owned expected;
+    } cases[] = {
+        {fresh, 1, {1, 1, 200}},        // already there
+        {fresh, 2, {2, 2, 240}},        // one regular level passed
+        {fresh, 7, {7, 5, 360}},        // 1 2 4 5 regular; 3 and 6 reward levels
+        {{4, 3, 500}, 6, {6, 5, 580}},  // from a save that is further on
+        {{7, 5, 360}, 2, {2, 2, 360}},  // back: the money stays, the counter is counted anew
+        {fresh, -4, {1, 1, 200}},       // no level below the first
+    };
+    for (const Case& c : cases) {
+        Owned owned = OwnedAt(c.now, c.target, rewardEveryThird, 40);
+        EXPECT_EQ(owned.level, c.expected.level) << c.target;
+        EXPECT_EQ(owned.usualLevel, c.expected.usualLevel) << c.target;
+        EXPECT_EQ(owned.money, c.expected.money) << c.target;
+    }
+    EXPECT_EQ(OwnedAt({1, 1, 2147483600}, 10, rewardEveryThird, 40).money, 2147483647);  // saturates
+}
+
+TEST(PlaytestHash, TextIsFramedSoThatSplitsDiffer) {
+    Hasher a, b;
+    a.Text("ab");
+    a.Text("c");
+    b.Text("a");
+    b.Text("bc");
+    EXPECT_NE(a.Value(), b.Value());
+    Hasher zero, negativeZero;
+    zero.Float(0.f);
+    negativeZero.Float(-0.f);
+    EXPECT_EQ(zero.Value(), negativeZero.Value());
+}
+
+TEST(PlaytestHash, CoversPosesActivityAndSavedValues) {
+    hearth::World world;
+    hearth::Handle<hearth::Object> root = world.Create("Root");
+    hearth::Handle<hearth::Object> child = world.Create("Child", root);
+    hearth::SettingsStore saves;  // in memory
+    saves.SetInt("level", 3);
+    const std::string first = StateHash(world, &saves);
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(StateHash(world, &saves), first);
+
+    child->SetLocalPosition({0.f, 0.001f, 0.f});
+    const std::string moved = StateHash(world, &saves);
+    EXPECT_NE(moved, first);
+    child->SetActive(false);
+    const std::string hidden = StateHash(world, &saves);
+    EXPECT_NE(hidden, moved);
+    saves.SetInt("level", 4);
+    EXPECT_NE(StateHash(world, &saves), hidden);
+}
+
+/// A real engine, kept for the whole run (closing the GL driver leaves allocations that leak checks report).
+class PlaytestFinger : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        engine = hearth::Engine::Create(hearth::ToolOptions({270, 480}), &error).release();
+        if (!engine) std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    void SetUp() override {
+        ASSERT_NE(engine, nullptr);
+        engine->GetWorld().ClearScene();
+        canvas = engine->GetWorld().Create("Canvas");
+        canvas->Add<hearth::ui::RectTransform>();
+        canvas->Add<hearth::ui::Canvas>();
+        canvas->Add<hearth::ui::CanvasScaler>();
+    }
+    hearth::Handle<hearth::Object> Element(const char* name, Vec2 at, bool button) {
+        hearth::Handle<hearth::Object> o = engine->GetWorld().Create(name, canvas);
+        o->Add<hearth::ui::RectTransform>().Place(Vec2(0.f), at, Vec2(200.f));
+        o->Add<hearth::ui::Image>();
+        if (button) o->Add<hearth::ui::Button>().onClick.Subscribe(nullptr, [this] { ++clicks; });
+        return o;
+    }
+    void Run(playtest::Bot& bot, int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            bot.Step();
+            engine->Tick(false, false);
+        }
+    }
+    static inline hearth::Engine* engine = nullptr;
+    hearth::Handle<hearth::Object> canvas;
+    int clicks = 0;
+};
+
+TEST_F(PlaytestFinger, ReachesOnlyWhatIsOnTopAndItsTapClicksOnce) {
+    hearth::Handle<hearth::Object> button = Element("Button", {300.f, 300.f}, true);
+    hearth::Handle<hearth::Object> covered = Element("Covered", {700.f, 700.f}, true);
+    Element("Cover", {700.f, 700.f}, false);  // drawn after, so on top
+    playtest::Bot bot(*engine, {}, 1);
+    Run(bot, 2);  // laid out and drawn once, so that hits are known
+
+    EXPECT_FALSE(bot.Reachable(covered.Get())) << "a covered element cannot be tapped";
+    std::optional<Vec2> at = bot.Reachable(button.Get());
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 300.f, 1.f);
+    EXPECT_NEAR(at->y, 300.f, 1.f);
+
+    // Through the input queue, as a finger: down on one tick, up on a later one.
+    Teacher tapOnce{"test", -100, [&, tapped = false](playtest::Bot& b) mutable {
+                        if (tapped) return Answer::Pass();
+                        tapped = true;
+                        return Answer::Do(Move::Tap(*b.Reachable(button.Get()), "the button"));
+                    }};
+    Teachers().insert(Teachers().begin(), tapOnce);
+    Run(bot, 20);
+    Teachers().erase(Teachers().begin());
+    EXPECT_EQ(clicks, 1);
+
+    button->SetActive(false);
+    EXPECT_FALSE(bot.Reachable(button.Get())) << "a switched-off element is not there to tap";
+}
+
+/// Counts the times a finger slides onto it, as a rating emoji does.
+struct Entered : hearth::Component, hearth::ui::PointerEnterHandler {
+    void OnPointerEnter(const hearth::ui::PointerEvent&) override { ++count; }
+    int count = 0;
+};
+
+TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
+    std::vector<hearth::Handle<hearth::Object>> faces;
+    for (float x : {200.f, 500.f, 800.f}) {
+        faces.push_back(Element("Face", {x, 900.f}, false));
+        faces.back()->Add<Entered>();
+    }
+    int backs = 0;
+    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    playtest::Bot bot(*engine, {}, 1);
+    Run(bot, 2);
+    std::vector<Vec2> path;
+    for (const auto& face : faces) path.push_back(*bot.Reachable(face.Get()));
+    std::vector<Move> moves{Move::Drag(path, "swipe", 1), Move::Back("back")};
+    Teacher gestures{"test", -100, [&](playtest::Bot&) {
+                         if (moves.empty()) return Answer::Pass();
+                         Move next = moves.front();
+                         moves.erase(moves.begin());
+                         return Answer::Do(next);
+                     }};
+    Teachers().insert(Teachers().begin(), gestures);
+    Run(bot, 40);
+    Teachers().erase(Teachers().begin());
+    for (const auto& face : faces)
+        EXPECT_EQ(face->Get<Entered>()->count, 1) << face->Get<hearth::ui::RectTransform>()->ScreenRect().x;
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine->Ui().Events().PointerDown()) << "the swipe lets go at its end";
+}
+
+TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreenAnswers) {
+    std::vector<std::string> asked;
+    std::vector<Teacher> saved = Teachers();
+    Teachers().clear();
+    Teach({"late", 50, [&](playtest::Bot&) {
+               asked.push_back("late");
+               return Answer::Wait("never");
+           }});
+    Teach({"early", 5, [&](playtest::Bot&) {
+               asked.push_back("early");
+               return Answer::Pass();
+           }});
+    Teach({"middle", 20, [&](playtest::Bot&) {
+               asked.push_back("middle");
+               return Answer::Wait("the screen");
+           }});
+    playtest::Bot bot(*engine, {}, 1);
+    bot.Step();
+    Teachers() = saved;
+    EXPECT_EQ(asked, (std::vector<std::string>{"early", "middle"}));
+    EXPECT_EQ(bot.LastTeacher(), "middle");
+    EXPECT_EQ(bot.LastWait(), "the screen");
+}
+
+}  // namespace
