@@ -206,9 +206,6 @@ void Rig::EndLayer(float weight, bool additive) {
         float mixed = total >= 1.f ? sum_[c] / total : sum_[c] + (1.f - total) * pose_[c];
         pose_[c] += weight * (mixed - pose_[c]);
     }
-    // What a layer's weights leave is filled from the pose (no turn, when additive). The channel stays marked
-    // meanwhile, so that the filling adds to the layer's sum, rather than starting a new one, and never grows the
-    // list being walked.
     for (int c : rotationTouchedList_) {
         float total = rotationWeight_[c];
         Quat& pose = poseRotations_[c];
