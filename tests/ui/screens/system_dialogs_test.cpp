@@ -135,6 +135,8 @@ TEST_F(DialogsTest, ContinueGoesBackToTheScreenThatWasPausedAtFullSpeed) {
         screens->GoToScreen(paused, true);
         screens->GoToScreen(TypeScreen::PAUSE_HUD, true);
         EXPECT_EQ(world.TimeScale(), 0.f);
+        Ticks(30);  // the dialog pops in on real time, while game time stands still
+        EXPECT_EQ(pauseObject->Get<ScreenPauseGame>()->_title->Owner().LocalScale(), hearth::Vec3(1.f));
         pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();
         pauseObject->Get<ScreenPauseGame>()->_continueButton->Click();  // twice while it goes: once
         EXPECT_EQ(world.TimeScale(), 1.f);
