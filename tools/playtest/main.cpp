@@ -435,17 +435,19 @@ int main(int argc, char** argv) {
             sinceProgress = 0;
         }
 
-        // Pictures: each screen once per level, a tenth of a second after it shows (some pass quickly).
-        // The teacher that knows what is up names dialogs and cards that are no screen of their own.
+        // Pictures: each screen once per level, a tenth of a second after it shows (some pass quickly), taken again
+        // half a second in if it is still up, once what pops in has settled. The teacher that knows what is up names
+        // dialogs and cards that are no screen of their own.
         std::string key = ScreenName(current) + (popup != TypeScreen::NONE ? "+" + ScreenName(popup) : "");
         if (!bot->LastTeacher().empty()) key += "_" + bot->LastTeacher();
         if (key != screenKey) {
             screenKey = key;
             screenSince = bot->Tick();
         }
-        if (!o.shots.empty() && current != TypeScreen::NONE && bot->Tick() - screenSince == 6) {
+        const std::uint64_t shown = bot->Tick() - screenSince;
+        if (!o.shots.empty() && current != TypeScreen::NONE && (shown == 6 || shown == 30)) {
             const std::string name = fmt::format("level{}_{}", levelNow, key);
-            if (name != lastShotName) shot(name);
+            if (name != lastShotName || shown == 30) shot(name);
             lastShotName = name;
         }
 
