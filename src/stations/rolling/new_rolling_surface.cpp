@@ -6,7 +6,6 @@
 #include "platform/graphics/shapes.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
-#include "platform/scene/world.h"
 
 HEARTH_COMPONENT(NewRollingSurface);
 
@@ -186,43 +185,3 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
     filter->MarkChanged();
 }
 
-std::pair<hearth::Handle<NewRollingSurface>, hearth::Handle<NewRollingSurface>> NewRollingSurface::FastSlice(
-    float position) {
-    hearth::Handle<hearth::Object> copy = hearth::World::Current().Clone(OwnerHandle(), Owner().Parent(), true);
-    hearth::Handle<NewRollingSurface> positive(copy ? copy->Get<NewRollingSurface>() : nullptr);
-    if (positive) {
-        positive->ClipMax(position);
-        positive->Evaluate();
-    }
-    ClipMin(position);
-    Evaluate();
-    return {hearth::Handle<NewRollingSurface>(this), positive};
-}
-
-bool NewRollingSurface::IsBeginClose(Vec3 worldPoint) const {
-    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Min().z) < 0.2f;
-}
-
-bool NewRollingSurface::IsEndClose(Vec3 worldPoint) const {
-    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Max().z) < 0.2f;
-}
-
-bool NewRollingSurface::Contains(Vec3 worldPoint) const {
-    Vec3 p = Owner().InverseTransformPoint(worldPoint);
-    return calculatedBounds.Min().z < p.z && p.z < calculatedBounds.Max().z && p.y <= calculatedBounds.Max().y;
-}
-
-namespace {
-float AlongZ(const Box& box, float z) {
-    float size = box.Size().z;
-    return size > 0.f ? hearth::Clamp01((z - box.Min().z) / size) : 0.f;
-}
-}  // namespace
-
-float NewRollingSurface::GetNormlizePosition(Vec3 worldPoint) const {
-    return AlongZ(meshBounds, Owner().InverseTransformPoint(worldPoint).z);
-}
-
-float NewRollingSurface::GetCalculatedNormlizePosition(Vec3 worldPoint) const {
-    return AlongZ(calculatedBounds, Owner().InverseTransformPoint(worldPoint).z);
-}

@@ -4,6 +4,7 @@
 // of the mesh. The source mesh is shared with the template and never written.
 
 #include "stations/rolling/rollup.h"
+#include "stations/rolling/sheet_mesh.h"
 
 #include "platform/geometry/mesh_data.h"
 #include "platform/math/shapes.h"
@@ -34,7 +35,7 @@ struct RollupProperties {
     void Write(hearth::PropertyBlock& block, const Winding& winding) const;
 };
 
-class NewRollingSurface : public hearth::Component {
+class NewRollingSurface : public hearth::Component, public SheetMesh<NewRollingSurface> {
 public:
     void Describe(hearth::Fields& fields) override;
     /// A copy shows its own mesh: never the original's, which may still be wound or baked differently.
@@ -73,18 +74,7 @@ public:
     void EvaluateRollup(float value);
     /// Winds the source mesh's vertices on the CPU into the own copy, for good, and switches the shader's off.
     void EvaluateBakeRollup(float value);
-    /// Splits at a clip position: a copy of this mesh's object keeps [clip minimum, position] (positive), this
-    /// mesh keeps [position, clip maximum] (negative).
-    std::pair<hearth::Handle<NewRollingSurface>, hearth::Handle<NewRollingSurface>> FastSlice(float position);
 
-    /// Within 0.2 along z of this mesh's sheet box's start (begin) or end, in this mesh's space.
-    bool IsBeginClose(hearth::Vec3 worldPoint) const;
-    bool IsEndClose(hearth::Vec3 worldPoint) const;
-    /// Inside the clip range along z, at or below its top, in this mesh's space.
-    bool Contains(hearth::Vec3 worldPoint) const;
-    /// Where the point stands along the sheet box (0 start, 1 end), and along the clip range.
-    float GetNormlizePosition(hearth::Vec3 worldPoint) const;
-    float GetCalculatedNormlizePosition(hearth::Vec3 worldPoint) const;
     /// Older sheets kept their data elsewhere; these have nothing to move.
     void Migrate() {}
 

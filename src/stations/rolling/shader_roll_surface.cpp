@@ -7,11 +7,8 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
-#include "platform/scene/world.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-
-#include <cmath>
 
 HEARTH_COMPONENT(ShaderRollSurafece);
 
@@ -66,43 +63,3 @@ void ShaderRollSurafece::EvaluateRollup(float value) {
     if (hearth::MeshRenderer* renderer = meshRenderer.Get()) RollupProperties::Get().Write(renderer->Properties(), w);
 }
 
-std::pair<hearth::Handle<ShaderRollSurafece>, hearth::Handle<ShaderRollSurafece>> ShaderRollSurafece::FastSlice(
-    float position) {
-    hearth::Handle<hearth::Object> copy = hearth::World::Current().Clone(OwnerHandle(), Owner().Parent(), true);
-    hearth::Handle<ShaderRollSurafece> positive(copy ? copy->Get<ShaderRollSurafece>() : nullptr);
-    if (positive) {
-        positive->ClipMax(position);
-        positive->Evaluate();
-    }
-    ClipMin(position);
-    Evaluate();
-    return {hearth::Handle<ShaderRollSurafece>(this), positive};
-}
-
-bool ShaderRollSurafece::IsBeginClose(Vec3 worldPoint) const {
-    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Min().z) < 0.2f;
-}
-
-bool ShaderRollSurafece::IsEndClose(Vec3 worldPoint) const {
-    return std::abs(Owner().InverseTransformPoint(worldPoint).z - meshBounds.Max().z) < 0.2f;
-}
-
-bool ShaderRollSurafece::Contains(Vec3 worldPoint) const {
-    Vec3 p = Owner().InverseTransformPoint(worldPoint);
-    return calculatedBounds.Min().z < p.z && p.z < calculatedBounds.Max().z && p.y <= calculatedBounds.Max().y;
-}
-
-namespace {
-float AlongZ(const Box& box, float z) {
-    float size = box.Size().z;
-    return size > 0.f ? hearth::Clamp01((z - box.Min().z) / size) : 0.f;
-}
-}  // namespace
-
-float ShaderRollSurafece::GetNormlizePosition(Vec3 worldPoint) const {
-    return AlongZ(meshBounds, Owner().InverseTransformPoint(worldPoint).z);
-}
-
-float ShaderRollSurafece::GetCalculatedNormlizePosition(Vec3 worldPoint) const {
-    return AlongZ(calculatedBounds, Owner().InverseTransformPoint(worldPoint).z);
-}

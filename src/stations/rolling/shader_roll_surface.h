@@ -3,6 +3,8 @@
 // the sheets made before NewRollingSurface; it writes every winding value but "_RollingActive", which its
 // material sets.
 
+#include "stations/rolling/sheet_mesh.h"
+
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
@@ -18,7 +20,7 @@ class MeshRenderer;
 
 class ComplexSurface;
 
-class ShaderRollSurafece : public hearth::Component {
+class ShaderRollSurafece : public hearth::Component, public SheetMesh<ShaderRollSurafece> {
 public:
     void Describe(hearth::Fields& fields) override;
 
@@ -35,14 +37,7 @@ public:
     void Evaluate() { EvaluateRollup(normalize); }
     /// Computes the winding of the clip range, the roll line's pose, and hands the values to the shader.
     void EvaluateRollup(float value);
-    /// A copy of the object keeps [clip minimum, position] (positive); this keeps [position, clip maximum].
-    std::pair<hearth::Handle<ShaderRollSurafece>, hearth::Handle<ShaderRollSurafece>> FastSlice(float position);
 
-    bool IsBeginClose(hearth::Vec3 worldPoint) const;
-    bool IsEndClose(hearth::Vec3 worldPoint) const;
-    bool Contains(hearth::Vec3 worldPoint) const;
-    float GetNormlizePosition(hearth::Vec3 worldPoint) const;
-    float GetCalculatedNormlizePosition(hearth::Vec3 worldPoint) const;
 
     hearth::Handle<hearth::MeshRenderer> meshRenderer;
     hearth::Handle<hearth::MeshFilter> meshFilter;
