@@ -42,3 +42,17 @@ void GameTime::Reset() {
     resumeScale = 1.f;
     hearth::World::Current().SetTimeScale(1.f);
 }
+
+float GameTimeHold::Take() {
+    if (!held_) {
+        held_ = true;
+        found_ = GameTime::Stop();
+    }
+    return found_;
+}
+
+void GameTimeHold::Release() {
+    if (!held_) return;
+    held_ = false;
+    GameTime::Resume();
+}

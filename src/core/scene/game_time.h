@@ -22,3 +22,20 @@ public:
     /// No dialog holds time, and the game runs at full speed (the scene starts again).
     static void Reset();
 };
+
+/// One holder's stop of game time (a dialog's): taken at most once until it is let go, so that a dialog shown twice
+/// or hidden twice never unbalances the count of holds.
+class GameTimeHold {
+public:
+    /// Stops game time unless this holder already does. Returns the scale found when it took hold.
+    float Take();
+    /// Gives time back if this holder stopped it.
+    void Release();
+    bool Held() const { return held_; }
+    /// Lets go without giving time back: the scene starts again (GameTime::Reset) and nothing is left to resume.
+    void Forget() { held_ = false; }
+
+private:
+    bool held_ = false;
+    float found_ = 1.f;
+};

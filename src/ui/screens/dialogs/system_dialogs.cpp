@@ -117,29 +117,20 @@ void ScreenPauseGame::Awake() {
     Bind(_continueButton, this, [this] { Continue(); });
 }
 
-void ScreenPauseGame::OnDestroy() { LetTimeGo(); }
-
-void ScreenPauseGame::LetTimeGo() {
-    if (!holdsTime_) return;
-    holdsTime_ = false;
-    GameTime::Resume();
-}
+void ScreenPauseGame::OnDestroy() { time_.Release(); }
 
 void ScreenPauseGame::Show(bool) {
     showing_ = true;
     Owner().SetActive(true);
     StartRoutine(dialogs::ShowDialog(Parts(), 0.f));
-    if (!holdsTime_) {
-        holdsTime_ = true;
-        GameTime::Stop();
-    }
+    time_.Take();
     ZQ::AD::OpenLoadMsg(1.f);
     ZQ::AD::OpenPlaque("pause");
 }
 
 void ScreenPauseGame::Hide(bool) {
     showing_ = false;
-    LetTimeGo();  // hidden by another screen: the game must not stay stopped under it
+    time_.Release();  // hidden by another screen: the game must not stay stopped under it
     if (!Owner().ActiveSelf()) return;  // hidden already: its box was closed then
     Owner().SetActive(false);
     ZQ::AD::CloseLoadMsg();
@@ -148,7 +139,7 @@ void ScreenPauseGame::Hide(bool) {
 void ScreenPauseGame::Continue() {
     if (!showing_) return;  // a second tap while it goes
     showing_ = false;
-    LetTimeGo();
+    time_.Release();
     Tap();
     // Back to the screen that was paused: the bonus HUD and the pouring HUD are the only way on from theirs.
     UIScreens& screens = UIScreens::Instance();
@@ -165,7 +156,7 @@ void ScreenPauseGame::Continue() {
 void ScreenPauseGame::Menu() {
     if (!showing_) return;
     showing_ = false;
-    holdsTime_ = false;
+    time_.Forget();
     GameTime::Reset();  // the scene starts again: no slow-down and no dialog is left to give time back
     hearth::tween::KillAll();
     Tap();
@@ -191,14 +182,14 @@ void ScreenExitGame::Awake() {
 void ScreenExitGame::OnDestroy() {
     if (!isShowing) return;
     isShowing = false;
-    GameTime::Resume();
+    time_.Release();
 }
 
 void ScreenExitGame::Show(bool) {
     Owner().SetAsLastSibling();
     Owner().SetActive(true);
     StartRoutine(dialogs::ShowDialog(Parts(), 0.5f));
-    if (!isShowing) timeScale = GameTime::Stop();
+    timeScale = time_.Take();
     isShowing = true;
     ZQ::AD::HideHutui(true);
     ZQ::AD::OpenLoadMsg(1.f);
@@ -209,7 +200,7 @@ void ScreenExitGame::Hide(bool) {
     if (!isShowing) return;  // hidden already: the time it found was given back then
     Owner().SetActive(false);
     isShowing = false;
-    GameTime::Resume();
+    time_.Release();
     ZQ::AD::CloseLoadMsg();
     ZQ::AD::RestoreHutui();
 }

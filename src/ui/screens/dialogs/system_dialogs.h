@@ -3,6 +3,7 @@
 // pause and exit dialogs stop game time while they are up; settings, exit and the tool panel put the channel's
 // cross-promotion box away meanwhile, and settings, pause and exit show the channel's box under them.
 
+#include "core/scene/game_time.h"
 #include "core/screens/screen_element.h"
 
 #include "ui/screens/dialogs/dialog_motion.h"
@@ -70,10 +71,8 @@ public:
 
 private:
     dialogs::DialogParts Parts() const { return {background, _title, arrowMenuImage, arrowContinueImage}; }
-    /// Gives back game time, once per showing.
-    void LetTimeGo();
     bool showing_ = false;
-    bool holdsTime_ = false;
+    GameTimeHold time_;
 };
 
 /// The exit confirmation, on the back key where the channel has no exit dialog of its own.
@@ -98,6 +97,7 @@ public:
     hearth::Handle<hearth::ui::Button> _exitButton;
     hearth::Handle<hearth::ui::Button> _continueButton;
     float timeScale = 1.f;  ///< The game time scale it found.
+    GameTimeHold time_;
 
     static inline bool isShowing = false;
 
