@@ -86,6 +86,10 @@ public:
     float _boostByPlateValue = 1.f;
 
 protected:
+    /// The offer's ad place, and the interstitial after a declined offer, in both variants.
+    static constexpr const char* kOfferPlace = "double_vozu";
+    static constexpr const char* kWinInterstitial = "level_win";
+
     virtual float BadResultBorder() const = 0;
     virtual float DefaultResultBorder() const = 0;
     /// After the base money of the tier is set: the ad money, the plate's share, the offer's caption and labels.

@@ -23,9 +23,6 @@ HEARTH_STATIC_RESET([] {
     ScreenOrderCompletionDefault::defaultResultBorder = 70.f;
 });
 
-constexpr const char* kOfferPlace = "double_vozu";
-constexpr const char* kWinInterstitial = "level_win";
-
 int Times(long long factor, int amount) {
     return static_cast<int>(std::clamp<long long>(factor * amount, INT32_MIN, INT32_MAX));
 }

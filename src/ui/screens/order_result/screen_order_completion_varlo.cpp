@@ -23,9 +23,6 @@ HEARTH_STATIC_RESET([] {
     ScreenOrderCompletionVarlo::badResultBorder = 50.f;
     ScreenOrderCompletionVarlo::defaultResultBorder = 70.f;
 });
-
-constexpr const char* kOfferPlace = "double_vozu";
-constexpr const char* kWinInterstitial = "level_win";
 }  // namespace
 
 void ScreenOrderCompletionVarlo::Describe(hearth::Fields& f) {
