@@ -76,6 +76,12 @@ hearth::Routine WidgetSushiStash::Land(hearth::Handle<hearth::ui::Image> slot) {
     if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
 }
 
+void WidgetSushiStash::StopLandings() {
+    for (hearth::RoutineHandle& landing : landings_) StopRoutine(landing);
+    landings_.clear();
+    if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
+}
+
 void WidgetSushiStash::OnDisable() {
     // Hiding ends the landings; the pieces they carried are stashed all the same and show when the stash is back.
     landings_.clear();
@@ -95,9 +101,7 @@ void WidgetSushiStash::Clear(hearth::ui::Image& slot) {
 
 void WidgetSushiStash::ResetStash() {
     // A landing still running would light its slot again afterwards.
-    for (hearth::RoutineHandle& landing : landings_) StopRoutine(landing);
-    landings_.clear();
-    if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
+    StopLandings();
     const int size = static_cast<int>(stashItems.size());
     for (int i = 0; i < activeStashItemsCount && i < size; ++i) {
         const int index = size - 1 - i;
@@ -118,9 +122,7 @@ bool WidgetSushiStash::ScreenPointIn(const hearth::ui::RectTransform& parent, he
 
 float WidgetSushiStash::DiscardSushiStash(const std::vector<hearth::Handle<hearth::Object>>& stashRolls) {
     if (activeStashItemsCount == 0) return 0.f;
-    for (hearth::RoutineHandle& landing : landings_) StopRoutine(landing);
-    landings_.clear();
-    if (stashAnimRect) stashAnimRect->Owner().SetActive(false);
+    StopLandings();
     const int size = static_cast<int>(stashItems.size());
     for (int i = 0; i < activeStashItemsCount && i < size; ++i) {
         const int index = size - 1 - i;

@@ -53,6 +53,8 @@ public:
 
 private:
     hearth::Routine Land(hearth::Handle<hearth::ui::Image> slot);
+    /// Ends the landings under way and puts their sparkle out.
+    void StopLandings();
     /// Empty and white, at its place in the row.
     static void Clear(hearth::ui::Image& slot);
     /// Where a world point shows, in the slot's parent.
