@@ -244,6 +244,4 @@ void XSystem::Reset() {
     isActive_ = false;
 }
 
-void XSystem::Multiplier(float value) {
-    _multiplier = std::clamp(value, 0.f, boost_rules::kMaxMultiplier);
-}
+void XSystem::Multiplier(float value) { _multiplier = std::clamp(value, 0.f, boost_rules::kMaxMultiplier); }

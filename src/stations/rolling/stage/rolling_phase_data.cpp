@@ -88,7 +88,8 @@ void RollingPhaseData::Execute() {
     const float cell = Environment::Instance().GridScale().x;
     stageObject_->SetPosition({0.f, 0.f, cell * (static_cast<float>(curentPosition) - 0.5f)});
 
-    hearth::Handle<hearth::Object> track = levelObject ? levelObject->Instantiate(stageObject_) : hearth::Handle<hearth::Object>{};
+    hearth::Handle<hearth::Object> track =
+        levelObject ? levelObject->Instantiate(stageObject_) : hearth::Handle<hearth::Object>{};
     _levelObject = track ? track->Get<LevelObject>() : nullptr;
     if (LevelObject* level = _levelObject.Get())
         level->Launch();
@@ -133,13 +134,9 @@ void RollingPhaseData::LaunchLevelObject() {
 
 LevelObject* RollingPhaseData::GetLevelObject() const { return _levelObject.Get(); }
 Phases::Rolling::RollingPhase* RollingPhaseData::RollingPhase() const { return _rollingPhase.Get(); }
-PlayerRoll* RollingPhaseData::GetPlayerRoll() const {
-    return _rollingPhase ? _rollingPhase->GetPlayerRoll() : nullptr;
-}
+PlayerRoll* RollingPhaseData::GetPlayerRoll() const { return _rollingPhase ? _rollingPhase->GetPlayerRoll() : nullptr; }
 XSystem* RollingPhaseData::GetXSystem() const { return _rollingPhase ? _rollingPhase->GetXSystem() : nullptr; }
-RollOrder* RollingPhaseData::GetRollOrder() const {
-    return _rollingPhase ? _rollingPhase->GetRollOrder() : nullptr;
-}
+RollOrder* RollingPhaseData::GetRollOrder() const { return _rollingPhase ? _rollingPhase->GetRollOrder() : nullptr; }
 
 namespace Phases::Rolling {
 HEARTH_COMPONENT_NAMED(RollingPhase, "Phases.Rolling.RollingPhase");

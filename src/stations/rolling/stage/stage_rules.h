@@ -7,10 +7,10 @@ namespace stage_rules {
 
 /// What the score is made of.
 struct Input {
-    bool isBonus = false;     ///< The stage always scores 100.
-    bool hasLines = true;     ///< The order asks for at least one good ingredient.
-    float trackGood = 0.f;    ///< The good sheets' total length on the track.
-    float liveResult = 0.f;   ///< The track's live result, good share less the bad share and influence.
+    bool isBonus = false;    ///< The stage always scores 100.
+    bool hasLines = true;    ///< The order asks for at least one good ingredient.
+    float trackGood = 0.f;   ///< The good sheets' total length on the track.
+    float liveResult = 0.f;  ///< The track's live result, good share less the bad share and influence.
 };
 
 /// 100 for a bonus stage; 0 with no order lines, or no good sheets on the track (an error the caller reports);

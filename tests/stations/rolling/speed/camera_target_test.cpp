@@ -1,9 +1,9 @@
 // The follow camera: its fixed height and offset, the pull-back as the roll grows, the field of view of the speed
 // stages and the shakes, which swing back to the view they started from.
 
+#include "stations/rolling/speed/camera_target.h"
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll.h"
-#include "stations/rolling/speed/camera_target.h"
 
 #include "core/camera/eye.h"
 

@@ -1,10 +1,10 @@
 // The speed system's boost: growth while collecting, the grace, the decay and the brake, the stage changes with
 // their directions, and the stop at the finish.
 
+#include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll_settings.h"
 #include "stations/rolling/speed/boost_rules.h"
-#include "stations/rolling/speed/x_system.h"
 
 #include "core/level/environment.h"
 
