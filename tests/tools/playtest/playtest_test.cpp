@@ -214,6 +214,45 @@ TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
     EXPECT_FALSE(engine->Ui().Events().PointerDown()) << "the swipe lets go at its end";
 }
 
+TEST_F(PlaytestFinger, APressIsHeldAcrossTicksWhileTheTeachersGoOnBeingAskedUntilItsRelease) {
+    playtest::Bot bot(*engine, {}, 1);
+    Run(bot, 2);
+    int asked = 0;
+    Teacher holder{"test", -100, [&](playtest::Bot&) {
+                       ++asked;
+                       if (asked <= 30) return Answer::Do(Move::Press({540.f, 900.f}, "hold"));
+                       if (asked <= 32) return Answer::Do(Move::Release("let go"));
+                       return Answer::Pass();
+                   }};
+    Teachers().insert(Teachers().begin(), holder);
+    Run(bot, 10);
+    EXPECT_TRUE(bot.Holding());
+    EXPECT_TRUE(engine->Ui().Events().PointerDown()) << "still down ten ticks on";
+    EXPECT_EQ(asked, 10) << "asked every tick while holding";
+    EXPECT_EQ(bot.MovesMade(), 1) << "pressing again while held is no new move";
+    Run(bot, 25);
+    Teachers().erase(Teachers().begin());
+    EXPECT_FALSE(bot.Holding());
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    EXPECT_EQ(bot.MovesMade(), 2);
+
+    // Another gesture while held lets the finger go first, and comes on a later tick.
+    std::vector<Move> moves{Move::Press({540.f, 900.f}, "hold"), Move::Back("back")};
+    int backs = 0;
+    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    Teacher gestures{"test", -100, [&](playtest::Bot&) {
+                         if (moves.empty()) return Answer::Pass();
+                         Move next = moves.front();
+                         if (next.kind != Move::Kind::Back || !bot.Holding()) moves.erase(moves.begin());
+                         return Answer::Do(next);
+                     }};
+    Teachers().insert(Teachers().begin(), gestures);
+    Run(bot, 20);
+    Teachers().erase(Teachers().begin());
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    EXPECT_EQ(backs, 1);
+}
+
 TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreenAnswers) {
     std::vector<std::string> asked;
     std::vector<Teacher> saved = Teachers();
