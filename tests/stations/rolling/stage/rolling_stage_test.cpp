@@ -3,6 +3,7 @@
 
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/owner/player_roll.h"
+#include "stations/rolling/speed/camera_target.h"
 #include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/stage/roll_order.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
@@ -152,6 +153,34 @@ TEST(RollingStage, ATrackOfNoLengthTakesOneCellAndClearingLeavesNothingOfTheStag
     EXPECT_EQ(anchor->ChildCount(), 0u) << "a restart must not leave the old bar";
     EXPECT_EQ(GameStash::PlayerRoll.Get(), nullptr);
     EXPECT_EQ(XSystem::Instance(), nullptr);
+}
+
+TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    RollingPhaseData descriptor;
+    descriptor.phase = std::dynamic_pointer_cast<hearth::Template>(content.Load("stations/rolling/rolling_stage"));
+    descriptor.curentPosition = 5;
+    descriptor.Execute();
+    Phases::Rolling::RollingPhase* controller = descriptor.RollingPhase();
+    ASSERT_NE(controller, nullptr);
+    Handle<Object> track = world.Create("Track", controller->OwnerHandle());
+    world.Create("Finish", track)->SetLocalPosition({0.f, 0.f, 30.f});
+    descriptor._levelObject = &track->Add<LevelObject>();
+    PlayerRoll* owner = descriptor.GetPlayerRoll();
+    XSystem* speed = descriptor.GetXSystem();
+    ASSERT_TRUE(owner && speed);
+    speed->IsActive(true);
+
+    owner->SetPosition(controller->Position() + hearth::Vec3(0.f, 1.f, 40.f));
+    world.Tick();
+    EXPECT_TRUE(controller->IsCompleted());
+    EXPECT_TRUE(owner->IsStopped());
+    EXPECT_FALSE(speed->IsActive());
+    EXPECT_FALSE(owner->CameraFollower()->Enabled());
+    speed->IsActive(true);
+    world.Tick();
+    EXPECT_TRUE(speed->IsActive()) << "the finish is handled once";
 }
 
 }  // namespace
