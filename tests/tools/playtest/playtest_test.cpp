@@ -5,6 +5,12 @@
 #include "../../../tools/playtest/report.h"
 #include "../../../tools/playtest/state_hash.h"
 
+#include "stations/rolling/complex_surface.h"
+#include "stations/rolling/owner/player_roll.h"
+#include "stations/rolling/roll/roll.h"
+#include "stations/rolling/stage/rolling_phase_data.h"
+#include "stations/rolling/track/level_object.h"
+
 #include "platform/app/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -251,6 +257,55 @@ TEST_F(PlaytestFinger, APressIsHeldAcrossTicksWhileTheTeachersGoOnBeingAskedUnti
     Teachers().erase(Teachers().begin());
     EXPECT_FALSE(engine->Ui().Events().PointerDown());
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(PlaytestFinger, TheRollingTeacherHoldsOverAGoodSheetAndLetsGoAtTheFinish) {
+    hearth::World& world = engine->GetWorld();
+    RollingPhaseData descriptor;
+    hearth::Handle<hearth::Object> stage = world.Create("Stage");
+    auto& phase = stage->Add<Phases::Rolling::RollingPhase>();
+    phase.SetEnabled(false);  // the test plays the finish itself
+    phase.descriptor = &descriptor;
+    descriptor._rollingPhase = &phase;
+    descriptor._levelObject = &world.Create("Track", stage)->Add<LevelObject>();
+    PlayerRoll& owner = world.Create("Owner", stage)->Add<PlayerRoll>();
+    phase._playerRoll = &owner;
+    Roll& roll = world.Create("Roll", owner.OwnerHandle())->Add<Roll>();
+    ComplexSurface& sheet = world.Create("Sheet", stage)->Add<ComplexSurface>();
+    sheet.meshBounds = hearth::Box::FromMinMax({-1.75f, 0.f, 0.f}, {1.75f, 0.08f, 6.f});
+    std::vector<Teacher> saved = Teachers();
+    std::erase_if(Teachers(), [](const Teacher& t) { return t.name != "rolling"; });
+    ASSERT_EQ(Teachers().size(), 1u);
+    playtest::Bot bot(*engine, {}, 1);
+
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastWait(), "a roll to be put down");
+    owner.IsRuning(true);
+    owner.SetRoll(&roll);
+    owner.SetPosition({0.f, 0.f, 2.f});
+    roll.hoverSurface = &sheet;
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastTeacher(), "rolling");
+    EXPECT_TRUE(bot.Holding()) << bot.LastWait();
+
+    owner.SetPosition({0.f, 0.f, 5.9f});  // at the sheet's end
+    Run(bot, 3);
+    EXPECT_FALSE(bot.Holding()) << bot.LastWait();
+    roll.hoverSurface = {};
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastWait(), "the roll flies to the finish");
+
+    roll.hoverSurface = &sheet;
+    owner.SetPosition({0.f, 0.f, 2.f});
+    Run(bot, 3);
+    ASSERT_TRUE(bot.Holding());
+    phase._isCompleted = true;
+    Run(bot, 3);
+    EXPECT_FALSE(bot.Holding()) << "let go at the finish";
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    world.Destroy(stage);
+    Run(bot, 1);
+    Teachers() = saved;
 }
 
 TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreenAnswers) {
