@@ -13,6 +13,7 @@
 #include "ui/widgets/widget_x_boost.h"
 
 #include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -27,6 +28,8 @@ HEARTH_RECORD(Speed2);
 HEARTH_RECORD(Speed3);
 
 namespace {
+HEARTH_STATIC_RESET([] { XSystem::Instance(nullptr); });
+
 Roll* RollOf(const hearth::Handle<PlayerRoll>& owner) { return owner ? owner->GetRoll() : nullptr; }
 CameraTarget* CameraOf(const hearth::Handle<PlayerRoll>& owner) { return owner ? owner->CameraFollower() : nullptr; }
 
@@ -175,11 +178,11 @@ void XSystem::Step(bool hasRoll, bool collectingNow, bool onDeck, float deltaTim
 }
 
 void XSystem::OnDestroy() {
-    if (instance_.Get() == this) instance_ = {};
+    if (Instance() == this) Instance(nullptr);
 }
 
 void XSystem::InitializeWithRoll(PlayerRoll& playerRoll) {
-    instance_ = this;
+    Instance(this);
     const auto& speeds = RollSettings::speeds;
     if (stages.size() < speeds.size())
         hearth::log::Error("XSystem: {} speed stages for {} speeds", stages.size(), speeds.size());

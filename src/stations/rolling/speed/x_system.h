@@ -129,6 +129,7 @@ public:
     void IsActive(bool value) { isActive_ = value; }
     /// The system of the running stage; empty once it is gone.
     static XSystem* Instance() { return instance_.Get(); }
+    static void Instance(XSystem* system) { instance_ = system; }
 
     float _multiplier = 0.f;
     std::vector<float> stepMultipliers;
