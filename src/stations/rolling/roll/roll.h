@@ -26,6 +26,7 @@ class ComplexSurface;
 class ComplexRollingObject;
 class LevelObject;
 class PlayerRoll;
+class RollOrder;
 class XSystem;
 
 /// The core of a roll, on a roll-skin template: its radius starts the roll's radius.
@@ -142,6 +143,15 @@ public:
     std::vector<hearth::Handle<ComplexRollingObject>> currentObjects;  ///< A set: each group once.
 
 private:
+    /// One frame of rolling the sheet under the roll: the copy grows to where the roll stands, the sheet shrinks.
+    void RollStep();
+    /// The copy becomes fixed geometry under the root, its spiral centred on it.
+    void Bake(ComplexSurface& growing);
+    void ObstaclePass();
+    /// Forgets the first group the roll has left; one a frame.
+    void ReleasePass();
+    RollOrder* Order() const;
+
     float calculatedRadius_ = 0.2f;
     bool isCollectSurafceNow_ = false;
     bool isSiliced_ = false;
