@@ -82,8 +82,8 @@ void RollSettingsPage::Execute(hearth::Console& console) {
         // The table is static and never resized, so its rows stay where the inputs point.
         for (RollMover::ScaleSettings& row : RollMover::scales()) {
             settingsView
-                ->Category(fmt::format("Roll Surfaces Scales / {0} v. {1}", hearth::EnumName(row.type),
-                                       Versions(row.version)))
+                ->Category(
+                    fmt::format("Roll Surfaces Scales / {0} v. {1}", hearth::EnumName(row.type), Versions(row.version)))
                 .TextInput("Duration", fmt::format("{}", row.duration), Keep(row.duration))
                 .TextInput("Scale X", fmt::format("{}", row.xForce), Keep(row.xForce))
                 .TextInput("Scale Y", fmt::format("{}", row.yForce), Keep(row.yForce));

@@ -20,6 +20,7 @@
 
 #include "ui/screens/hud/gameplay_hud.h"
 
+#include "platform/base/statics.h"
 #include "platform/bodies/collider.h"
 #include "platform/content/content.h"
 #include "platform/geometry/cylinder.h"
@@ -39,6 +40,15 @@
 
 HEARTH_COMPONENT(Ingradient);
 HEARTH_COMPONENT(Roll);
+
+HEARTH_STATIC_RESET([] {
+    Roll::touchMinDuration = 0.1f;
+    Roll::touchMinYScale = 0.8f;
+    Roll::touchMinXScale = 1.2f;
+    Roll::touchMaxDuration = 0.1f;
+    Roll::touchMaxYScale = 1.2f;
+    Roll::touchMaxXScale = 0.8f;
+});
 
 using hearth::Box;
 using hearth::Handle;
@@ -324,8 +334,7 @@ void Roll::ObstaclePass() {
             additveAngle += SpinOver(Position().z - previousPosition.z, calculatedRadius_);
             previousPosition = Position();
         }
-        if (group->IsRolled() &&
-            std::find(rolledObjects.begin(), rolledObjects.end(), handle) == rolledObjects.end()) {
+        if (group->IsRolled() && std::find(rolledObjects.begin(), rolledObjects.end(), handle) == rolledObjects.end()) {
             rolledObjects.push_back(handle);
             if (PlayerRoll* owner = player.Get())
                 if (CameraTarget* camera = owner->CameraFollower()) camera->Noise();

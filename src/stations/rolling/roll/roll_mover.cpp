@@ -10,6 +10,7 @@
 
 #include "ui/tutorials/widget_tutorial.h"
 
+#include "platform/base/statics.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -21,21 +22,45 @@ HEARTH_COMPONENT(RollMover);
 
 using hearth::Vec3;
 
-std::vector<RollMover::ScaleSettings>& RollMover::scales() {
+namespace {
+std::vector<RollMover::ScaleSettings> DefaultScales() {
+    using Row = RollMover::ScaleSettings;
     using T = IngredientTypes;
     constexpr ABVersion all = static_cast<ABVersion>(15);  // A, B, C and D
-    static std::vector<ScaleSettings> table{
-        {T::All, 0.35f, 0.f, 0.08f, all},          {T::Rice, 0.14f, 0.011f, 0.014f, all},
-        {T::Avocado, 0.8f, 0.f, 0.03f, ABVersion::B}, {T::Cash, 0.7f, 0.f, 0.04f, ABVersion::B},
-        {T::Cheese, 0.8f, 0.f, 0.04f, ABVersion::B},  {T::Coins, 0.35f, 0.f, 0.08f, ABVersion::B},
-        {T::Cucumber, 0.8f, 0.f, 0.06f, ABVersion::B}, {T::Diamonds, 0.2f, 0.15f, 0.02f, ABVersion::B},
-        {T::Foil, 0.35f, 0.f, 0.f, ABVersion::B},      {T::Gold, 0.1f, 0.f, 0.f, ABVersion::B},
-        {T::Necklace, 0.35f, 0.f, 0.08f, ABVersion::B}, {T::Nori, 0.5f, 0.01f, 0.04f, ABVersion::B},
-        {T::Octopus, 0.4f, 0.04f, 0.1f, ABVersion::B}, {T::Ruby, 0.14f, 0.011f, 0.014f, ABVersion::B},
-        {T::Salmon, 0.5f, 0.01f, 0.07f, ABVersion::B}, {T::Sesame, 0.17f, 0.015f, 0.015f, ABVersion::B},
-        {T::Shrimp, 0.4f, 0.01f, 0.1f, ABVersion::B},  {T::Tobico, 0.14f, 0.011f, 0.014f, ABVersion::B}};
+    return std::vector<Row>{{T::All, 0.35f, 0.f, 0.08f, all},
+                            {T::Rice, 0.14f, 0.011f, 0.014f, all},
+                            {T::Avocado, 0.8f, 0.f, 0.03f, ABVersion::B},
+                            {T::Cash, 0.7f, 0.f, 0.04f, ABVersion::B},
+                            {T::Cheese, 0.8f, 0.f, 0.04f, ABVersion::B},
+                            {T::Coins, 0.35f, 0.f, 0.08f, ABVersion::B},
+                            {T::Cucumber, 0.8f, 0.f, 0.06f, ABVersion::B},
+                            {T::Diamonds, 0.2f, 0.15f, 0.02f, ABVersion::B},
+                            {T::Foil, 0.35f, 0.f, 0.f, ABVersion::B},
+                            {T::Gold, 0.1f, 0.f, 0.f, ABVersion::B},
+                            {T::Necklace, 0.35f, 0.f, 0.08f, ABVersion::B},
+                            {T::Nori, 0.5f, 0.01f, 0.04f, ABVersion::B},
+                            {T::Octopus, 0.4f, 0.04f, 0.1f, ABVersion::B},
+                            {T::Ruby, 0.14f, 0.011f, 0.014f, ABVersion::B},
+                            {T::Salmon, 0.5f, 0.01f, 0.07f, ABVersion::B},
+                            {T::Sesame, 0.17f, 0.015f, 0.015f, ABVersion::B},
+                            {T::Shrimp, 0.4f, 0.01f, 0.1f, ABVersion::B},
+                            {T::Tobico, 0.14f, 0.011f, 0.014f, ABVersion::B}};
+}
+}  // namespace
+
+std::vector<RollMover::ScaleSettings>& RollMover::scales() {
+    static std::vector<ScaleSettings> table = DefaultScales();
     return table;
 }
+
+// Assigned in place, so that the console page's inputs keep pointing at the same rows.
+HEARTH_STATIC_RESET([] {
+    RollMover::moveSpeed = RollMover::kDefaultMoveSpeed;
+    RollMover::deckInfluanceSpeed = 0.1f;
+    RollMover::diveSpeed = 15.f;
+    RollMover::restSpeed = 15.f;
+    RollMover::scales() = DefaultScales();
+});
 
 const RollMover::ScaleSettings& RollMover::RowFor(IngredientTypes type) {
     const std::vector<ScaleSettings>& table = scales();
