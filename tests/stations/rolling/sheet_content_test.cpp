@@ -3,6 +3,7 @@
 
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/new_rolling_surface.h"
+#include "stations/rolling/roll/roll_mover.h"
 
 #include "core/audio/vibration_initiator.h"
 
@@ -46,7 +47,7 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
                  {"stations/rolling/sheets/diamonds", IngredientTypes::Diamonds, false},
                  {"stations/rolling/sheets/necklace", IngredientTypes::Necklace, false},
                  {"stations/rolling/sheets/ruby", IngredientTypes::Ruby, false}};
-    // What shows and feels an ingredient elsewhere: its picture in the order widgets and its haptic row.
+    // What shows and feels an ingredient elsewhere: its picture in the order widgets, its haptic row and its pulse.
     hearth::Handle<hearth::Object> pictures = content.Instantiate("ui/widgets/ingredients");
     hearth::Handle<hearth::Object> haptics = content.Instantiate("world/vibration");
     ASSERT_TRUE(pictures && haptics);
@@ -65,6 +66,8 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
         const auto& rows = vibration.VibrationPalletes();
         EXPECT_TRUE(
             std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.ingredientType == c.ingredient; }));
+        // And its own punch pulse as the roll takes it up.
+        EXPECT_EQ(RollMover::RowFor(c.ingredient).type, c.ingredient);
         const auto& quarters = sheet->Surfaces();
         ASSERT_FALSE(quarters.empty());
         ASSERT_EQ(quarters.size() % 4, 0u);

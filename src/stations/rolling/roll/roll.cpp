@@ -83,6 +83,8 @@ void Roll::Awake() {
     calculatedRadius_ = baseRadius;
     EmissionSpeed(false);
     EmissionBreak(false);
+    // Shown only while a sheet is rolled up.
+    if (ParticleEffect* wet = moisture.Get()) wet->SetEmission(false);
 }
 
 void Roll::Update() {
