@@ -359,29 +359,35 @@ void Roll::UpdateBounds() {
     bounds_ = Box{centre, Vec3(3.5f, 2.f * calculatedRadius_, 2.f * calculatedRadius_) * 0.5f};
 }
 
+void Roll::CompleteSquash() {
+    // Only the squash's own tweens: the chopsticks carry the roll by a tween on its transform too, and finishing
+    // that would drop a new roll at the end of its path on its very first step.
+    for (hearth::TweenHandle& tween : squash_) tween.Complete();
+    squash_.clear();
+}
+
 void Roll::OnTouchYMin() {
-    if (root) root->KillTweens(true);
-    Owner().KillTweens(true);
-    Owner().ScaleY(touchMinYScale, touchMinDuration).Loops(2, hearth::LoopType::Yoyo);
-    Owner().ScaleX(touchMinXScale, touchMinDuration).Loops(2, hearth::LoopType::Yoyo);
+    CompleteSquash();
+    squash_.push_back(Owner().ScaleY(touchMinYScale, touchMinDuration).Loops(2, hearth::LoopType::Yoyo));
+    squash_.push_back(Owner().ScaleX(touchMinXScale, touchMinDuration).Loops(2, hearth::LoopType::Yoyo));
     if (PlayerRoll* owner = player.Get())
         if (CameraTarget* camera = owner->CameraFollower()) camera->Drop(calculatedRadius_);
     if (ParticleEffect* splash = slap.Get()) splash->PlayFromStart();
 }
 
 void Roll::OnTouchYMax() {
-    if (root) root->KillTweens(true);
-    Owner().KillTweens(true);
+    CompleteSquash();
     if (!root) return;
-    root->ScaleY(touchMaxYScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo).Ease(hearth::Easing::Linear);
-    root->ScaleZ(touchMaxXScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo).Ease(hearth::Easing::Linear);
+    squash_.push_back(
+        root->ScaleY(touchMaxYScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo).Ease(hearth::Easing::Linear));
+    squash_.push_back(
+        root->ScaleZ(touchMaxXScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo).Ease(hearth::Easing::Linear));
 }
 
 void Roll::OnMoveUp() {
-    if (root) root->KillTweens(true);
-    Owner().KillTweens(true);
-    Owner().ScaleY(touchMaxYScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo);
-    Owner().ScaleX(touchMaxXScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo);
+    CompleteSquash();
+    squash_.push_back(Owner().ScaleY(touchMaxYScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo));
+    squash_.push_back(Owner().ScaleX(touchMaxXScale, touchMaxDuration).Loops(2, hearth::LoopType::Yoyo));
 }
 
 void Roll::EmissionSpeed(bool on) {

@@ -7,6 +7,7 @@
 
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -151,6 +152,8 @@ private:
     /// Forgets the first group the roll has left; one a frame.
     void ReleasePass();
     RollOrder* Order() const;
+    /// Finishes the squash under way, so that the next one starts from the rest pose.
+    void CompleteSquash();
 
     float calculatedRadius_ = 0.2f;
     bool isCollectSurafceNow_ = false;
@@ -158,4 +161,5 @@ private:
     hearth::Box bounds_;
     hearth::Handle<LevelObject> levelObject_;
     hearth::Handle<XSystem> xSystem_;
+    std::vector<hearth::TweenHandle> squash_;
 };

@@ -243,6 +243,8 @@ TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {
 TEST_F(RollTest, TheMoverDivesAndRisesAndSquashesOncePerPressAndRelease) {
     owner->SetPosition({0.f, 1.f, 0.f});
     RollMover::moveSpeed = 6.f;
+    // The chopsticks still carrying the roll down: the squash must not finish their tween.
+    hearth::TweenHandle carried = roll->Owner().MoveLocalX(0.5f, 5.f);
     world.Tick();
     const float dt = world.Delta();
     // Off the deck at full speed, on the deck 10 % slower.
@@ -264,6 +266,7 @@ TEST_F(RollTest, TheMoverDivesAndRisesAndSquashesOncePerPressAndRelease) {
     Frames(10);
     EXPECT_NEAR(owner->Owner().Position().y, 1.f, 1e-5f);
     EXPECT_TRUE(mover->touchUp);
+    EXPECT_TRUE(carried.IsActive());
 }
 
 TEST_F(RollTest, ResetReturnsToTheRestingSpeedWhateverTheLastSpeedStageLeft) {
