@@ -8,8 +8,10 @@
 #include "stations/rolling/roll/roll_rules.h"
 #include "stations/rolling/track/level_object.h"
 
+#include "core/input/input_handler.h"
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
+#include "core/scene/game_time.h"
 
 #include "platform/bodies/collider.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -339,6 +341,38 @@ TEST_F(RollTest, CuttingGivesFourPiecesEachWithItsQuarterOfEveryLayer) {
         ASSERT_NE(pieces[i]->Get<ColorAbility>(), nullptr);
         EXPECT_EQ(pieces[i]->Get<ColorAbility>()->Color(), roll->EndRollColor());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
+    hearth::World world;
+    ASSERT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    Handle<Object> ownerObject = world.Create("Owner");
+    ownerObject->Add<PlayerRoll>();
+    RollMover& mover = ownerObject->Add<RollMover>();
+    const int second = int(std::lround(1.f / world.RealDelta()));
+
+    // A press before the tip is not heard.
+    InputHandler::OnDive(true);
+    InputHandler::OnDive(false);
+    EXPECT_FALSE(mover.IsDiving());
+    for (int i = 0; i < 2 * second; ++i) world.Tick();
+    EXPECT_EQ(GameTime::Scale(), 1.f);
+    for (int i = 0; i < second + 2; ++i) world.Tick();
+    EXPECT_EQ(GameTime::Scale(), 0.f);
+    for (int i = 0; i < second; ++i) world.Tick();  // stays stopped, waiting
+    EXPECT_EQ(GameTime::Scale(), 0.f);
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+
+    InputHandler::OnDive(true);
+    EXPECT_TRUE(mover.IsDiving());
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(GameTime::Scale(), 1.f);
+    EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
 }
 
 }  // namespace
