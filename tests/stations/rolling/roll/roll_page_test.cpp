@@ -56,4 +56,16 @@ TEST(RollPage, EntriesChangeTheTuningAtOnceAndOthersLeaveItAlone) {
     EXPECT_NE(view.FindCategory("Roll Surfaces Scales / All v. A, B, C, D"), nullptr);
 }
 
+TEST(RollPage, TheConsoleOpensItUnderGameRollAndStaysOpen) {
+    hearth::Console& console = hearth::Console::Instance();
+    console.Reset();
+    console.RegisterBuiltIn();
+    console.Show();
+    ASSERT_TRUE(console.Run("Game/Roll"));
+    EXPECT_TRUE(console.IsVisible());
+    ASSERT_NE(console.Top(), nullptr);
+    EXPECT_NE(console.Top()->FindCategory("Roll Move"), nullptr);
+    console.Reset();
+}
+
 }  // namespace

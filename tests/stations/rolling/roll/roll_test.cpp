@@ -6,6 +6,7 @@
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_rules.h"
+#include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
 
 #include "core/input/input_handler.h"
@@ -279,6 +280,24 @@ TEST_F(RollTest, ResetReturnsToTheRestingSpeedWhateverTheLastSpeedStageLeft) {
     EXPECT_EQ(RollMover::moveSpeed, 5.f);
     roll->MoveSpeed(9.f);
     EXPECT_EQ(RollMover::MoveSpeed(), 9.f);
+}
+
+TEST_F(RollTest, OnABonusLevelTheCutPiecesAreGoldUntilASheetEnds) {
+    RollingPhaseData bonus;
+    bonus._isBonus = true;
+    owner->_rollingPhaseData = &bonus;
+    roll->_endRollColor = {0.1f, 0.2f, 0.3f, 1.f};
+    EXPECT_EQ(roll->EndRollColor(), roll->_bonusEndColor);
+    ComplexSurface& sheet = Sheet(0.f);
+    mover->Dive(true);
+    UntilBaked(1);
+    EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
+    // A fresh roll set up by the owner starts gold again.
+    roll->Setup(*owner);
+    EXPECT_EQ(roll->EndRollColor(), roll->_bonusEndColor);
+    bonus._isBonus = false;
+    EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
+    owner->_rollingPhaseData = nullptr;
 }
 
 TEST(RollRules, EachIngredientPulsesByItsOwnRowOrTheFirst) {
