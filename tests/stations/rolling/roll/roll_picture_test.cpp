@@ -1,5 +1,6 @@
-// A real roll drawn while it rolls a sheet up: the frame the shader winds the layer and the frame after it is baked
-// onto the root look the same.
+// A real roll drawn while it rolls sheets up: the frame the shader winds the layer and the frame after it is baked
+// onto the root look the same. With KEL_ROLL_PICTURES set to a folder, the pictures and the cut pieces are saved
+// there to look at.
 
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/owner/player_roll.h"
@@ -57,12 +58,20 @@ TEST_F(RollPicture, ThePictureDoesNotJumpWhenTheRollBakesItsLayer) {
 
     hearth::Handle<hearth::Object> trackObject = world.Create("Track");
     LevelObject& track = trackObject->Add<LevelObject>();
-    hearth::Handle<hearth::Object> sheetObject = content.Instantiate("stations/rolling/sheets/salmon");
-    ASSERT_TRUE(sheetObject);
-    ComplexSurface& sheet = *sheetObject->Get<ComplexSurface>();
-    sheetObject->SetPosition({0.f, 0.f, -sheet.MeshBounds().Min().z});  // begins at z = 0
-    sheet.OnRegister();
-    track.Surfaces().emplace_back(&sheet);
+    // Rice, then nori, then salmon, end to end: the roll bakes two layers and is rolling the third.
+    std::vector<hearth::Handle<hearth::Object>> sheets;
+    float start = 0.f;
+    for (const char* path :
+         {"stations/rolling/sheets/rice", "stations/rolling/sheets/nori", "stations/rolling/sheets/salmon"}) {
+        hearth::Handle<hearth::Object> sheetObject = content.Instantiate(path);
+        ASSERT_TRUE(sheetObject);
+        ComplexSurface& sheet = *sheetObject->Get<ComplexSurface>();
+        sheetObject->SetPosition({0.f, 0.f, start - sheet.MeshBounds().Min().z});
+        start += sheet.MeshBounds().Size().z + 0.02f;
+        sheet.OnRegister();
+        track.Surfaces().emplace_back(&sheet);
+        sheets.push_back(sheetObject);
+    }
 
     hearth::Handle<hearth::Object> ownerObject = world.Create("Owner");
     ownerObject->SetPosition({0.f, 0.f, -0.2f});
@@ -85,7 +94,8 @@ TEST_F(RollPicture, ThePictureDoesNotJumpWhenTheRollBakesItsLayer) {
     world.Create("Light")->Add<hearth::SceneLight>();
 
     mover.Dive(true);
-    for (int i = 0; i < 40; ++i) engine->Tick(false, false);
+    for (int i = 0; i < 600 && roll.RolledSurfaces().size() < 2; ++i) engine->Tick(false, false);
+    for (int i = 0; i < 30; ++i) engine->Tick(false, false);
     ASSERT_NE(roll.RollSurface(), nullptr);
     // Hold the roll still, so that only the change from shader to baked mesh can move a pixel.
     RollMover::moveSpeed = 0.f;
@@ -97,7 +107,7 @@ TEST_F(RollPicture, ThePictureDoesNotJumpWhenTheRollBakesItsLayer) {
     const hearth::Image wound = engine->Capture();
     mover.Dive(false);
     engine->Tick(false, false);
-    ASSERT_EQ(roll.RolledSurfaces().size(), 1u);
+    ASSERT_EQ(roll.RolledSurfaces().size(), 3u);
     const hearth::Image baked = engine->Capture();
     EXPECT_LT(Changed(wound, baked), 0.003);
     if (const char* out = std::getenv("KEL_ROLL_PICTURES")) {
@@ -113,7 +123,7 @@ TEST_F(RollPicture, ThePictureDoesNotJumpWhenTheRollBakesItsLayer) {
         hearth::SavePng(engine->Capture(), std::string(out) + "/pieces.png");
     }
     world.Destroy(trackObject);
-    world.Destroy(sheetObject);
+    for (const hearth::Handle<hearth::Object>& sheet : sheets) world.Destroy(sheet);
     world.Destroy(ownerObject);
     world.Destroy(eye);
 }
