@@ -248,7 +248,15 @@ void Roll::Bake(ComplexSurface& growing) {
             const Vec3 centre = pivot->Position();
             growing.SetPosition(growing.Position() + Vec3(0.f, centre.y - line.y, centre.z - line.z));
         }
-        growing.Owner().SetParent(pivot->Self(), true);
+        // Carried under the root as it stands in the roll unsquashed: kept in world pose under a root squashed
+        // at that moment, the layer would keep the squash's inverse and shift once the root springs back.
+        Object& layer = growing.Owner();
+        const hearth::Quat inverse = hearth::Inverse(pivot->LocalRotation());
+        const Vec3 offset = inverse * (layer.LocalPosition() - pivot->LocalPosition());
+        const hearth::Quat turn = inverse * layer.LocalRotation();
+        layer.SetParent(pivot->Self(), false);
+        layer.SetLocalPose(offset, turn);
+        layer.SetLocalScale(Vec3(1.f));
     }
     growing.BakeRollup();
     rolledSurfaces.emplace_back(&growing);

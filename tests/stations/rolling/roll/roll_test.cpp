@@ -164,8 +164,12 @@ TEST_F(RollTest, TheSpiralTurnsAboutTheRootWhileRolledAndOnceBaked) {
         const float edge = sheet.Position().z + hearth::Lerp(flat.Min().z, flat.Max().z, sheet.ClipMin());
         EXPECT_NEAR(edge, roll->Root()->Position().z, 0.01f);
     }
-    mover->Dive(false);  // lifting mid-sheet: the roll rises this very frame, and takes the layer along
+    // Lifting mid-sheet: the roll rises this very frame and takes the layer along, while a squash of the root is
+    // still springing back.
+    roll->Root()->SetLocalScale({1.f, 1.2f, 0.8f});
+    mover->Dive(false);
     UntilBaked(1);
+    roll->Root()->SetLocalScale(1.f);
     ComplexSurface& baked = *roll->RolledSurfaces().front();
     EXPECT_TRUE(baked.Surfaces().front()->isBaked);
     ExpectOnRoot(SpiralCentre(baked), *roll, "baked");
