@@ -9,6 +9,7 @@
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
 
+#include "core/camera/emoji_shower.h"
 #include "core/input/input_handler.h"
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
@@ -17,6 +18,7 @@
 #include "platform/bodies/collider.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
+#include "platform/input/input_queue.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -129,6 +131,21 @@ protected:
         ASSERT_EQ(roll->RolledSurfaces().size(), count);
     }
 
+    /// Holds the finger on a bad sheet for `frames` after the roll takes it up, then lets go: did the roll scold?
+    bool ScoldedAfter(int frames) {
+        Sheet(0.f, true);
+        hearth::InputTick held;
+        held.down = true;
+        hearth::input::SetThisTick(held);
+        mover->Dive(true);
+        for (int i = 0; i < 300 && !roll->IsCollectSurafceNow(); ++i) world.Tick();
+        Frames(frames);
+        hearth::input::SetThisTick(hearth::InputTick{});
+        mover->Dive(false);
+        Frames(30);
+        return EmojiShower::Instance()._isBadCooldown;
+    }
+
     /// Where the spiral of a sheet's first mesh turns about, in world space.
     static Vec3 SpiralCentre(ComplexSurface& sheet) {
         NewRollingSurface& mesh = *sheet.Surfaces().front();
@@ -191,6 +208,14 @@ TEST_F(RollTest, ASheetRolledFromItsStartEndsHiddenAndWholeOnTheRoll) {
     EXPECT_EQ(roll->TotalLenghtBadSurfaces(), 0.f);
     EXPECT_GT(roll->CalculatedRadius(), 0.24f + 0.08f);
     EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
+}
+
+TEST_F(RollTest, HoldingOnABadSheetForAQuarterSecondScolds) {
+    EXPECT_TRUE(ScoldedAfter(int(std::ceil(0.25f / world.RealDelta())) + 2));
+}
+
+TEST_F(RollTest, LettingGoOfABadSheetSoonerDoesNotScold) {
+    EXPECT_FALSE(ScoldedAfter(int(std::ceil(0.25f / world.RealDelta())) / 2));
 }
 
 TEST_F(RollTest, ASheetEnteredLateLeavesItsFrontOnTheTable) {
