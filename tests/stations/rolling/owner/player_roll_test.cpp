@@ -194,4 +194,27 @@ TEST_F(PlayerRollTest, StopWithARollDisablesItAndLeavesItCurrent) {
     EXPECT_EQ(owner->GetRoll(), roll) << "no drop after the finish";
 }
 
+TEST_F(PlayerRollTest, TheOwnerMovesOnceAFrameAlsoWhileTwoRollsAreAliveAndStandsStillAfterStop) {
+    Gate(20.f);
+    LaunchAndLand();
+    const float step = RollMover::moveSpeed / 60.f;
+    float z = owner->Position().z;
+    world.Tick();
+    EXPECT_NEAR(owner->Position().z - z, step, 1e-4f);
+
+    owner->SetPosition({0.f, 1.f, 21.f});
+    Seconds(1.05f);  // the new roll is down to the track while the old one is still being lifted
+    ASSERT_NE(owner->GetRoll(), nullptr);
+    ASSERT_TRUE(owner->StashRolls().empty());
+    for (int i = 0; i < 6; ++i) {
+        z = owner->Position().z;
+        world.Tick();
+        EXPECT_NEAR(owner->Position().z - z, step, 1e-4f) << "frame " << i;
+    }
+    owner->Stop();
+    z = owner->Position().z;
+    Seconds(1.f);
+    EXPECT_EQ(owner->Position().z, z);
+}
+
 }  // namespace
