@@ -243,20 +243,21 @@ TEST_F(PlaytestFinger, APressIsHeldAcrossTicksWhileTheTeachersGoOnBeingAskedUnti
     EXPECT_EQ(bot.MovesMade(), 2);
 
     // Another gesture while held lets the finger go first, and comes on a later tick.
-    std::vector<Move> moves{Move::Press({540.f, 900.f}, "hold"), Move::Back("back")};
-    int backs = 0;
-    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    hearth::Handle<hearth::Object> button = Element("Button", {300.f, 300.f}, true);
+    Run(bot, 2);
+    const Vec2 at = *bot.Reachable(button.Get());
+    std::vector<Move> moves{Move::Press({900.f, 1500.f}, "hold"), Move::Tap(at, "tap")};
     Teacher gestures{"test", -100, [&](playtest::Bot&) {
                          if (moves.empty()) return Answer::Pass();
                          Move next = moves.front();
-                         if (next.kind != Move::Kind::Back || !bot.Holding()) moves.erase(moves.begin());
+                         if (next.kind != Move::Kind::Tap || !bot.Holding()) moves.erase(moves.begin());
                          return Answer::Do(next);
                      }};
     Teachers().insert(Teachers().begin(), gestures);
     Run(bot, 20);
     Teachers().erase(Teachers().begin());
     EXPECT_FALSE(engine->Ui().Events().PointerDown());
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PlaytestFinger, TheRollingTeacherHoldsOverAGoodSheetAndLetsGoAtTheFinish) {
