@@ -199,7 +199,8 @@ TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
         faces.back()->Add<Entered>();
     }
     int backs = 0;
-    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    // The engine outlives this test: the listener must go with it.
+    const std::uint64_t listener = engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
     playtest::Bot bot(*engine, {}, 1);
     Run(bot, 2);
     std::vector<Vec2> path;
@@ -216,6 +217,7 @@ TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
     Teachers().erase(Teachers().begin());
     for (const auto& face : faces)
         EXPECT_EQ(face->Get<Entered>()->count, 1) << face->Get<hearth::ui::RectTransform>()->ScreenRect().x;
+    engine->Ui().Events().onBack.Unsubscribe(listener);
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(engine->Ui().Events().PointerDown()) << "the swipe lets go at its end";
 }
