@@ -1,0 +1,3 @@
+#include "stations/rolling/track/finish_line.h"
+
+HEARTH_COMPONENT(FinishLine);
