@@ -1,3 +1,0 @@
-#include "stations/rolling/track/finish_line.h"
-
-HEARTH_COMPONENT(FinishLine);
