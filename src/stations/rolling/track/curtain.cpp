@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 #include <cmath>
 
@@ -23,7 +24,9 @@ void Curtain::Describe(hearth::Fields& fields) {
 void Curtain::Awake() {
     if (hearth::SceneCamera* camera = Eye::Instance().MainCamera()) target = camera->OwnerHandle();
     if (_curtainAnimator) return;
-    std::shared_ptr<LevelData> level = Runtime::Instance().CurrentLevelData();
+    // Found, not made: a curtain shown outside a level (a preview) has no level to ask.
+    Runtime* runtime = hearth::World::Current().FindFirst<Runtime>();
+    std::shared_ptr<LevelData> level = runtime ? runtime->CurrentLevelData() : nullptr;
     if (level && level->OrderType() != LevelData::LevelOrderType::ROLL) Owner().SetActive(false);
 }
 
