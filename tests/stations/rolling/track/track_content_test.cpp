@@ -6,12 +6,14 @@
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
+#include "stations/rolling/track/curtain.h"
 #include "stations/rolling/track/level_object.h"
 #include "stations/rolling/track/obstacle_group.h"
 #include "stations/rolling/track/saw.h"
 #include "stations/rolling/track/swinging_knife.h"
 #include "ui/widgets/widget_sushi_stash.h"
 
+#include "platform/animation/animator.h"
 #include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/motion/path_follower.h"
@@ -170,6 +172,29 @@ TEST_F(TrackContent, TheKnifeTrailsEachForwardSwingAndLetsEachTrailGo) {
     }
     EXPECT_NEAR(static_cast<float>(framesWithTrail) / (period * 3), 0.5f, 0.03f);
     EXPECT_LE(most, 2u) << "each trail goes once it has faded";
+    EXPECT_TRUE(content.TakeErrors().empty());
+}
+
+TEST_F(TrackContent, TheAnimatedCurtainOpensByItsProgressAndClosesBehindTheCamera) {
+    Handle<Object> made = content.Instantiate("stations/rolling/track/curtain_animated");
+    ASSERT_TRUE(made);
+    auto* curtain = made->Get<Curtain>();
+    ASSERT_NE(curtain, nullptr);
+    ASSERT_TRUE(curtain->_curtainAnimator);
+    Handle<Object> eye = world.Create("Eye");
+    curtain->target = eye;
+    eye->SetPosition({0.f, 3.f, -curtain->distanceTrigger + 1.f});
+    for (int i = 0; i < 75; ++i) world.Tick();
+    float halfway = curtain->_curtainAnimator->GetFloat("openProgress");
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f) << "the opening takes 2.5 s";
+    for (int i = 0; i < 90; ++i) world.Tick();
+    EXPECT_FLOAT_EQ(curtain->_curtainAnimator->GetFloat("openProgress"), 1.f);
+    EXPECT_NEAR(curtain->left->LocalScale().z, 0.14f, 1e-3f) << "the clip follows the value";
+    eye->SetPosition({0.f, 3.f, curtain->distanceTrigger + 1.f});
+    for (int i = 0; i < 40; ++i) world.Tick();
+    EXPECT_FLOAT_EQ(curtain->_curtainAnimator->GetFloat("openProgress"), 0.f);
+    EXPECT_NEAR(curtain->left->LocalScale().z, 1.f, 1e-3f);
     EXPECT_TRUE(content.TakeErrors().empty());
 }
 

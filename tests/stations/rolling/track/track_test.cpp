@@ -1,11 +1,14 @@
 // The track in a scene: registering its sheets and groups, the live result, obstacle pieces sticking to the roll,
 // and the blades and curtain.
 
+#include "core/conductors/level/game_cycle.h"
 #include "core/level/game_stash.h"
+#include "core/level/level_data.h"
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/new_rolling_surface.h"
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll.h"
+#include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/track/curtain.h"
 #include "stations/rolling/track/finish_line.h"
 #include "stations/rolling/track/level_object.h"
@@ -47,6 +50,14 @@ std::shared_ptr<hearth::MeshAsset> QuarterMesh(float length) {
     m.RecalculateBounds();
     return hearth::MeshAsset::FromData(std::move(m));
 }
+
+/// A stage that counts how often the level cycle clears and runs it.
+struct CountingStage : GamePhase {
+    int executed = 0, cleared = 0;
+    void Execute() override { ++executed; }
+    void Clear() override { ++cleared; }
+    void Prepare(LevelData&) override {}
+};
 
 /// Counts the feedback of a group's first rolled piece.
 struct CountingGroup : ComplexRollingObject {
@@ -309,12 +320,27 @@ TEST_F(TrackTest, TheSawCutsOnlyADivingRollWithinItsReachAndOnlyOnce) {
     Roll& roll = OwnedRoll(10.f, 1.f, 0.3f);  // flying: its box's bottom at 1.08
     Tick(3);
     EXPECT_FALSE(saw.IsSlicing());
+    auto stage = std::make_shared<CountingStage>();
+    GameCycle::Instance().level = std::make_shared<LevelData>();
+    GameCycle::Instance().level->LevelStages().push_back(stage);
+    GameCycle::Instance().phaseNumber = 0;
+    XSystem& speed = world.Create("Speed")->Add<XSystem>();
+    speed.InitializeWithRoll(*GameStash::PlayerRoll);
+    speed.IsActive(true);
+
     Place(roll, 10.f, 0.f, 0.3f);  // diving
     Tick();
     EXPECT_TRUE(saw.IsSlicing());
+    EXPECT_FALSE(speed.IsActive()) << "the speed system lets go at the cut, so its colours are back by the restart";
     hearth::RoutineHandle first = saw.sliceRoutine;
-    Tick();
+    Tick(118);
     EXPECT_EQ(saw.sliceRoutine.Id(), first.Id()) << "one cut";
+    EXPECT_EQ(stage->executed, 0);
+    Tick(4);
+    EXPECT_EQ(stage->cleared, 1) << "2 s after the cut the stage starts again";
+    EXPECT_EQ(stage->executed, 1);
+    Tick(60);
+    EXPECT_EQ(stage->executed, 1);
 }
 
 // ---- the knife and the curtain
