@@ -16,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/trail_renderer.h"
 #include "platform/motion/path_follower.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -163,6 +164,11 @@ TEST_F(TrackContent, TheKnifeTrailsEachForwardSwingAndLetsEachTrailGo) {
     auto* knife = made->Get<Knife>();
     ASSERT_NE(knife, nullptr);
     const int period = static_cast<int>(2.f * std::numbers::pi_v<float> / knife->speed * 60.f);
+    for (int i = 0; i < 30; ++i) world.Tick();
+    ASSERT_TRUE(knife->_sliceTrail);
+    auto* ribbon = knife->_sliceTrail->Owner().GetInChildren<hearth::TrailRenderer>();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_GT(ribbon->Get<hearth::MeshFilter>()->Data()->TriangleCount(), 10u) << "half a second of swing drawn";
     int framesWithTrail = 0;
     std::size_t most = 0;
     for (int i = 0; i < period * 3; ++i) {
