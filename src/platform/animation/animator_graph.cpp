@@ -229,7 +229,8 @@ bool AnimatorGraph::ResolveAt(
                 if (name.empty()) return -1;
                 int index = ParameterIndex(name);
                 if (index < 0 || parameters[index].type != ParameterType::Float)
-                    fail({"layers", li, "states", state.name, field}, fmt::format("'{}' is not a float parameter", name));
+                    fail({"layers", li, "states", state.name, field},
+                         fmt::format("'{}' is not a float parameter", name));
                 return index;
             };
             state.speedParameterIndex = floatParameter(state.speedParameter, "speedParameter");

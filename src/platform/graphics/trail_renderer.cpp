@@ -64,7 +64,8 @@ void TrailRenderer::BuildMesh(Vec3 eye, const Mat4& worldToLocal, MeshData& out)
         Vec3 facing = alignment == TrailAlignment::View ? eye - p.position : glm::cross(along, p.up);
         if (glm::dot(facing, facing) < 1e-12f) facing = Vec3(0, 1, 0);
         Vec3 side = glm::cross(along, facing);
-        if (glm::dot(side, side) < 1e-12f) side = glm::cross(along, glm::abs(along.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0));
+        if (glm::dot(side, side) < 1e-12f)
+            side = glm::cross(along, glm::abs(along.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0));
         side = glm::normalize(side);
         Vec3 normal = glm::normalize(glm::cross(side, along));
         float age = time > 0.f ? std::clamp(p.age / time, 0.f, 1.f) : 1.f;

@@ -26,13 +26,13 @@ public:
     void LateUpdate() override;
     void OnCopied(const Component& original) override;
 
-    float time = 0.5f;               ///< Game seconds a point lives.
-    float startWidth = 0.2f;         ///< At the object.
-    float endWidth = 0.f;            ///< At the oldest point.
-    float minVertexDistance = 0.05f; ///< Travel before a new point is laid; closer moves drag the newest one.
-    Gradient colorGradient;          ///< Over a point's age.
+    float time = 0.5f;                ///< Game seconds a point lives.
+    float startWidth = 0.2f;          ///< At the object.
+    float endWidth = 0.f;             ///< At the oldest point.
+    float minVertexDistance = 0.05f;  ///< Travel before a new point is laid; closer moves drag the newest one.
+    Gradient colorGradient;           ///< Over a point's age.
     TrailAlignment alignment = TrailAlignment::View;
-    bool emitting = true;            ///< Off: no new points; the ribbon fades out as its points age.
+    bool emitting = true;  ///< Off: no new points; the ribbon fades out as its points age.
 
     struct Point {
         Vec3 position;  ///< World space.

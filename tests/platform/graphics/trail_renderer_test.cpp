@@ -1,5 +1,5 @@
-#include "platform/content/content.h"
 #include "platform/graphics/trail_renderer.h"
+#include "platform/content/content.h"
 #include "platform/scene/world.h"
 
 #include <gtest/gtest.h>

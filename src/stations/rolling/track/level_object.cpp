@@ -38,9 +38,7 @@ void LevelObject::RegisterSurface(ComplexSurface& sheet) {
     sheet.OnRegister();
 }
 
-void LevelObject::RegisterSurface(ComplexSurface& sheet, float delay) {
-    StartRoutine(RegisterLater(&sheet, delay));
-}
+void LevelObject::RegisterSurface(ComplexSurface& sheet, float delay) { StartRoutine(RegisterLater(&sheet, delay)); }
 
 hearth::Routine LevelObject::RegisterLater(hearth::Handle<ComplexSurface> sheet, float delay) {
     co_await hearth::Wait(delay);

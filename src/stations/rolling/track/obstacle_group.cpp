@@ -96,8 +96,10 @@ void ComplexRollingObject::OnRolling(Roll&) {
     bool cockroach = _objectType == ObjectType::Cockroach;
     EmojiShower::Instance().ShowEmoji(cockroach ? EmojiShower::Type::BadObject : EmojiShower::Type::BadSurface, false);
     ShowBadWord();
-    if (_objectType == ObjectType::Pin) Brevano::AudioManager::PlaySfx(&Sounds::rollPin);
-    else if (cockroach) Brevano::AudioManager::PlaySfx(&Sounds::rollCockroach);
+    if (_objectType == ObjectType::Pin)
+        Brevano::AudioManager::PlaySfx(&Sounds::rollPin);
+    else if (cockroach)
+        Brevano::AudioManager::PlaySfx(&Sounds::rollCockroach);
 }
 
 void ComplexRollingObject::rollSfxPlay() {

@@ -82,8 +82,10 @@ TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
         std::vector<IngredientTypes> bad;
         for (ComplexSurface* sheet : track->GetAllInChildren<ComplexSurface>()) {
             sheets.push_back({sheet->WorldMinZ(), sheet->WorldMaxZ()});
-            if (sheet->IsBad()) bad.push_back(sheet->IngredientType());
-            else good[sheet->IngredientType()] += sheet->WorldMinMaxDIfferenceZ();
+            if (sheet->IsBad())
+                bad.push_back(sheet->IngredientType());
+            else
+                good[sheet->IngredientType()] += sheet->WorldMinMaxDIfferenceZ();
         }
         std::sort(sheets.begin(), sheets.end(), [](Span a, Span b) { return a.min < b.min; });
         ASSERT_FALSE(sheets.empty());

@@ -217,8 +217,8 @@ TEST(StarMaps, MapTheResultToStarsByItsPercent) {
     struct Case {
         float v;
         int b, a;
-    } cases[] = {{-0.3f, 0, 0}, {0.f, 0, 3},    {0.05f, 0, 3}, {0.2f, 0, 2}, {0.25f, 1, 2}, {0.5f, 1, 1},
-                 {0.8f, 1, 0},  {0.85f, 2, 0},  {0.95f, 3, 0}, {1.f, 3, 0},  {1.2f, 0, 0},  {0.105f, 0, 3}};
+    } cases[] = {{-0.3f, 0, 0}, {0.f, 0, 3},   {0.05f, 0, 3}, {0.2f, 0, 2}, {0.25f, 1, 2}, {0.5f, 1, 1},
+                 {0.8f, 1, 0},  {0.85f, 2, 0}, {0.95f, 3, 0}, {1.f, 3, 0},  {1.2f, 0, 0},  {0.105f, 0, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(LevelObject::BStarts(c.v), c.b) << c.v;
         EXPECT_EQ(LevelObject::AStarts(c.v), c.a) << c.v;
@@ -294,9 +294,8 @@ TEST(RayHitsBox, FindsTheNearestMeeting) {
         hearth::Ray ray;
         std::optional<float> hit;
     } cases[] = {
-        {{{0, 0, 0}, {0, 1, 0}}, 1.5f},  {{{0.5f, 0, 0.9f}, {0, 1, 0}}, 1.5f},
-        {{{0, 3, 0}, {0, 1, 0}}, {}},    {{{2, 0, 0}, {0, 1, 0}}, {}},
-        {{{0, 2, 0}, {0, 1, 0}}, 0.f},   {{{-3, 2, 0}, {1, 0, 0}}, 2.f},
+        {{{0, 0, 0}, {0, 1, 0}}, 1.5f}, {{{0.5f, 0, 0.9f}, {0, 1, 0}}, 1.5f}, {{{0, 3, 0}, {0, 1, 0}}, {}},
+        {{{2, 0, 0}, {0, 1, 0}}, {}},   {{{0, 2, 0}, {0, 1, 0}}, 0.f},        {{{-3, 2, 0}, {1, 0, 0}}, 2.f},
     };
     for (const Case& c : cases) {
         std::optional<float> hit = RayHitsBox(c.ray, box);
