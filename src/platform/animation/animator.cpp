@@ -251,7 +251,10 @@ void Animator::AdvanceState(int layer, Playing& play, float seconds) {
     const AnimatorState& state = StateOf(layer, play.state);
     float rate = state.speed * (state.speedParameterIndex >= 0 ? values_[state.speedParameterIndex].number : 1.f);
     play.previous = play.time;
-    play.time += seconds * rate;
+    if (state.timeParameterIndex >= 0)
+        play.time = std::clamp(values_[state.timeParameterIndex].number, 0.f, 1.f) * state.Length();
+    else
+        play.time += seconds * rate;
     if (play.time > play.previous || play.fresh) CollectEvents(layer, play);
     play.fresh = false;
 }

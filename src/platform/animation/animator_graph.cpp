@@ -225,12 +225,16 @@ bool AnimatorGraph::ResolveAt(
         if (layer.states.empty()) fail({"layers", li}, "a layer needs at least one state");
         for (AnimatorState& state : layer.states) {
             state.transitions.clear();
-            state.speedParameterIndex = -1;
-            if (state.speedParameter.empty()) continue;
-            state.speedParameterIndex = ParameterIndex(state.speedParameter);
-            if (state.speedParameterIndex < 0 || parameters[state.speedParameterIndex].type != ParameterType::Float)
-                fail({"layers", li, "states", state.name, "speedParameter"},
-                     fmt::format("'{}' is not a float parameter", state.speedParameter));
+            auto floatParameter = [&](const std::string& name, const char* field) {
+                if (name.empty()) return -1;
+                int index = ParameterIndex(name);
+                if (index < 0 || parameters[index].type != ParameterType::Float)
+                    fail({"layers", li, "states", state.name, field},
+                         fmt::format("'{}' is not a float parameter", name));
+                return index;
+            };
+            state.speedParameterIndex = floatParameter(state.speedParameter, "speedParameter");
+            state.timeParameterIndex = floatParameter(state.timeParameter, "timeParameter");
         }
         layer.defaultIndex = 0;
         if (!layer.defaultState.empty()) {

@@ -22,7 +22,9 @@
 // "duration" is the cross-fade in seconds, "offset" the normalized time the next state starts at, "interrupt" lets
 // other transitions cut into its cross-fade, "toSelf" lets a transition from any state restart the state it leaves.
 // A state's clip is optional; its speed multiplies by the speed parameter's value; its loop overrides the clip's;
-// its events are at normalized times. The first state is the default unless "default" names one.
+// its events are at normalized times. A state with a "timeParameter" (a float) does not run on time: it shows its
+// clip at the normalized time the parameter holds (clamped to 0..1), so code scrubs it by tweening the value. The
+// first state is the default unless "default" names one.
 
 #include "platform/animation/clip.h"
 #include "platform/animation/listeners.h"
@@ -102,11 +104,13 @@ struct AnimatorState {
     std::shared_ptr<Clip> clip;
     float speed = 1.f;
     std::string speedParameter;
+    std::string timeParameter;
     std::optional<bool> loop;
     std::vector<ClipEvent> events;
     std::vector<std::shared_ptr<StateBehaviour>> behaviours;
 
     int speedParameterIndex = -1;
+    int timeParameterIndex = -1;
     std::vector<int> transitions;  ///< Indices into the layer's transitions that leave this state.
 
     bool Loops() const { return loop.value_or(clip && clip->loop); }
@@ -117,6 +121,7 @@ struct AnimatorState {
         fields("clip", clip);
         fields("speed", speed);
         fields("speedParameter", speedParameter);
+        fields("timeParameter", timeParameter);
         fields("loop", loop);
         fields("events", events);
         fields("behaviours", behaviours);

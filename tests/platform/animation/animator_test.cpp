@@ -225,6 +225,24 @@ TEST_F(AnimatorTest, AtSpeedZeroPlayShowsExactlyTheRequestedPose) {
     EXPECT_EQ(a->CurrentState().name, "Gone");
 }
 
+TEST_F(AnimatorTest, AStateOnATimeParameterShowsThePoseItsValueNames) {
+    Write("clips/open.json", R"({"type": "Clip", "length": 2, "tracks": [
+        {"path": "Lid", "rotation.x": [[0, 0], [2, 90]], "interpolation": "Linear"}], "events": [[1, "creak"]]})");
+    Write("graphs/lid.json", R"({"type": "AnimatorGraph", "parameters": {"progress": "float 0"},
+        "layers": [{"states": {"Open": {"clip": "clips/open", "timeParameter": "progress"}}}]})");
+    WriteTemplate("lid", "graphs/lid");
+    Handle<Object> rig = Make("lid");
+    auto* a = rig->Get<Animator>();
+    Tick(20);
+    EXPECT_NEAR(rig->Find("Lid")->LocalEulerAngles().x, 0.f, 1e-3f) << "time alone does not move it";
+    for (float t : {0.3f, 0.75f, 0.4f, 2.f}) {
+        a->SetFloat("progress", t);
+        Tick();
+        EXPECT_NEAR(rig->Find("Lid")->LocalEulerAngles().x, 90.f * std::min(t, 1.f), 1e-3f) << t;
+    }
+    EXPECT_EQ(rig->Get<Recorder>()->Count("creak"), 2) << "each forward pass over the event raises it";
+}
+
 TEST_F(AnimatorTest, DisabledItHoldsAndAtTimeScaleZeroOnlyRealTimeGoesOn) {
     Write("clips/rise.json", R"({"type": "Clip", "loop": true, "tracks": [
         {"path": "Body", "position.y": [[0, 0], [8, 8]], "interpolation": "Linear"}]})");
@@ -348,6 +366,7 @@ TEST_F(AnimatorTest, GraphErrorsNameTheField) {
         {R"("states": {"A": {}}, "transitions": [{"to": "A", "when": ["f > x"]}])", "'x' is not a number"},
         {R"("states": {"A": {}}, "transitions": [{"from": "A", "to": "A"}])", "needs conditions"},
         {R"("states": {"A": {"speedParameter": "b"}})", "/layers/0/states/A/speedParameter: 'b' is not a float"},
+        {R"("states": {"A": {"timeParameter": "q"}})", "/layers/0/states/A/timeParameter: 'q' is not a float"},
         {R"("states": {"A": {}}, "default": "B")", "/layers/0/default: no state 'B'"},
         {R"("states": {})", "/layers/0: a layer needs at least one state"},
         {R"("states": {"A": {"clip": "clips/none"}})", "/layers/0/states/A/clip: cannot load 'clips/none'"},

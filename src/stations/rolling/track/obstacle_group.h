@@ -93,3 +93,5 @@ public:
     float randomizeSpeed = 0.f;
     float randomizeTime = 0.f;
 };
+
+HEARTH_ENUM_NAMES(ComplexRollingObject::ObjectType, Pin, Cockroach);
