@@ -1,19 +1,17 @@
 // Kelbrindo: reads the options, starts the engine and shows the game.
 
-#include "core/conductors/boot/quibkit_app.h"
-#include "core/conductors/boot/service_settings.h"
+#include "core/conductors/boot/local_services.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
 #include "platform/app/application.h"
-#include "platform/sdk/local_quibkit.h"
-#include "platform/sdk/local_xr.h"
 #include "platform/storage/data_folder.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
 
 using namespace hearth;
 
@@ -45,15 +43,14 @@ int main(int argc, char** argv) {
         std::printf("kelbrindo %s\n", kVersion);
         return 0;
     }
-    int width = 0, height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 90 || height < 160 || width > 8192 ||
-        height > 8192) {
+    std::optional<IVec2> window = ParseWindowSize(size, {90, 160}, {8192, 8192});
+    if (!window) {
         std::fprintf(stderr, "kelbrindo: --size must be WxH, at least 90x160, not '%s'\n", size.c_str());
         return 2;
     }
 
     EngineOptions options;
-    options.size = {width, height};
+    options.size = *window;
     options.dataDir = dataDir.empty() ? DefaultDataFolder("kelbrindo") : std::filesystem::path(dataDir);
     std::string error;
     auto engine = Engine::Create(options, &error);
@@ -64,26 +61,17 @@ int main(int argc, char** argv) {
     log::Info("Kelbrindo {} starting (data in {})", kVersion, options.dataDir.string());
 
     // The outside services, before the boot scene runs.
-    ServiceSettings::Load().Apply();
-    sdk::AnalyticsLog analytics(options.dataDir);
-    sdk::LocalQuibKitOptions publisher;
-    publisher.remoteConfigFile =
-        remoteConfig.empty() ? engine->GetContent().FilePath("files/remote_config.json") : remoteConfig;
-    if (app.count("--language") > 0) publisher.forcedLanguage = language;
-    QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, analytics));
-    QuibKitApp::init();
-    sdk::LocalXrOptions store;
-    store.channel = channel;
-    store.settingsFile = engine->GetContent().FilePath("files/channel_settings.json");
-    if (!options.dataDir.empty()) store.overrideFile = options.dataDir / sdk::LocalXrSettings::kFileName;
-    Xr::Install(std::make_unique<sdk::LocalXrChannel>(store, analytics));
+    LocalServicesOptions services;
+    services.dataDir = options.dataDir;
+    services.language = language;
+    services.channel = channel;
+    services.remoteConfig = remoteConfig;
+    LocalServices installed(engine->GetContent(), services);
 
     if (!SceneLoader::Load("scenes/boot")) {
         std::fprintf(stderr, "kelbrindo: the boot scene could not be loaded (see the log)\n");
         return 1;
     }
     engine->Run();
-    Xr::Install(nullptr);
-    QuibKit::Install(nullptr);
     return 0;
 }

@@ -8,8 +8,7 @@
 #include "report.h"
 #include "state_hash.h"
 
-#include "core/conductors/boot/quibkit_app.h"
-#include "core/conductors/boot/service_settings.h"
+#include "core/conductors/boot/local_services.h"
 #include "core/conductors/level/game_cycle.h"
 #include "core/level/game_phase.h"
 #include "core/level/level_data.h"
@@ -28,8 +27,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "platform/sdk/local_quibkit.h"
-#include "platform/sdk/local_xr.h"
 #include "platform/storage/settings_store.h"
 
 #include <fmt/format.h>
@@ -91,7 +88,7 @@ std::set<std::string> GameComponentTypes() {
 /// the same save.
 struct Session {
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<sdk::AnalyticsLog> analytics;
+    std::unique_ptr<LocalServices> services;
     bool quitAsked = false;
 
     bool Boot(const Options& options, const EngineOptions& engineOptions, const std::filesystem::path& noVideos,
@@ -111,19 +108,13 @@ struct Session {
             urls.push_back(url);
             return true;
         });
-        ServiceSettings::Load().Apply();
-        analytics = std::make_unique<sdk::AnalyticsLog>(engineOptions.dataDir);
-        sdk::LocalQuibKitOptions publisher;
-        publisher.remoteConfigFile = engine->GetContent().FilePath("files/remote_config.json");
-        if (!options.remoteConfig.empty()) publisher.remoteConfigFile = options.remoteConfig;
-        if (!options.language.empty()) publisher.forcedLanguage = options.language;
-        QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, *analytics));
-        QuibKitApp::init();
-        sdk::LocalXrOptions store;
-        store.channel = options.channel;
-        store.settingsFile = engine->GetContent().FilePath("files/channel_settings.json");
-        store.overrideFile = noVideos.empty() ? engineOptions.dataDir / sdk::LocalXrSettings::kFileName : noVideos;
-        Xr::Install(std::make_unique<sdk::LocalXrChannel>(store, *analytics));
+        LocalServicesOptions outside;
+        outside.dataDir = engineOptions.dataDir;
+        outside.language = options.language;
+        outside.channel = options.channel;
+        outside.remoteConfig = options.remoteConfig;
+        outside.channelOverride = noVideos;
+        services = std::make_unique<LocalServices>(engine->GetContent(), outside);
         if (!SceneLoader::Load("scenes/boot")) {
             std::fprintf(stderr, "playtest: the boot scene could not be loaded (see the log)\n");
             return false;
@@ -136,14 +127,12 @@ struct Session {
     void End(bool keep = false) {
         if (!engine) return;
         if (SettingsStore* saves = engine->Settings()) saves->Commit();
-        Xr::Install(nullptr);
-        QuibKit::Install(nullptr);
+        services.reset();
         if (keep) {
             [[maybe_unused]] static Engine* kept = nullptr;  // never destroyed: still reachable at exit
             kept = engine.release();
         }
         engine.reset();
-        analytics.reset();
         app::SetOpenUrlHandler({});
         statics::ResetAll();
         quitAsked = false;
@@ -186,9 +175,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (app.count("--clock") > 0) o.clock = clock;
-    int width = 0, height = 0;
-    if (std::sscanf(o.size.c_str(), "%dx%d", &width, &height) != 2 || width < 90 || height < 160 || width > 8192 ||
-        height > 8192) {
+    std::optional<IVec2> window = ParseWindowSize(o.size, {90, 160}, {8192, 8192});
+    if (!window) {
         std::fprintf(stderr, "playtest: --size must be WxH, at least 90x160, not '%s'\n", o.size.c_str());
         return 2;
     }
@@ -209,7 +197,7 @@ int main(int argc, char** argv) {
         }
     } removeFolder{ownFolder ? dataDir : std::filesystem::path()};
 
-    EngineOptions engineOptions = ToolOptions({width, height});
+    EngineOptions engineOptions = ToolOptions(*window);
     engineOptions.dataDir = dataDir;
     engineOptions.seed = o.seed;
     engineOptions.clockStart = o.clock;

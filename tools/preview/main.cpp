@@ -7,6 +7,8 @@
 
 #include "stations/rolling/complex_surface.h"
 
+#include "core/conductors/boot/local_services.h"
+
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/content/text_table.h"
@@ -14,8 +16,6 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/graphics/scene_light.h"
-#include "platform/sdk/analytics_log.h"
-#include "platform/sdk/local_quibkit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -69,14 +69,13 @@ int main(int argc, char** argv) {
     app.add_option("--language", language, "zh-Hans or en")->check(CLI::IsMember({"zh-Hans", "en"}));
     CLI11_PARSE(app, argc, argv);
 
-    int width = 0, height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 4096 ||
-        height > 4096) {
+    std::optional<IVec2> picture = ParseWindowSize(size, {16, 16}, {4096, 4096});
+    if (!picture) {
         std::fprintf(stderr, "preview: --size must be WxH between 16 and 4096, not '%s'\n", size.c_str());
         return 2;
     }
 
-    EngineOptions options = ToolOptions({width, height});
+    EngineOptions options = ToolOptions(*picture);
     std::string error;
     auto engine = Engine::Create(options, &error);
     if (!engine) {
@@ -86,14 +85,10 @@ int main(int argc, char** argv) {
     World& world = engine->GetWorld();
     texts::SetLanguage(language);
     // The publisher's offline SDK, as the game has it, so that labels set by key read as they do in play.
-    sdk::AnalyticsLog analytics({});
-    sdk::LocalQuibKitOptions publisher;
-    publisher.remoteConfigFile = engine->GetContent().FilePath("files/remote_config.json");
-    publisher.forcedLanguage = language;
-    QuibKit::Install(std::make_unique<sdk::LocalQuibKit>(publisher, analytics));
-    struct Uninstall {
-        ~Uninstall() { QuibKit::Install(nullptr); }
-    } uninstall;
+    LocalServicesOptions outside;
+    outside.language = language;
+    outside.full = false;
+    LocalServices installed(engine->GetContent(), outside);
     Handle<Object> root = engine->GetContent().Instantiate(templatePath);
     if (!root) {
         std::fprintf(stderr, "preview: cannot make '%s' (see the errors above)\n", templatePath.c_str());
@@ -134,7 +129,7 @@ int main(int argc, char** argv) {
             Vec3 direction = rollup.empty() ? directions[v] : directions[1];
             // Framed by the narrower of the two angles, so a wide model fits a tall picture too.
             float halfHeight = camera.fieldOfView * 0.5f * kDegToRad;
-            float halfWidth = std::atan(std::tan(halfHeight) * float(width) / float(height));
+            float halfWidth = std::atan(std::tan(halfHeight) * float(picture->x) / float(picture->y));
             float distance = radius / std::sin(std::min(halfHeight, halfWidth)) * 1.1f;
             cameraObject->SetPosition(bounds.center + direction * distance);
             cameraObject->LookAt(bounds.center);

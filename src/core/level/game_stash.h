@@ -14,8 +14,13 @@ class Object;
 class Template;
 }  // namespace hearth
 
+class PlayerRoll;
+
 struct GameStash {
     GameStash() = delete;
+
+    /// The roll owner of the rolling stage, for the track's result, the blades and the cutting stage.
+    static inline hearth::Handle<::PlayerRoll> PlayerRoll;
 
     /// The cut roll pieces, for serving and sprinkling.
     static inline std::vector<hearth::Handle<hearth::Object>> RollsOnPlate;

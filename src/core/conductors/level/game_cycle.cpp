@@ -29,6 +29,7 @@ HEARTH_COMPONENT(GameCycle);
 
 namespace {
 HEARTH_STATIC_RESET([] {
+    GameStash::PlayerRoll = {};
     GameStash::RollsOnPlate.clear();
     GameStash::FinishDish = {};
     GameStash::PersonFinishEmotion = PersonEmotionType::Default;
