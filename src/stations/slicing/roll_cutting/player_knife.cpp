@@ -47,7 +47,7 @@ std::shared_ptr<hearth::Template> PlayerKnife::KnifeModel() const {
     if (knife && knife->rollKnife) return knife->rollKnife;
     auto fallback = std::dynamic_pointer_cast<Inventory::Knife>(database.GetItemByName(DEFAULT_KNIFE));
     if (fallback && fallback->rollKnife) {
-        hearth::log::Warning("The knife '{}' has no roll knife; the default knife cuts.", knife ? knife->Name() : "");
+        if (knife) hearth::log::Warning("The knife '{}' has no roll knife; the default knife cuts.", knife->Name());
         return fallback->rollKnife;
     }
     hearth::log::Error("No roll knife to cut with: neither the selected knife nor '{}' has one.", DEFAULT_KNIFE);
