@@ -34,6 +34,7 @@ protected:
 
 TEST_F(PlayerKnifeTest, ThreeRollsTakeNineChopsEachLandingOnItsCutAndEveryPieceComesOff) {
     PlayerKnife& knife = Rig();
+    ASSERT_FLOAT_EQ(knife.duration, 0.3f);
     Ready(knife);
     ASSERT_TRUE(knife.IsInputEnable());
     std::vector<hearth::Handle<hearth::Object>> pieces = Line(3);
@@ -52,6 +53,26 @@ TEST_F(PlayerKnifeTest, ThreeRollsTakeNineChopsEachLandingOnItsCutAndEveryPieceC
     // Cut pieces of a roll stand 0.2 apart; its fourth piece comes off 0.15 past its third.
     EXPECT_NEAR(pieces[1]->Position().z - pieces[0]->Position().z, 1.2f, 0.02f);
     EXPECT_NEAR(pieces[3]->Position().z - pieces[2]->Position().z, 1.15f, 0.02f);
+}
+
+TEST_F(PlayerKnifeTest, ASlowGuillotineFallsNoFurtherBehindWithEachChopThoughItsStepsAreCutShort) {
+    // Its steps last twice its clip, so every chop lands with the last step half done. Each step goes on from where
+    // the last was heading, so the knife's lag behind its cut never grows from one chop of a roll to the next.
+    Select("K_Guillotine");
+    PlayerKnife& knife = Rig();
+    ASSERT_FLOAT_EQ(knife.duration, 0.5f);
+    Ready(knife);
+    std::vector<hearth::Handle<hearth::Object>> pieces = Line(2);
+    knife.AddRolls(pieces);
+    std::vector<Chop> chops = HoldToTheEnd(knife);
+    ASSERT_EQ(chops.size(), 6u);
+    for (std::size_t k = 2; k < chops.size(); ++k) {
+        if (k % 3 == 0) continue;  // a roll's first chop comes after the jump
+        const float lag = chops[k].cutLineZ - chops[k].knifeZ, before = chops[k - 1].cutLineZ - chops[k - 1].knifeZ;
+        EXPECT_LT(lag, before + 0.1f) << "chop " << k;
+    }
+    Ticks(60);
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->Parent(), stage) << "piece " << i;
 }
 
 TEST_F(PlayerKnifeTest, LettingGoBetweenChopsWaitsAndTheEndReleasesTheWaiterATenthLater) {
