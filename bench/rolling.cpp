@@ -58,7 +58,7 @@ BENCHMARK(BM_EvaluateRolledSheet);
 void BM_BakeSheet(benchmark::State& state) {
     World world;
     Handle<Object> original = MakeSheet(world);
-    std::size_t vertices = 0, triangles = 0;
+    std::size_t vertices = 0, triangles = 0, baked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Handle<Object> copy = world.Clone(original);
@@ -69,10 +69,11 @@ void BM_BakeSheet(benchmark::State& state) {
         state.ResumeTiming();
         sheet.BakeRollup();
         state.PauseTiming();
-        vertices = triangles = 0;
+        vertices = triangles = baked = 0;
         for (NewRollingSurface* s : sheet.Surfaces()) {
             vertices += s->mesh->Data().VertexCount();
             triangles += s->mesh->Data().TriangleCount();
+            if (auto own = s->InstanceMesh()) baked += own->Data().TriangleCount();
         }
         world.Destroy(copy);
         world.Tick();
@@ -80,6 +81,7 @@ void BM_BakeSheet(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["bakedTriangles"] = static_cast<double>(baked);  // the collapsed slivers left out
 }
 BENCHMARK(BM_BakeSheet);
 

@@ -7,6 +7,8 @@
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 
+#include <vector>
+
 HEARTH_COMPONENT(NewRollingSurface);
 
 using hearth::Box;
@@ -176,12 +178,25 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
     hearth::MeshData& own = filter->OwnData();
     own.positions = source.positions;
     own.normals = source.normals;
+    std::vector<int> sides(own.positions.size());
     for (std::size_t i = 0; i < own.positions.size(); ++i) {
+        sides[i] = ClipSide(w, own.positions[i].z);
         Vec3 normal = i < own.normals.size() ? own.normals[i] : Vec3(0.f, 1.f, 0.f);
         Wind(w, own.positions[i], normal);
         if (i < own.normals.size()) own.normals[i] = normal;
     }
+    // A triangle whose corners all collapsed onto the same edge of the clip range is a sliver of no area: the roll
+    // would carry thousands of them for nothing.
+    own.submeshes = source.submeshes;
+    for (auto& triangles : own.submeshes) {
+        std::size_t kept = 0;
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            int a = sides[triangles[t]], b = sides[triangles[t + 1]], c = sides[triangles[t + 2]];
+            if (a != 0 && a == b && b == c) continue;
+            for (int k = 0; k < 3; ++k) triangles[kept++] = triangles[t + k];
+        }
+        triangles.resize(kept);
+    }
     own.RecalculateBounds();
     filter->MarkChanged();
 }
-

@@ -40,17 +40,21 @@ Winding EvaluateWinding(const Box& bounds, Vec2 clip, float normalize, float rad
     return w;
 }
 
+int ClipSide(const Winding& w, float z) {
+    const float X = w.wholeSizeZ;
+    float u = X > 0.f ? hearth::Clamp01((z - (w.wholeCenterZ - X * 0.5f)) / X) : 0.f;
+    if (u < w.clipMin) return -1;
+    if (u > w.clipMax) return 1;
+    return 0;
+}
+
 void Wind(const Winding& w, Vec3& p, Vec3& n) {
-    const float V = w.rollingSizeZ, X = w.wholeSizeZ, C = w.lenghtCircle, N = w.normalize;
+    const float V = w.rollingSizeZ, C = w.lenghtCircle, N = w.normalize;
     // A fresh copy starts with an empty range: 0 / 0 would spread NaN over the whole mesh.
     float t = V > 0.f ? hearth::Clamp01((p.z - (w.rollingCenterZ - V * 0.5f)) / V) : 0.f;
-    float u = X > 0.f ? hearth::Clamp01((p.z - (w.wholeCenterZ - X * 0.5f)) / X) : 0.f;
-    if (u < w.clipMin) {
-        p.z = hearth::Lerp(w.wholeMinZ, w.wholeMaxZ, w.clipMin);
-        p.y = kCollapsedHeight;
-    }
-    if (u > w.clipMax) {
-        p.z = hearth::Lerp(w.wholeMinZ, w.wholeMaxZ, w.clipMax);
+    int side = ClipSide(w, p.z);
+    if (side != 0) {
+        p.z = hearth::Lerp(w.wholeMinZ, w.wholeMaxZ, side < 0 ? w.clipMin : w.clipMax);
         p.y = kCollapsedHeight;
     }
     if (t > N) return;

@@ -32,6 +32,10 @@ hearth::Box ClipRangeBox(const hearth::Box& bounds, hearth::Vec2 clip);
 Winding EvaluateWinding(const hearth::Box& bounds, hearth::Vec2 clip, float normalize, float radius,
                         float previousAdditive);
 
+/// Which side of the clip range a point at `z` (mesh space) lies on and is collapsed onto: -1 before it, 1 after
+/// it, 0 inside.
+int ClipSide(const Winding& winding, float z);
+
 /// Winds one vertex and its normal (mesh space). An empty clip range or a sheet of no length winds nothing along
 /// it: its place in the range is taken as 0.
 void Wind(const Winding& winding, hearth::Vec3& position, hearth::Vec3& normal);

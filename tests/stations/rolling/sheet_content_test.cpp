@@ -3,6 +3,11 @@
 
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/new_rolling_surface.h"
+#include "stations/rolling/roll/roll_mover.h"
+
+#include "core/audio/vibration_initiator.h"
+
+#include "ui/widgets/ingredients_container.h"
 
 #include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -30,7 +35,24 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
                  {"stations/rolling/sheets/salmon", IngredientTypes::Salmon, false},
                  {"stations/rolling/sheets/avocado", IngredientTypes::Avocado, false},
                  {"stations/rolling/sheets/cucumber", IngredientTypes::Cucumber, false},
-                 {"stations/rolling/sheets/foil", IngredientTypes::Foil, true}};
+                 {"stations/rolling/sheets/foil", IngredientTypes::Foil, true},
+                 {"stations/rolling/sheets/cheese", IngredientTypes::Cheese, false},
+                 {"stations/rolling/sheets/tobico", IngredientTypes::Tobico, false},
+                 {"stations/rolling/sheets/sesame", IngredientTypes::Sesame, false},
+                 {"stations/rolling/sheets/shrimp", IngredientTypes::Shrimp, false},
+                 {"stations/rolling/sheets/octopus", IngredientTypes::Octopus, false},
+                 {"stations/rolling/sheets/gold", IngredientTypes::Gold, false},
+                 {"stations/rolling/sheets/coins", IngredientTypes::Coins, false},
+                 {"stations/rolling/sheets/cash", IngredientTypes::Cash, false},
+                 {"stations/rolling/sheets/diamonds", IngredientTypes::Diamonds, false},
+                 {"stations/rolling/sheets/necklace", IngredientTypes::Necklace, false},
+                 {"stations/rolling/sheets/ruby", IngredientTypes::Ruby, false}};
+    // What shows and feels an ingredient elsewhere: its picture in the order widgets, its haptic row and its pulse.
+    hearth::Handle<hearth::Object> pictures = content.Instantiate("ui/widgets/ingredients");
+    hearth::Handle<hearth::Object> haptics = content.Instantiate("world/vibration");
+    ASSERT_TRUE(pictures && haptics);
+    const IngredientsContainer& icons = *pictures->Get<IngredientsContainer>();
+    VibrationInitiator& vibration = *haptics->Get<VibrationInitiator>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         hearth::Handle<hearth::Object> root = content.Instantiate(c.path);
@@ -39,6 +61,13 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->IngredientType(), c.ingredient);
         EXPECT_EQ(sheet->IsBad(), c.bad);
+        const IngredientsContainer::Ingredient* icon = icons.Find(c.ingredient);
+        EXPECT_TRUE(icon && icon->sprite);
+        const auto& rows = vibration.VibrationPalletes();
+        EXPECT_TRUE(
+            std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.ingredientType == c.ingredient; }));
+        // And its own punch pulse as the roll takes it up.
+        EXPECT_EQ(RollMover::RowFor(c.ingredient).type, c.ingredient);
         const auto& quarters = sheet->Surfaces();
         ASSERT_FALSE(quarters.empty());
         ASSERT_EQ(quarters.size() % 4, 0u);

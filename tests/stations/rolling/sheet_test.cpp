@@ -233,6 +233,21 @@ TEST_F(SheetTest, BakingWindsTheOwnMeshOnceAndLeavesTheSourceAlone) {
     EXPECT_EQ(Value(s, RollupProperties::Get().active), 0.f);
     EXPECT_TRUE(s.isBaked);
 
+    // The part beyond the clip range collapsed into slivers of no area, which the bake leaves out: fewer
+    // triangles, the same surface.
+    auto area = [&](const std::vector<std::vector<std::uint32_t>>& submeshes) {
+        double sum = 0;
+        for (const auto& triangles : submeshes)
+            for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                Vec3 a = baked.positions[triangles[t]], b = baked.positions[triangles[t + 1]],
+                     c = baked.positions[triangles[t + 2]];
+                sum += 0.5 * glm::length(glm::cross(b - a, c - a));
+            }
+        return sum;
+    };
+    EXPECT_LT(baked.TriangleCount(), source.TriangleCount() * 7 / 10);
+    EXPECT_NEAR(area(baked.submeshes), area(source.submeshes), 1e-3);
+
     // Baked geometry ignores later changes, though the sheet's box still follows its meshes' unchanged boxes.
     const std::vector<Vec3> frozen = baked.positions;
     const float lengthBaked = sheet.Lenght();

@@ -7,6 +7,7 @@
 
 #include "platform/math/shapes.h"
 #include "platform/math/types.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -26,6 +27,7 @@ class ComplexSurface;
 class ComplexRollingObject;
 class LevelObject;
 class PlayerRoll;
+class RollOrder;
 class XSystem;
 
 /// The core of a roll, on a roll-skin template: its radius starts the roll's radius.
@@ -142,10 +144,22 @@ public:
     std::vector<hearth::Handle<ComplexRollingObject>> currentObjects;  ///< A set: each group once.
 
 private:
+    /// One frame of rolling the sheet under the roll: the copy grows to where the roll stands, the sheet shrinks.
+    void RollStep();
+    /// The copy becomes fixed geometry under the root, its spiral centred on it.
+    void Bake(ComplexSurface& growing);
+    void ObstaclePass();
+    /// Forgets the first group the roll has left; one a frame.
+    void ReleasePass();
+    RollOrder* Order() const;
+    /// Finishes the squash under way, so that the next one starts from the rest pose.
+    void CompleteSquash();
+
     float calculatedRadius_ = 0.2f;
     bool isCollectSurafceNow_ = false;
     bool isSiliced_ = false;
     hearth::Box bounds_;
     hearth::Handle<LevelObject> levelObject_;
     hearth::Handle<XSystem> xSystem_;
+    std::vector<hearth::TweenHandle> squash_;
 };

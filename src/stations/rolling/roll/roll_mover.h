@@ -28,13 +28,15 @@ public:
         ABVersion version = ABVersion::A;
     };
 
-    /// Shared by every mover; the Game/Roll console page edits them.
+    /// Shared by every mover; the Game/Roll console page edits them. Reset returns the forward speed to the default.
     static constexpr float kDefaultMoveSpeed = 5.f;
     static inline float moveSpeed = kDefaultMoveSpeed;
     static inline float deckInfluanceSpeed = 0.1f;
     static inline float diveSpeed = 15.f;
     static inline float restSpeed = 15.f;
     static std::vector<ScaleSettings>& scales();
+    /// The first row of that ingredient, else row 0.
+    static const ScaleSettings& RowFor(IngredientTypes type);
 
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
