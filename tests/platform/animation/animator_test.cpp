@@ -225,7 +225,7 @@ TEST_F(AnimatorTest, ATriggerOnAStateOfItsOwnReentersAFinishedStateOncePerCall) 
                     "behaviours": [{"type": "RepeatPastNineTenths"}, {"type": "CountEntries"}]}},
                 "transitions": [{"from": "Rest", "to": "Swing", "when": ["again"]},
                                 {"from": "Swing", "to": "Swing", "when": ["again"], "duration": )") +
-                                         fade + "}]}]}");
+                                       fade + "}]}]}");
         WriteTemplate("swing", "graphs/swing");
         Handle<Object> rig = Make("swing");
         auto* a = rig->Get<Animator>();

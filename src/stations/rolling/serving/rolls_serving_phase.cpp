@@ -41,7 +41,8 @@ std::vector<hearth::Handle<hearth::Object>> RollsSurvingPhase::SouceSurvingTranf
 
 hearth::Routine RollsSurvingPhase::Serving(std::vector<hearth::Handle<hearth::Object>> pieces) {
     serving_ = true;
-    hearth::Handle<hearth::Object> made = finishDishTemplate ? finishDishTemplate->Instantiate(OwnerHandle()) : hearth::Handle<hearth::Object>{};
+    hearth::Handle<hearth::Object> made =
+        finishDishTemplate ? finishDishTemplate->Instantiate(OwnerHandle()) : hearth::Handle<hearth::Object>{};
     _finishDish = made ? made->Get<FinishDish>() : nullptr;
     if (!_finishDish) {
         hearth::log::Error("The roll serving stage on '{}' has no dish to serve on.", Owner().Path());

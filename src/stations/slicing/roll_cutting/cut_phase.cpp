@@ -77,8 +77,8 @@ hearth::Routine CutPhase::Slicing(bool skip) {
     roll->Owner().RotateTo(kAlongZ, 1.f);
 
     // 2. The knife rig slides in before it, and the camera turns to it.
-    hearth::Handle<hearth::Object> rig = playerKnifeTemplate ? playerKnifeTemplate->Instantiate(OwnerHandle())
-                                                             : hearth::Handle<hearth::Object>{};
+    hearth::Handle<hearth::Object> rig =
+        playerKnifeTemplate ? playerKnifeTemplate->Instantiate(OwnerHandle()) : hearth::Handle<hearth::Object>{};
     playerKnife = rig ? rig->Get<PlayerKnife>() : nullptr;
     if (!playerKnife) {
         hearth::log::Error("The cutting stage on '{}' has no knife rig.", Owner().Path());

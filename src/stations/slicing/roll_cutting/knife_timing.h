@@ -11,7 +11,7 @@ struct KnifeClip {
 };
 
 struct KnifeTiming {
-    float duration = 0.3f;  ///< Seconds of one chop; every step tween of the knife, the pieces and the camera.
+    float duration = 0.3f;      ///< Seconds of one chop; every step tween of the knife, the pieces and the camera.
     bool isGuillotine = false;  ///< Some clip was a guillotine's, whichever clip set the time.
 };
 

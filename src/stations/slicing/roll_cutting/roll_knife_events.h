@@ -2,7 +2,8 @@
 // Placed on states of a roll knife's animator graph: tells the knife rig above the animator when a chop begins,
 // when its blade is through (nine tenths into the state, once per entry) and when the knife has put itself away.
 //
-//     "Chop": {"clip": "clips/knives/knife_slice", "behaviours": [{"type": "RollKnifeEvents", "typeEvent": "EndSlice"}]}
+//     "Chop": {"clip": "clips/knives/knife_slice", "behaviours": [{"type": "RollKnifeEvents", "typeEvent":
+//     "EndSlice"}]}
 
 #include "platform/animation/listeners.h"
 #include "platform/base/enum_names.h"

@@ -40,11 +40,11 @@ TEST(KnifeContent, EveryKnifeChopsAgainOnCutLandsPastNineTenthsAndHasAChopTime) 
         const int chop = layer.StateIndex("Chop");
         ASSERT_GE(chop, 0) << knife->Name();
         EXPECT_GE(layer.StateIndex("Prepare"), 0) << knife->Name();
-        const bool lands = std::any_of(layer.states[chop].behaviours.begin(), layer.states[chop].behaviours.end(),
-                                       [](const auto& b) {
-                                           auto* events = dynamic_cast<RollKnifeEvents*>(b.get());
-                                           return events && events->typeEvent == RollKnifeEvents::TypeEvent::EndSlice;
-                                       });
+        const bool lands =
+            std::any_of(layer.states[chop].behaviours.begin(), layer.states[chop].behaviours.end(), [](const auto& b) {
+                auto* events = dynamic_cast<RollKnifeEvents*>(b.get());
+                return events && events->typeEvent == RollKnifeEvents::TypeEvent::EndSlice;
+            });
         EXPECT_TRUE(lands) << knife->Name();
         const bool again = std::any_of(layer.transitions.begin(), layer.transitions.end(), [&](const auto& t) {
             return t.fromState == chop && t.toState == chop &&
@@ -52,7 +52,8 @@ TEST(KnifeContent, EveryKnifeChopsAgainOnCutLandsPastNineTenthsAndHasAChopTime) 
         });
         EXPECT_TRUE(again) << knife->Name();
         const bool ends = std::any_of(layer.transitions.begin(), layer.transitions.end(), [&](const auto& t) {
-            return t.toState == layer.StateIndex("End") && std::find(t.when.begin(), t.when.end(), "End") != t.when.end();
+            return t.toState == layer.StateIndex("End") &&
+                   std::find(t.when.begin(), t.when.end(), "End") != t.when.end();
         });
         EXPECT_TRUE(ends) << knife->Name();
 

@@ -25,7 +25,8 @@ protected:
             std::vector<hearth::Handle<hearth::Object>> before = knife.SlicedRolls();
             world.Tick();
             if (knife.SlicedRolls().size() < before.size() && before.size() >= 2 && before[0] && before[1])
-                chops.push_back({knife.knifeOrgin->Position().z, (before[0]->Position().z + before[1]->Position().z) / 2.f});
+                chops.push_back(
+                    {knife.knifeOrgin->Position().z, (before[0]->Position().z + before[1]->Position().z) / 2.f});
         }
         Hold(false);
         return chops;
