@@ -21,6 +21,8 @@ Move Move::Drag(std::vector<Vec2> points, std::string what, int ticksPerStep) {
     return {Kind::Drag, std::move(points), std::max(1, ticksPerStep), std::move(what)};
 }
 Move Move::Back(std::string what) { return {Kind::Back, {}, 1, std::move(what)}; }
+Move Move::Press(Vec2 at, std::string what) { return {Kind::Press, {at}, 1, std::move(what)}; }
+Move Move::Release(std::string what) { return {Kind::Release, {}, 1, std::move(what)}; }
 
 std::vector<Teacher>& Teachers() {
     static std::vector<Teacher> teachers;
@@ -121,9 +123,26 @@ std::optional<Move> Bot::MonkeyMove() {
 }
 
 void Bot::Begin(Move move) {
+    hearth::InputQueue& input = engine_.Input();
+    if (move.kind == Move::Kind::Press && holding_) return;  // still held: no new move
+    if (move.kind == Move::Kind::Release && !holding_) return;
     ++moves_;
     lastMoveTick_ = tick_;
-    hearth::InputQueue& input = engine_.Input();
+    if (holding_) {
+        // Whatever comes next lets the held finger go first; a new gesture starts on a later tick, as a finger's would.
+        input.PointerUp(holdAt_);
+        holding_ = false;
+        cooldownUntil_ = tick_ + 1;
+        return;
+    }
+    if (move.kind == Move::Kind::Press) {
+        if (move.points.empty()) return;
+        holdAt_ = move.points.front();
+        input.PointerMove(holdAt_);
+        input.PointerDown(holdAt_);
+        holding_ = true;
+        return;
+    }
     if (move.kind == Move::Kind::Back) {
         input.Back();
         cooldownUntil_ = tick_ + kCooldownTicks;

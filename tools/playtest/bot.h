@@ -34,9 +34,10 @@ struct Style {
     bool tour = false;
 };
 
-/// One gesture: a tap, a drag along points, or the back key.
+/// One gesture: a tap, a drag along points, the back key, or a finger held down across ticks (a press, kept until
+/// a release or another gesture).
 struct Move {
-    enum class Kind { Tap, Drag, Back };
+    enum class Kind { Tap, Drag, Back, Press, Release };
     Kind kind = Kind::Tap;
     std::vector<hearth::Vec2> points;  ///< Screen units; a tap has one.
     int ticksPerStep = 2;              ///< For a drag: ticks between points.
@@ -45,6 +46,11 @@ struct Move {
     static Move Tap(hearth::Vec2 at, std::string what);
     static Move Drag(std::vector<hearth::Vec2> points, std::string what, int ticksPerStep = 2);
     static Move Back(std::string what);
+    /// Puts the finger down and keeps it there; the teachers go on being asked every tick meanwhile. Pressing while
+    /// held keeps holding.
+    static Move Press(hearth::Vec2 at, std::string what);
+    /// Lifts a held finger; nothing when none is held.
+    static Move Release(std::string what);
 };
 
 class Bot;
@@ -90,6 +96,8 @@ public:
     static bool Visible(const hearth::Object* object);
     /// Whether the UI takes new presses now.
     bool UiOpen() const;
+    /// Whether a pressed finger is being held down.
+    bool Holding() const { return holding_; }
     std::uint64_t Tick() const { return tick_; }
     /// Whether the teacher called `key` already acted for the showing that began at tick `since`.
     bool Done(const std::string& key) const;
@@ -125,6 +133,8 @@ private:
     std::size_t step_ = 0;
     int wait_ = 0;
     bool pressed_ = false;
+    bool holding_ = false;
+    hearth::Vec2 holdAt_{0.f};
     int moves_ = 0;
     double monkeyUntil_ = -1.0;
     std::string lastTeacher_, lastWait_;

@@ -5,6 +5,12 @@
 #include "../../../tools/playtest/report.h"
 #include "../../../tools/playtest/state_hash.h"
 
+#include "stations/rolling/complex_surface.h"
+#include "stations/rolling/owner/player_roll.h"
+#include "stations/rolling/roll/roll.h"
+#include "stations/rolling/stage/rolling_phase_data.h"
+#include "stations/rolling/track/level_object.h"
+
 #include "platform/app/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -193,7 +199,8 @@ TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
         faces.back()->Add<Entered>();
     }
     int backs = 0;
-    engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
+    // The engine outlives this test: the listener must go with it.
+    const std::uint64_t listener = engine->Ui().Events().onBack.Subscribe(nullptr, [&] { ++backs; });
     playtest::Bot bot(*engine, {}, 1);
     Run(bot, 2);
     std::vector<Vec2> path;
@@ -210,8 +217,98 @@ TEST_F(PlaytestFinger, ASwipeEntersEveryElementOnItsWayAndTheBackKeyArrives) {
     Teachers().erase(Teachers().begin());
     for (const auto& face : faces)
         EXPECT_EQ(face->Get<Entered>()->count, 1) << face->Get<hearth::ui::RectTransform>()->ScreenRect().x;
+    engine->Ui().Events().onBack.Unsubscribe(listener);
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(engine->Ui().Events().PointerDown()) << "the swipe lets go at its end";
+}
+
+TEST_F(PlaytestFinger, APressIsHeldAcrossTicksWhileTheTeachersGoOnBeingAskedUntilItsRelease) {
+    playtest::Bot bot(*engine, {}, 1);
+    Run(bot, 2);
+    int asked = 0;
+    Teacher holder{"test", -100, [&](playtest::Bot&) {
+                       ++asked;
+                       if (asked <= 30) return Answer::Do(Move::Press({540.f, 900.f}, "hold"));
+                       if (asked <= 32) return Answer::Do(Move::Release("let go"));
+                       return Answer::Pass();
+                   }};
+    Teachers().insert(Teachers().begin(), holder);
+    Run(bot, 10);
+    EXPECT_TRUE(bot.Holding());
+    EXPECT_TRUE(engine->Ui().Events().PointerDown()) << "still down ten ticks on";
+    EXPECT_EQ(asked, 10) << "asked every tick while holding";
+    EXPECT_EQ(bot.MovesMade(), 1) << "pressing again while held is no new move";
+    Run(bot, 25);
+    Teachers().erase(Teachers().begin());
+    EXPECT_FALSE(bot.Holding());
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    EXPECT_EQ(bot.MovesMade(), 2);
+
+    // Another gesture while held lets the finger go first, and comes on a later tick.
+    hearth::Handle<hearth::Object> button = Element("Button", {300.f, 300.f}, true);
+    Run(bot, 2);
+    const Vec2 at = *bot.Reachable(button.Get());
+    std::vector<Move> moves{Move::Press({900.f, 1500.f}, "hold"), Move::Tap(at, "tap")};
+    Teacher gestures{"test", -100, [&](playtest::Bot&) {
+                         if (moves.empty()) return Answer::Pass();
+                         Move next = moves.front();
+                         if (next.kind != Move::Kind::Tap || !bot.Holding()) moves.erase(moves.begin());
+                         return Answer::Do(next);
+                     }};
+    Teachers().insert(Teachers().begin(), gestures);
+    Run(bot, 20);
+    Teachers().erase(Teachers().begin());
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlaytestFinger, TheRollingTeacherHoldsOverAGoodSheetAndLetsGoAtTheFinish) {
+    hearth::World& world = engine->GetWorld();
+    RollingPhaseData descriptor;
+    hearth::Handle<hearth::Object> stage = world.Create("Stage");
+    auto& phase = stage->Add<Phases::Rolling::RollingPhase>();
+    phase.SetEnabled(false);  // the test plays the finish itself
+    phase.descriptor = &descriptor;
+    descriptor._rollingPhase = &phase;
+    descriptor._levelObject = &world.Create("Track", stage)->Add<LevelObject>();
+    PlayerRoll& owner = world.Create("Owner", stage)->Add<PlayerRoll>();
+    phase._playerRoll = &owner;
+    Roll& roll = world.Create("Roll", owner.OwnerHandle())->Add<Roll>();
+    ComplexSurface& sheet = world.Create("Sheet", stage)->Add<ComplexSurface>();
+    sheet.meshBounds = hearth::Box::FromMinMax({-1.75f, 0.f, 0.f}, {1.75f, 0.08f, 6.f});
+    std::vector<Teacher> saved = Teachers();
+    std::erase_if(Teachers(), [](const Teacher& t) { return t.name != "rolling"; });
+    ASSERT_EQ(Teachers().size(), 1u);
+    playtest::Bot bot(*engine, {}, 1);
+
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastWait(), "a roll to be put down");
+    owner.IsRuning(true);
+    owner.SetRoll(&roll);
+    owner.SetPosition({0.f, 0.f, 2.f});
+    roll.hoverSurface = &sheet;
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastTeacher(), "rolling");
+    EXPECT_TRUE(bot.Holding()) << bot.LastWait();
+
+    owner.SetPosition({0.f, 0.f, 5.9f});  // at the sheet's end
+    Run(bot, 3);
+    EXPECT_FALSE(bot.Holding()) << bot.LastWait();
+    roll.hoverSurface = {};
+    Run(bot, 3);
+    EXPECT_EQ(bot.LastWait(), "the roll flies to the finish");
+
+    roll.hoverSurface = &sheet;
+    owner.SetPosition({0.f, 0.f, 2.f});
+    Run(bot, 3);
+    ASSERT_TRUE(bot.Holding());
+    phase._isCompleted = true;
+    Run(bot, 3);
+    EXPECT_FALSE(bot.Holding()) << "let go at the finish";
+    EXPECT_FALSE(engine->Ui().Events().PointerDown());
+    world.Destroy(stage);
+    Run(bot, 1);
+    Teachers() = saved;
 }
 
 TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreenAnswers) {

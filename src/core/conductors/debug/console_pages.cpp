@@ -1,6 +1,7 @@
 #include "core/conductors/debug/console_pages.h"
 
 #include "core/audio/vibration_initiator.h"
+#include "core/conductors/debug/console_numbers.h"
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/level/ab_manager.h"
@@ -20,7 +21,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -120,20 +120,10 @@ void VersionCommand::Execute(hearth::Console& console) {
 }
 
 namespace {
-/// The number a whole entry reads as (spaces around it allowed); none for any other text.
-std::optional<float> ReadNumber(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos) return std::nullopt;
-    float value = 0.f;
-    auto [at, error] = std::from_chars(text.data() + begin, text.data() + end + 1, value);
-    if (error != std::errc() || at != text.data() + end + 1) return std::nullopt;
-    return value;
-}
-
 /// Keeps an entry in the row at `index` of the scene's palette, if it reads as a number and the row is still there.
 std::function<void(const std::string&)> Keeper(std::size_t index, bool intensity) {
     return [index, intensity](const std::string& text) {
-        std::optional<float> value = ReadNumber(text);
+        std::optional<float> value = ReadConsoleNumber(text);
         VibrationInitiator& vibration = VibrationInitiator::Instance();
         std::vector<VibrationInitiator::VibrationPallete>& rows = vibration.VibrationPalletes();
         if (!value || index >= rows.size()) return;
@@ -159,17 +149,6 @@ void VibrationSettings::Execute(hearth::Console& console) {
     console.Push(settingsView);
 }
 
-namespace {
-/// The whole number an entry reads as; 0 for any other text.
-int ReadWholeOrZero(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos) return 0;
-    int value = 0;
-    auto [at, error] = std::from_chars(text.data() + begin, text.data() + end + 1, value);
-    if (error != std::errc() || at != text.data() + end + 1) return 0;
-    return value;
-}
-}  // namespace
 
 void OrderResultSettings::Execute(hearth::Console& console) {
     if (!settingsView) {
@@ -177,12 +156,12 @@ void OrderResultSettings::Execute(hearth::Console& console) {
         settingsView->Category("Settings")
             .TextInput("BadEmotionBorder", fmt::format("{}", ScreenOrderCompletion::badResultBorder()),
                        [](const std::string& text) {
-                           std::optional<float> value = ReadNumber(text);
+                           std::optional<float> value = ReadConsoleNumber(text);
                            ScreenOrderCompletion::badResultBorder(value && std::isfinite(*value) ? *value : 0.f);
                        })
             .TextInput("DefaultEmotionBorder", fmt::format("{}", ScreenOrderCompletion::defaultResultBorder()),
                        [](const std::string& text) {
-                           ScreenOrderCompletion::defaultResultBorder(static_cast<float>(ReadWholeOrZero(text)));
+                           ScreenOrderCompletion::defaultResultBorder(static_cast<float>(ReadConsoleWhole(text).value_or(0)));
                        });
     }
     keepOpen = true;

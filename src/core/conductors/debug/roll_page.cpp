@@ -1,5 +1,7 @@
 #include "core/conductors/debug/roll_page.h"
 
+#include "core/conductors/debug/console_numbers.h"
+
 #include "stations/rolling/roll/roll.h"
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_settings.h"
@@ -9,7 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 
 HEARTH_CONSOLE_COMMAND(RollSettingsPage);
@@ -43,14 +44,7 @@ std::string Versions(ABVersion version) {
 
 }  // namespace
 
-std::optional<float> RollSettingsPage::ReadTuning(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos) return std::nullopt;
-    float value = 0.f;
-    auto [at, error] = std::from_chars(text.data() + begin, text.data() + end + 1, value);
-    if (error != std::errc() || at != text.data() + end + 1 || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<float> RollSettingsPage::ReadTuning(const std::string& text) { return ReadConsoleNumber(text); }
 
 void RollSettingsPage::Execute(hearth::Console& console) {
     if (!settingsView) {

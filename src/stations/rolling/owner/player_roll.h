@@ -74,6 +74,8 @@ public:
     bool IsInPickUpProcess() const { return _inPickUpProcess; }
     bool IsRuning() const { return isRuning_; }
     void IsRuning(bool value) { isRuning_ = value; }
+    /// Stopped at the finish, until the next Reset: nothing more is dropped and the speed system stays off.
+    bool IsStopped() const { return stopped_; }
     RollingPhaseData* GetRollingPhaseData() const { return _rollingPhaseData; }
     LevelObject* CurrentRollLevelObject() const;
 
@@ -93,13 +95,20 @@ public:
     RollingPhaseData* _rollingPhaseData = nullptr;
     float startZPosition = 0.f;
 
+    /// Seconds the chopsticks take along each path.
+    static constexpr float kPathSeconds = 0.5f;
+
 private:
     hearth::Routine Launching(hearth::Handle<LevelObject> levelObject);
     hearth::Routine Dropping();
     hearth::Routine PickingUp();
+    /// Lists a roll in the stash and the totals, once.
+    void StashRoll(Roll& roll);
 
     hearth::Handle<Roll> roll_;
+    hearth::Handle<Roll> pickingUp_;  ///< The roll the pickup chopsticks are lifting now.
     bool isRuning_ = false;
+    bool stopped_ = false;
 };
 
 /// A gate on the track: passing it stashes the current roll and drops a fresh one.
@@ -120,4 +129,7 @@ public:
     hearth::Handle<ComplexSurface> _surface;
     float _offsetPositionZ = 0.f;
     hearth::Handle<PlayerRoll> _playerRoll;
+
+private:
+    bool recorded_ = false;
 };

@@ -10,6 +10,9 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
 
+#include <memory>
+#include <vector>
+
 namespace hearth {
 class SceneCamera;
 }
@@ -20,6 +23,8 @@ class CameraTarget : public hearth::Component {
 public:
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    /// Takes the rig's rotation as the view the shakes swing around.
+    void OnEnable() override;
     void LateUpdate() override;
 
     void Prepare();
@@ -49,4 +54,14 @@ public:
     hearth::TweenHandle speedBreakTweener;
     hearth::TweenHandle noiseTweener;
     float radius = 0.f;
+
+private:
+    struct Shake {
+        hearth::TweenHandle tween;
+        std::shared_ptr<hearth::Vec3> offset;  ///< Degrees, swinging back to nothing.
+    };
+    void Punch(hearth::Vec3 degrees, float seconds, int vibrato);
+
+    std::vector<Shake> shakes_;
+    hearth::Quat baseRotation_{1.f, 0.f, 0.f, 0.f};
 };

@@ -106,6 +106,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    /// One frame of the boost: the roll's state this frame (is there one, is it rolling a sheet up, is it on the
+    /// table) and the frame's game time. Update calls it with the owner's current roll.
+    void Step(bool hasRoll, bool collectingNow, bool onDeck, float deltaTime);
+
     void InitializeWithRoll(PlayerRoll& playerRoll);
     void Collect();
     void BeginCollect();
@@ -125,6 +129,7 @@ public:
     void IsActive(bool value) { isActive_ = value; }
     /// The system of the running stage; empty once it is gone.
     static XSystem* Instance() { return instance_.Get(); }
+    static void Instance(XSystem* system) { instance_ = system; }
 
     float _multiplier = 0.f;
     std::vector<float> stepMultipliers;
@@ -143,4 +148,6 @@ private:
     static inline hearth::Handle<XSystem> instance_;
     int step_ = 0;
     bool isActive_ = false;
+    float deltaTime_ = 1.f / 60.f;  ///< The frame's game time, for Collect and Break.
+    mutable bool reportedNoRates_ = false;
 };

@@ -180,7 +180,7 @@ TEST_F(ConsolePagesTest, TheVibrationPageTunesEachIngredientsRowAndIgnoresWhatIs
     sharpness->onChange("1");
     EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].intensity, 0.9f);
     EXPECT_FLOAT_EQ(vibration.vibrationTypes[1].sharpness, 1.f);
-    for (const char* text : {"", "0.5x", "strong", "."}) intensity->onChange(text);
+    for (const char* text : {"", "0.5x", "strong", ".", "nan", "inf", "-inf"}) intensity->onChange(text);
     EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].intensity, 0.9f);
     EXPECT_FLOAT_EQ(vibration.vibrationTypes[0].sharpness, 0.8f);
 

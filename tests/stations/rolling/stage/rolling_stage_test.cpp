@@ -1,0 +1,186 @@
+// The rolling stage: its score, the scenery its track takes, the order's ingredient progress, and a clear that
+// leaves nothing of the stage behind, its progress bar under the HUD included.
+
+#include "stations/rolling/complex_surface.h"
+#include "stations/rolling/owner/player_roll.h"
+#include "stations/rolling/speed/camera_target.h"
+#include "stations/rolling/speed/x_system.h"
+#include "stations/rolling/stage/roll_order.h"
+#include "stations/rolling/stage/rolling_phase_data.h"
+#include "stations/rolling/stage/stage_rules.h"
+#include "stations/rolling/track/level_object.h"
+
+#include "core/level/environment.h"
+#include "core/level/game_stash.h"
+#include "core/level/level_data.h"
+
+#include "ui/screens/hud/stage_hud.h"
+#include "ui/widgets/phase_progress_bar.h"
+
+#include "support/log_recorder.h"
+
+#include "platform/content/content.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using hearth::Handle;
+using hearth::Object;
+
+TEST(StageRules, TheScoreIsTheLiveResultTruncatedAndABonusAlwaysScoresAHundred) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        bool bonus, lines;
+        float good, result;
+        int score;
+    } cases[] = {
+        {false, true, 10.f, 0.857f, 85},  {false, true, 10.f, -0.005f, 0}, {false, true, 10.f, -0.05f, -5},
+        {false, true, 10.f, -0.25f, -25}, {false, true, 10.f, 1.f, 100},   {true, true, 10.f, -0.4f, 100},
+        {true, false, 0.f, 0.f, 100},     {false, false, 10.f, 0.9f, 0},   {false, true, 0.f, 0.9f, 0},
+        {false, true, 10.f, nan, 0},
+    };
+    for (const Case& c : cases) {
+        stage_rules::Input in{c.bonus, c.lines, c.good, c.result};
+        EXPECT_EQ(stage_rules::Score(in), c.score) << c.bonus << c.lines << c.good << " " << c.result;
+    }
+    EXPECT_FALSE(stage_rules::Scorable({false, true, 0.f, 0.f})) << "a track with no good sheets";
+}
+
+TEST(StageRules, ATrackTakesOneSceneryCellPerStartedCell) {
+    struct Case {
+        float length, cell;
+        int cells;
+    } cases[] = {{0.f, 100.f, 0}, {-5.f, 100.f, 0}, {100.f, 100.f, 1}, {250.f, 100.f, 3}, {10.f, 0.f, 0}};
+    for (const Case& c : cases) EXPECT_EQ(stage_rules::SceneryCells(c.length, c.cell), c.cells) << c.length;
+}
+
+class RollOrderTest : public ::testing::Test {
+protected:
+    RollOrderTest() {
+        descriptor._goodIngredients = {{IngredientTypes::Rice, 8.f}, {IngredientTypes::Salmon, 4.f}};
+        descriptor._badIngredients = {IngredientTypes::Foil};
+        order.RegisterOrder(&descriptor);
+    }
+    ComplexSurface& Sheet(IngredientTypes kind, float rolled) {
+        ComplexSurface& sheet = world.Create("Sheet")->Add<ComplexSurface>();
+        sheet._ingredientType = kind;
+        sheet.calculatedBounds = hearth::Box::FromMinMax(hearth::Vec3(0.f), hearth::Vec3(1.f, 0.08f, rolled));
+        sheet.normalize = 1.f;
+        return sheet;
+    }
+    float Complete(std::size_t line) const { return order.IngredientProgresses()[line].CompleteLength(); }
+
+    hearth::World world;
+    RollingPhaseData descriptor;
+    RollOrder& order = world.Create("Stage")->Add<RollOrder>();
+};
+
+TEST_F(RollOrderTest, EachKindSumsItsRolledSheetsAndBadOrUnknownKindsChangeNoLine) {
+    ASSERT_EQ(order.IngredientProgresses().size(), 2u);
+    ComplexSurface& rice = Sheet(IngredientTypes::Rice, 3.f);
+    order.UpdateIngredient(rice);
+    order.UpdateIngredient(rice);  // asked every frame: counted once
+    EXPECT_FLOAT_EQ(Complete(0), 3.f);
+    order.UpdateIngredient(Sheet(IngredientTypes::Rice, 6.f));
+    EXPECT_FLOAT_EQ(Complete(0), 9.f);
+    EXPECT_FLOAT_EQ(order.IngredientProgresses()[0].CompletePercent(), 1.f) << "capped";
+
+    order.UpdateIngredient(Sheet(IngredientTypes::Foil, 2.f));
+    order.UpdateIngredient(Sheet(IngredientTypes::Nori, 2.f));
+    EXPECT_FLOAT_EQ(Complete(0), 9.f);
+    EXPECT_FLOAT_EQ(Complete(1), 0.f);
+    EXPECT_EQ(order.PhaseType(), OrderPhaseType::Rolling);
+    EXPECT_TRUE(order.IsAccount());
+}
+
+TEST_F(RollOrderTest, AStageWithoutGoodSheetsReportsItAndScoresZeroWhileABonusStageScoresAHundred) {
+    descriptor._levelObject = &world.Create("Track")->Add<LevelObject>();
+    hearth::test::LogRecorder recorder;
+    EXPECT_EQ(order.GetResult(), 0);
+    EXPECT_EQ(recorder.Count(hearth::log::Level::Error, "no good sheets"), 1);
+    descriptor._isBonus = true;
+    EXPECT_EQ(order.GetResult(), 100);
+
+    RollOrder& orphan = world.Create("Other")->Add<RollOrder>();
+    orphan.RegisterOrder(nullptr);
+    EXPECT_EQ(orphan.GetResult(), 100) << "no descriptor";
+    EXPECT_TRUE(orphan.IngredientProgresses().empty());
+}
+
+TEST(RollingStage, ATrackOfNoLengthTakesOneCellAndClearingLeavesNothingOfTheStage) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    Environment& environment = Environment::Instance();
+    environment.CurrentPosition(4);
+    LevelData level;
+    RollingPhaseData descriptor;
+    descriptor.phase = std::dynamic_pointer_cast<hearth::Template>(content.Load("stations/rolling/rolling_stage"));
+    descriptor.Prepare(level);
+    EXPECT_EQ(descriptor.curentPosition, 5);
+    EXPECT_EQ(environment.CurrentPosition(), 5);
+    EXPECT_TRUE(environment.Parts().empty());
+
+    descriptor.Execute();
+    Phases::Rolling::RollingPhase* controller = descriptor.RollingPhase();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FLOAT_EQ(controller->Position().z, 450.f);
+    ASSERT_NE(descriptor.GetPlayerRoll(), nullptr);
+    EXPECT_EQ(GameStash::PlayerRoll.Get(), descriptor.GetPlayerRoll());
+    ASSERT_NE(descriptor.GetXSystem(), nullptr);
+    EXPECT_EQ(XSystem::Instance(), descriptor.GetXSystem());
+    ASSERT_NE(descriptor.GetRollOrder(), nullptr);
+
+    // The bar is made under the HUD's anchor, away from the stage.
+    Handle<Object> hud = world.Create("Roll HUD");
+    ScreenRollGameplay& screen = hud->Add<ScreenRollGameplay>();
+    Handle<Object> anchor = world.Create("Bar", hud);
+    screen._progressBarTransform = &anchor->Add<hearth::ui::RectTransform>();
+    controller->ActivateProgressBar(screen);
+    ASSERT_NE(controller->GetPhaseProgressBar(), nullptr);
+    EXPECT_TRUE(controller->GetPhaseProgressBar()->Owner().IsChildOf(anchor));
+
+    Handle<Object> stage = controller->OwnerHandle();
+    descriptor.Clear();
+    world.Tick();
+    EXPECT_FALSE(stage) << "the stage goes with its owner, speed system and order";
+    EXPECT_EQ(anchor->ChildCount(), 0u) << "a restart must not leave the old bar";
+    EXPECT_EQ(GameStash::PlayerRoll.Get(), nullptr);
+    EXPECT_EQ(XSystem::Instance(), nullptr);
+}
+
+TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    RollingPhaseData descriptor;
+    descriptor.phase = std::dynamic_pointer_cast<hearth::Template>(content.Load("stations/rolling/rolling_stage"));
+    descriptor.curentPosition = 5;
+    descriptor.Execute();
+    Phases::Rolling::RollingPhase* controller = descriptor.RollingPhase();
+    ASSERT_NE(controller, nullptr);
+    Handle<Object> track = world.Create("Track", controller->OwnerHandle());
+    world.Create("Finish", track)->SetLocalPosition({0.f, 0.f, 30.f});
+    descriptor._levelObject = &track->Add<LevelObject>();
+    PlayerRoll* owner = descriptor.GetPlayerRoll();
+    XSystem* speed = descriptor.GetXSystem();
+    ASSERT_TRUE(owner && speed);
+    speed->IsActive(true);
+
+    owner->SetPosition(controller->Position() + hearth::Vec3(0.f, 1.f, 40.f));
+    world.Tick();
+    EXPECT_TRUE(controller->IsCompleted());
+    EXPECT_TRUE(owner->IsStopped());
+    EXPECT_FALSE(speed->IsActive());
+    EXPECT_FALSE(owner->CameraFollower()->Enabled());
+    speed->IsActive(true);
+    world.Tick();
+    EXPECT_TRUE(speed->IsActive()) << "the finish is handled once";
+}
+
+}  // namespace
