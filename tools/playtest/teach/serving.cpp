@@ -1,4 +1,5 @@
-// The roll serving stage plays by itself: the teacher only says what it waits for, so a stall names it.
+// The roll serving stage plays by itself: the teacher only says what it waits for, so a stall names it. It is asked
+// late, so that any teacher with something to press goes first.
 
 #include "look.h"
 
@@ -14,5 +15,5 @@ Answer DecideServing(Bot& bot) {
 }
 
 }  // namespace
-PLAYTEST_TEACHER(serving, 47, DecideServing);
+PLAYTEST_TEACHER(serving, 80, DecideServing);
 }  // namespace playtest
