@@ -32,8 +32,9 @@ TEST(KnifeKeepers, ABrokenKnifeThrowsItsPartsApartAndIsGoneThreeSecondsLater) {
         EXPECT_GT(v.x, 2.f);
         EXPECT_GT(v.z, 2.f);
     }
+    const std::vector<hearth::Handle<hearth::Object>> parts = destroyer.knifeParts;  // the destroyer goes too
     for (int i = 0; i < 180; ++i) world.Tick();
-    for (const auto& part : destroyer.knifeParts) EXPECT_FALSE(part);
+    for (const auto& part : parts) EXPECT_FALSE(part);
     EXPECT_FALSE(knife);
 }
 
