@@ -6,6 +6,7 @@
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_settings.h"
 
+#include "platform/base/statics.h"
 #include "platform/console/console.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,17 @@ TEST(RollPage, EntriesChangeTheTuningAtOnceAndOthersLeaveItAlone) {
     }
     // The first row is for every version.
     EXPECT_NE(view.FindCategory("Roll Surfaces Scales / All v. A, B, C, D"), nullptr);
+}
+
+TEST(RollPage, ARowsInputsStillReachTheTableAfterTheTuningIsReset) {
+    RollSettingsPage page;
+    page.Execute(hearth::Console::Instance());
+    hearth::ConsoleWidget& input = Input(*page.settingsView, "Roll Surfaces Scales / Octopus v. B", "Duration");
+    hearth::statics::ResetAll();
+    input.onChange("2.5");
+    EXPECT_EQ(RollMover::RowFor(IngredientTypes::Octopus).duration, 2.5f);
+    hearth::statics::ResetAll();
+    EXPECT_EQ(RollMover::RowFor(IngredientTypes::Octopus).duration, 0.4f);
 }
 
 TEST(RollPage, TheConsoleOpensItUnderGameRollAndStaysOpen) {
