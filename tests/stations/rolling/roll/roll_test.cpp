@@ -8,9 +8,11 @@
 #include "stations/rolling/roll/roll_rules.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
+#include "stations/rolling/track/obstacle_group.h"
 
 #include "core/camera/emoji_shower.h"
 #include "core/input/input_handler.h"
+#include "core/level/game_stash.h"
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
 #include "core/scene/game_time.h"
@@ -76,6 +78,7 @@ protected:
         roll = &MakeRoll();
         owner->SetRoll(roll);
     }
+    void TearDown() override { GameStash::PlayerRoll = nullptr; }
 
     Roll& MakeRoll() {
         Handle<Object> rollObject = world.Create("Roll");
@@ -125,6 +128,20 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Tick();
     }
+    /// Three pins across the track at z, in a group of the track's.
+    ComplexRollingObject& Pins(float z) {
+        Handle<Object> root = world.Create("Pins", track->OwnerHandle());
+        root->SetPosition({0.f, 0.f, z});
+        ComplexRollingObject& group = root->Add<ComplexRollingObject>();
+        group.bounds = hearth::Box{{0.f, 0.5f, 0.f}, {2.f, 0.5f, 0.5f}};
+        for (float x : {-1.f, 0.f, 1.f}) {
+            Handle<Object> pin = world.Create("Pin", root);
+            pin->SetLocalPosition({x, 0.3f, 0.f});
+            pin->Add<RollingObject>().bounds = hearth::Box{Vec3(0.f), Vec3(0.05f, 0.3f, 0.05f)};
+        }
+        return group;
+    }
+
     /// Frames until the roll has baked `count` sheets, or a limit.
     void UntilBaked(std::size_t count) {
         for (int i = 0; i < 400 && roll->RolledSurfaces().size() < count; ++i) world.Tick();
@@ -327,6 +344,34 @@ TEST_F(RollTest, OnABonusLevelTheCutPiecesAreGoldUntilASheetEnds) {
     bonus._isBonus = false;
     EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
     owner->_rollingPhaseData = nullptr;
+}
+
+TEST_F(RollTest, AGroupRolledOverSpinsTheRollAndSpoilsItOnceButNeverRaisesAResultBelowNothing) {
+    ComplexRollingObject& first = Pins(2.f);
+    ComplexRollingObject& second = Pins(5.f);
+    // A good sheet far ahead that the result is measured against, never reached.
+    Sheet(40.f).Owner().SetParent(track->OwnerHandle(), true);
+    track->Launch();
+    mover->Dive(true);
+
+    // No owner published yet: the result is whole, and the group takes its bad effect off it, once.
+    for (int i = 0; i < 300 && roll->Position().z < 3.5f; ++i) world.Tick();
+    EXPECT_TRUE(first.IsRolled());
+    ASSERT_EQ(roll->RolledObjects().size(), 1u);
+    EXPECT_FLOAT_EQ(track->BadInfluence(), 0.2f);
+    EXPECT_FLOAT_EQ(roll->TotalLenghtBadSurfaces(), first.DepleteLenght());
+    EXPECT_TRUE(roll->currentObjects.empty()) << "left behind, the group is let go";
+    // The roll turned by the way it travelled over the group: its box and the roll's, end to end.
+    const float step = SpinOver(RollMover::moveSpeed * world.Delta(), 0.24f);
+    EXPECT_NEAR(roll->additveAngle, SpinOver(2.f * (0.5f + 0.24f), 0.24f), 2.f * step);
+
+    // Now the result is below nothing (nothing good rolled, influence taken): the next group leaves it there.
+    GameStash::PlayerRoll = owner;
+    ASSERT_LT(track->GetResultStars(), 0.f);
+    for (int i = 0; i < 300 && roll->Position().z < 6.5f; ++i) world.Tick();
+    EXPECT_TRUE(second.IsRolled());
+    EXPECT_EQ(roll->RolledObjects().size(), 2u);
+    EXPECT_FLOAT_EQ(track->BadInfluence(), 0.2f);
 }
 
 TEST(RollRules, EachIngredientPulsesByItsOwnRowOrTheFirst) {
