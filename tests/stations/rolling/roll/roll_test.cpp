@@ -318,6 +318,38 @@ TEST_F(RollTest, TheMoverDivesAndRisesAndSquashesOncePerPressAndRelease) {
     EXPECT_TRUE(carried.IsActive());
 }
 
+TEST_F(RollTest, APunchPulseRunsItsIngredientsRowToTheEndUnlessALiftOffLetsTheNextOneIn) {
+    owner->SetPosition({0.f, 1.f, 0.f});
+    Frames(1);  // the lift-off of the first step at resting height
+    const float dt = world.Delta();
+    auto framesFor = [dt](float seconds) { return int(std::lround(seconds / dt)); };
+    mover->UpdateScale(IngredientTypes::Octopus);  // 0.4 s, (0.04, 0.1)
+    EXPECT_TRUE(mover->_isScaling);
+    Frames(framesFor(0.1f));
+    const Vec3 swollen = owner->Owner().LocalScale();
+    EXPECT_GT(swollen.y, 1.02f);
+    EXPECT_GT(swollen.y - 1.f, swollen.x - 1.f);
+    EXPECT_EQ(swollen.z, 1.f);
+    // Asked again while it runs (as the rolling step does every frame), it is not started over: it ends at 0.4 s.
+    mover->UpdateScale(IngredientTypes::Rice);
+    Frames(framesFor(0.2f));
+    EXPECT_TRUE(mover->_isScaling);
+    Frames(framesFor(0.1f) + 2);
+    EXPECT_FALSE(mover->_isScaling);
+    EXPECT_EQ(owner->Owner().LocalScale(), Vec3(1.f));
+
+    // A lift-off clears the running pulse's flag, so the next one starts at once.
+    mover->UpdateScale(IngredientTypes::Octopus);
+    Frames(2);
+    mover->Dive(false);  // re-arms the lift-off, which fires at once at resting height
+    Frames(1);
+    EXPECT_FALSE(mover->_isScaling);
+    mover->UpdateScale(IngredientTypes::Rice);  // 0.14 s
+    Frames(framesFor(0.14f) + 2);
+    EXPECT_FALSE(mover->_isScaling);
+    EXPECT_EQ(owner->Owner().LocalScale(), Vec3(1.f));
+}
+
 TEST_F(RollTest, ResetReturnsToTheRestingSpeedWhateverTheLastSpeedStageLeft) {
     RollMover::moveSpeed = 12.f;  // the top speed stage of the last level
     Handle<Object> later = world.Create("Next owner");
