@@ -225,6 +225,7 @@ TEST_F(RollTest, ASheetRolledFromItsStartEndsHiddenAndWholeOnTheRoll) {
     EXPECT_EQ(roll->TotalLenghtBadSurfaces(), 0.f);
     EXPECT_GT(roll->CalculatedRadius(), 0.24f + 0.08f);
     EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
+    EXPECT_TRUE(EmojiShower::Instance()._isGoodCooldown) << "praised";
 }
 
 TEST_F(RollTest, HoldingOnABadSheetForAQuarterSecondScolds) {
@@ -247,6 +248,9 @@ TEST_F(RollTest, ASheetEnteredLateLeavesItsFrontOnTheTable) {
     ASSERT_NE(front, nullptr);
     EXPECT_GT(front->ClipMax(), 1.f / kLength);
     EXPECT_TRUE(front->Owner().ActiveSelf());
+    // The rest, rolled to its end, is gone from the table, without praise.
+    EXPECT_FALSE(sheet.Owner().ActiveSelf());
+    EXPECT_FALSE(EmojiShower::Instance()._isGoodCooldown);
     const float rolled = (1.f - front->ClipMax()) * kLength;
     EXPECT_NEAR(roll->TotalLenghtBadSurfaces(), rolled, RollMover::moveSpeed * world.Delta() + 1e-3f);
     EXPECT_EQ(roll->TotalLenghtGoodSurfaces(), 0.f);
@@ -267,6 +271,38 @@ TEST_F(RollTest, EndingTheSheetMidwayBakesWhatWasRolled) {
     EXPECT_TRUE(growing->Owner().IsChildOf(roll->Root()->Self()));
     roll->EndSheet();  // nothing left to end
     EXPECT_EQ(roll->RolledSurfaces().size(), 1u);
+}
+
+TEST_F(RollTest, ASheetLeftMidwayComesBackAfterAFifthOfASecondAndIsTakenUpAnewFromTheNextDive) {
+    ComplexSurface& sheet = Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && roll->Position().z < 2.f; ++i) world.Tick();
+    ASSERT_TRUE(roll->IsCollectSurafceNow());
+    mover->Dive(false);
+    world.Tick();
+    ASSERT_EQ(roll->RolledSurfaces().size(), 1u);
+    const float left = sheet.ClipMin();
+
+    // Straight back down: the rest is not on the track's list yet, so the roll only rubs the table.
+    mover->Dive(true);
+    const int fifth = int(0.2f / world.Delta());
+    for (int i = 0; i + 2 < fifth; ++i) {
+        world.Tick();
+        ASSERT_FALSE(roll->IsCollectSurafceNow()) << i;
+    }
+    Frames(4);
+    ASSERT_TRUE(roll->IsCollectSurafceNow());
+    UntilBaked(2);
+    // Not near its start any more: the part passed between the two dives was split off and stays on the table.
+    ComplexSurface* between = nullptr;
+    for (ComplexSurface* s : world.FindAll<ComplexSurface>())
+        if (s != &sheet && s->Owner().Parent() == sheet.Owner().Parent() && s->ClipMin() == left) between = s;
+    ASSERT_NE(between, nullptr);
+    EXPECT_TRUE(between->Owner().ActiveSelf());
+    EXPECT_GT(between->ClipMax(), left);
+    EXPECT_FALSE(sheet.Owner().ActiveSelf());
+    const float split = (between->ClipMax() - left) * kLength;
+    EXPECT_NEAR(roll->TotalLenghtGoodSurfaces() + split, kLength, 2.f * RollMover::moveSpeed * world.Delta() + 1e-3f);
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {
