@@ -16,14 +16,19 @@
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
 #include "core/scene/game_time.h"
+#include "core/screens/ui_screens.h"
+
+#include "ui/tutorials/widget_tutorial.h"
 
 #include "platform/bodies/collider.h"
+#include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
 #include "platform/input/input_queue.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +515,11 @@ namespace {
 
 TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     hearth::World world;
+    hearth::ui::UiSystem ui{world, {.windowPixels = {1080.f, 1920.f}}};
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    Handle<Object> canvas = world.Create("UI", UIScreens::Instance().OwnerHandle());
+    canvas->Add<hearth::ui::Canvas>();
+    WidgetTutorial& tip = *content.Instantiate("ui/tutorials/tutorial_tip", canvas)->Get<WidgetTutorial>();
     ASSERT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
     Handle<Object> ownerObject = world.Create("Owner");
     ownerObject->Add<PlayerRoll>();
@@ -527,6 +537,7 @@ TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     for (int i = 0; i < second; ++i) world.Tick();  // stays stopped, waiting
     EXPECT_EQ(GameTime::Scale(), 0.f);
     EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_TRUE(tip.IsShowing()) << "the hold-to-roll tip, for as long as it takes";
 
     InputHandler::OnDive(true);
     EXPECT_TRUE(mover.IsDiving());
@@ -534,6 +545,7 @@ TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     world.Tick();
     EXPECT_EQ(GameTime::Scale(), 1.f);
     EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_FALSE(tip.IsShowing());
 }
 
 }  // namespace
