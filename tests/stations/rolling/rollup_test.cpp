@@ -73,6 +73,12 @@ TEST(Winding, WoundVerticesLieOnTheSpiralAroundTheRollLine) {
             }
         }
     }
+    // The spiral turns about x and leaves x alone, so a side face keeps facing its own side.
+    for (float sideways : {1.f, -1.f}) {
+        Vec3 p(0.5f, 0.04f, -1.f), n(sideways, 0.f, 0.f);
+        Wind(w, p, n);
+        EXPECT_NEAR(glm::length(n - Vec3(sideways, 0.f, 0.f)), 0.f, 1e-5f);
+    }
     // Once the layers have settled, the last bit rolled, on the roll line, keeps its own height.
     Vec3 line = Wound(w, {0.f, 0.f, 3.f});
     EXPECT_NEAR(line.y, 0.f, 1e-4f);

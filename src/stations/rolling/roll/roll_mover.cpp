@@ -53,13 +53,14 @@ std::vector<RollMover::ScaleSettings>& RollMover::scales() {
     return table;
 }
 
-// Assigned in place, so that the console page's inputs keep pointing at the same rows.
+// Copied over the rows, not assigned: a moved-in table would free the rows the console page's inputs point at.
 HEARTH_STATIC_RESET([] {
     RollMover::moveSpeed = RollMover::kDefaultMoveSpeed;
     RollMover::deckInfluanceSpeed = 0.1f;
     RollMover::diveSpeed = 15.f;
     RollMover::restSpeed = 15.f;
-    RollMover::scales() = DefaultScales();
+    const std::vector<RollMover::ScaleSettings> rows = DefaultScales();
+    std::copy(rows.begin(), rows.end(), RollMover::scales().begin());
 });
 
 const RollMover::ScaleSettings& RollMover::RowFor(IngredientTypes type) {

@@ -5,8 +5,12 @@
 #include "stations/rolling/roll/roll.h"
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_settings.h"
+#include "stations/rolling/speed/x_system.h"
 
+#include "platform/base/statics.h"
 #include "platform/console/console.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,44 @@ TEST(RollPage, EntriesChangeTheTuningAtOnceAndOthersLeaveItAlone) {
     }
     // The first row is for every version.
     EXPECT_NE(view.FindCategory("Roll Surfaces Scales / All v. A, B, C, D"), nullptr);
+}
+
+TEST(RollPage, TheSpeedInputsSetTheRunningSpeedSystemsStagesFromTheTable) {
+    hearth::World world;
+    XSystem& system = world.Create("Speed")->Add<XSystem>();
+    for (int i = 0; i < 4; ++i) system.stages.push_back(std::make_shared<Speed0>());
+    XSystem::Instance(&system);
+
+    RollSettingsPage page;
+    page.Execute(hearth::Console::Instance());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(system.stages[i]->speed(), RollSettings::speeds[i]) << "built";
+
+    hearth::ConsoleWidget& input = Input(*page.settingsView, "Roll Move", "Speed 1");
+    input.onChange("14");
+    EXPECT_EQ(system.stages[1]->speed(), 14.f);
+    // A refused entry still hands the stage the table's speed.
+    system.stages[1]->speed(3.f);
+    input.onChange("fast");
+    EXPECT_EQ(system.stages[1]->speed(), 14.f);
+    EXPECT_EQ(system.stages[2]->speed(), RollSettings::speeds[2]);
+
+    // Without a running system only the table changes.
+    XSystem::Instance(nullptr);
+    input.onChange("11");
+    EXPECT_EQ(RollSettings::speeds[1], 11.f);
+    EXPECT_EQ(system.stages[1]->speed(), 14.f);
+    RollSettings::speeds[1] = 9.f;
+}
+
+TEST(RollPage, ARowsInputsStillReachTheTableAfterTheTuningIsReset) {
+    RollSettingsPage page;
+    page.Execute(hearth::Console::Instance());
+    hearth::ConsoleWidget& input = Input(*page.settingsView, "Roll Surfaces Scales / Octopus v. B", "Duration");
+    hearth::statics::ResetAll();
+    input.onChange("2.5");
+    EXPECT_EQ(RollMover::RowFor(IngredientTypes::Octopus).duration, 2.5f);
+    hearth::statics::ResetAll();
+    EXPECT_EQ(RollMover::RowFor(IngredientTypes::Octopus).duration, 0.4f);
 }
 
 TEST(RollPage, TheConsoleOpensItUnderGameRollAndStaysOpen) {

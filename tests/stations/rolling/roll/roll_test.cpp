@@ -8,20 +8,27 @@
 #include "stations/rolling/roll/roll_rules.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
+#include "stations/rolling/track/obstacle_group.h"
 
 #include "core/camera/emoji_shower.h"
 #include "core/input/input_handler.h"
+#include "core/level/game_stash.h"
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
 #include "core/scene/game_time.h"
+#include "core/screens/ui_screens.h"
+
+#include "ui/tutorials/widget_tutorial.h"
 
 #include "platform/bodies/collider.h"
+#include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
 #include "platform/input/input_queue.h"
 #include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,7 @@ protected:
         roll = &MakeRoll();
         owner->SetRoll(roll);
     }
+    void TearDown() override { GameStash::PlayerRoll = nullptr; }
 
     Roll& MakeRoll() {
         Handle<Object> rollObject = world.Create("Roll");
@@ -125,6 +133,20 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Tick();
     }
+    /// Three pins across the track at z, in a group of the track's.
+    ComplexRollingObject& Pins(float z) {
+        Handle<Object> root = world.Create("Pins", track->OwnerHandle());
+        root->SetPosition({0.f, 0.f, z});
+        ComplexRollingObject& group = root->Add<ComplexRollingObject>();
+        group.bounds = hearth::Box{{0.f, 0.5f, 0.f}, {2.f, 0.5f, 0.5f}};
+        for (float x : {-1.f, 0.f, 1.f}) {
+            Handle<Object> pin = world.Create("Pin", root);
+            pin->SetLocalPosition({x, 0.3f, 0.f});
+            pin->Add<RollingObject>().bounds = hearth::Box{Vec3(0.f), Vec3(0.05f, 0.3f, 0.05f)};
+        }
+        return group;
+    }
+
     /// Frames until the roll has baked `count` sheets, or a limit.
     void UntilBaked(std::size_t count) {
         for (int i = 0; i < 400 && roll->RolledSurfaces().size() < count; ++i) world.Tick();
@@ -208,6 +230,7 @@ TEST_F(RollTest, ASheetRolledFromItsStartEndsHiddenAndWholeOnTheRoll) {
     EXPECT_EQ(roll->TotalLenghtBadSurfaces(), 0.f);
     EXPECT_GT(roll->CalculatedRadius(), 0.24f + 0.08f);
     EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
+    EXPECT_TRUE(EmojiShower::Instance()._isGoodCooldown) << "praised";
 }
 
 TEST_F(RollTest, HoldingOnABadSheetForAQuarterSecondScolds) {
@@ -230,6 +253,9 @@ TEST_F(RollTest, ASheetEnteredLateLeavesItsFrontOnTheTable) {
     ASSERT_NE(front, nullptr);
     EXPECT_GT(front->ClipMax(), 1.f / kLength);
     EXPECT_TRUE(front->Owner().ActiveSelf());
+    // The rest, rolled to its end, is gone from the table, without praise.
+    EXPECT_FALSE(sheet.Owner().ActiveSelf());
+    EXPECT_FALSE(EmojiShower::Instance()._isGoodCooldown);
     const float rolled = (1.f - front->ClipMax()) * kLength;
     EXPECT_NEAR(roll->TotalLenghtBadSurfaces(), rolled, RollMover::moveSpeed * world.Delta() + 1e-3f);
     EXPECT_EQ(roll->TotalLenghtGoodSurfaces(), 0.f);
@@ -250,6 +276,38 @@ TEST_F(RollTest, EndingTheSheetMidwayBakesWhatWasRolled) {
     EXPECT_TRUE(growing->Owner().IsChildOf(roll->Root()->Self()));
     roll->EndSheet();  // nothing left to end
     EXPECT_EQ(roll->RolledSurfaces().size(), 1u);
+}
+
+TEST_F(RollTest, ASheetLeftMidwayComesBackAfterAFifthOfASecondAndIsTakenUpAnewFromTheNextDive) {
+    ComplexSurface& sheet = Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && roll->Position().z < 2.f; ++i) world.Tick();
+    ASSERT_TRUE(roll->IsCollectSurafceNow());
+    mover->Dive(false);
+    world.Tick();
+    ASSERT_EQ(roll->RolledSurfaces().size(), 1u);
+    const float left = sheet.ClipMin();
+
+    // Straight back down: the rest is not on the track's list yet, so the roll only rubs the table.
+    mover->Dive(true);
+    const int fifth = int(0.2f / world.Delta());
+    for (int i = 0; i + 2 < fifth; ++i) {
+        world.Tick();
+        ASSERT_FALSE(roll->IsCollectSurafceNow()) << i;
+    }
+    Frames(4);
+    ASSERT_TRUE(roll->IsCollectSurafceNow());
+    UntilBaked(2);
+    // Not near its start any more: the part passed between the two dives was split off and stays on the table.
+    ComplexSurface* between = nullptr;
+    for (ComplexSurface* s : world.FindAll<ComplexSurface>())
+        if (s != &sheet && s->Owner().Parent() == sheet.Owner().Parent() && s->ClipMin() == left) between = s;
+    ASSERT_NE(between, nullptr);
+    EXPECT_TRUE(between->Owner().ActiveSelf());
+    EXPECT_GT(between->ClipMax(), left);
+    EXPECT_FALSE(sheet.Owner().ActiveSelf());
+    const float split = (between->ClipMax() - left) * kLength;
+    EXPECT_NEAR(roll->TotalLenghtGoodSurfaces() + split, kLength, 2.f * RollMover::moveSpeed * world.Delta() + 1e-3f);
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {
@@ -301,6 +359,38 @@ TEST_F(RollTest, TheMoverDivesAndRisesAndSquashesOncePerPressAndRelease) {
     EXPECT_TRUE(carried.IsActive());
 }
 
+TEST_F(RollTest, APunchPulseRunsItsIngredientsRowToTheEndUnlessALiftOffLetsTheNextOneIn) {
+    owner->SetPosition({0.f, 1.f, 0.f});
+    Frames(1);  // the lift-off of the first step at resting height
+    const float dt = world.Delta();
+    auto framesFor = [dt](float seconds) { return int(std::lround(seconds / dt)); };
+    mover->UpdateScale(IngredientTypes::Octopus);  // 0.4 s, (0.04, 0.1)
+    EXPECT_TRUE(mover->_isScaling);
+    Frames(framesFor(0.1f));
+    const Vec3 swollen = owner->Owner().LocalScale();
+    EXPECT_GT(swollen.y, 1.02f);
+    EXPECT_GT(swollen.y - 1.f, swollen.x - 1.f);
+    EXPECT_EQ(swollen.z, 1.f);
+    // Asked again while it runs (as the rolling step does every frame), it is not started over: it ends at 0.4 s.
+    mover->UpdateScale(IngredientTypes::Rice);
+    Frames(framesFor(0.2f));
+    EXPECT_TRUE(mover->_isScaling);
+    Frames(framesFor(0.1f) + 2);
+    EXPECT_FALSE(mover->_isScaling);
+    EXPECT_EQ(owner->Owner().LocalScale(), Vec3(1.f));
+
+    // A lift-off clears the running pulse's flag, so the next one starts at once.
+    mover->UpdateScale(IngredientTypes::Octopus);
+    Frames(2);
+    mover->Dive(false);  // re-arms the lift-off, which fires at once at resting height
+    Frames(1);
+    EXPECT_FALSE(mover->_isScaling);
+    mover->UpdateScale(IngredientTypes::Rice);  // 0.14 s
+    Frames(framesFor(0.14f) + 2);
+    EXPECT_FALSE(mover->_isScaling);
+    EXPECT_EQ(owner->Owner().LocalScale(), Vec3(1.f));
+}
+
 TEST_F(RollTest, ResetReturnsToTheRestingSpeedWhateverTheLastSpeedStageLeft) {
     RollMover::moveSpeed = 12.f;  // the top speed stage of the last level
     Handle<Object> later = world.Create("Next owner");
@@ -327,6 +417,34 @@ TEST_F(RollTest, OnABonusLevelTheCutPiecesAreGoldUntilASheetEnds) {
     bonus._isBonus = false;
     EXPECT_EQ(roll->EndRollColor(), sheet.SurfaceColor());
     owner->_rollingPhaseData = nullptr;
+}
+
+TEST_F(RollTest, AGroupRolledOverSpinsTheRollAndSpoilsItOnceButNeverRaisesAResultBelowNothing) {
+    ComplexRollingObject& first = Pins(2.f);
+    ComplexRollingObject& second = Pins(5.f);
+    // A good sheet far ahead that the result is measured against, never reached.
+    Sheet(40.f).Owner().SetParent(track->OwnerHandle(), true);
+    track->Launch();
+    mover->Dive(true);
+
+    // No owner published yet: the result is whole, and the group takes its bad effect off it, once.
+    for (int i = 0; i < 300 && roll->Position().z < 3.5f; ++i) world.Tick();
+    EXPECT_TRUE(first.IsRolled());
+    ASSERT_EQ(roll->RolledObjects().size(), 1u);
+    EXPECT_FLOAT_EQ(track->BadInfluence(), 0.2f);
+    EXPECT_FLOAT_EQ(roll->TotalLenghtBadSurfaces(), first.DepleteLenght());
+    EXPECT_TRUE(roll->currentObjects.empty()) << "left behind, the group is let go";
+    // The roll turned by the way it travelled over the group: its box and the roll's, end to end.
+    const float step = SpinOver(RollMover::moveSpeed * world.Delta(), 0.24f);
+    EXPECT_NEAR(roll->additveAngle, SpinOver(2.f * (0.5f + 0.24f), 0.24f), 2.f * step);
+
+    // Now the result is below nothing (nothing good rolled, influence taken): the next group leaves it there.
+    GameStash::PlayerRoll = owner;
+    ASSERT_LT(track->GetResultStars(), 0.f);
+    for (int i = 0; i < 300 && roll->Position().z < 6.5f; ++i) world.Tick();
+    EXPECT_TRUE(second.IsRolled());
+    EXPECT_EQ(roll->RolledObjects().size(), 2u);
+    EXPECT_FLOAT_EQ(track->BadInfluence(), 0.2f);
 }
 
 TEST(RollRules, EachIngredientPulsesByItsOwnRowOrTheFirst) {
@@ -397,6 +515,11 @@ namespace {
 
 TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     hearth::World world;
+    hearth::ui::UiSystem ui{world, {.windowPixels = {1080.f, 1920.f}}};
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    Handle<Object> canvas = world.Create("UI", UIScreens::Instance().OwnerHandle());
+    canvas->Add<hearth::ui::Canvas>();
+    WidgetTutorial& tip = *content.Instantiate("ui/tutorials/tutorial_tip", canvas)->Get<WidgetTutorial>();
     ASSERT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
     Handle<Object> ownerObject = world.Create("Owner");
     ownerObject->Add<PlayerRoll>();
@@ -414,6 +537,7 @@ TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     for (int i = 0; i < second; ++i) world.Tick();  // stays stopped, waiting
     EXPECT_EQ(GameTime::Scale(), 0.f);
     EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_TRUE(tip.IsShowing()) << "the hold-to-roll tip, for as long as it takes";
 
     InputHandler::OnDive(true);
     EXPECT_TRUE(mover.IsDiving());
@@ -421,6 +545,7 @@ TEST(HoldToRoll, TheFirstRollingStageStopsTimeUntilTheFirstPress) {
     world.Tick();
     EXPECT_EQ(GameTime::Scale(), 1.f);
     EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_FALSE(tip.IsShowing());
 }
 
 }  // namespace
