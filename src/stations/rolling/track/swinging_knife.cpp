@@ -1,5 +1,6 @@
 #include "stations/rolling/track/swinging_knife.h"
 
+#include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/graphics/trail_renderer.h"
@@ -85,6 +86,7 @@ void Knife::OnSliceResult(hearth::Handle<hearth::Object> neg, hearth::Handle<hea
     for (hearth::Handle<hearth::Object> part : {neg, pos}) {
         if (!part) continue;
         auto& body = part->Add<hearth::Rigidbody>();
+        hearth::Physics().Flush();  // in the physics world now, so that the push is not lost
         body.WakeUp();
         body.AddForce(hearth::Rng().InsideUnitSphere() * 10.f, hearth::ForceMode::Impulse);
     }

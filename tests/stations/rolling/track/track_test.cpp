@@ -18,6 +18,7 @@
 
 #include "support/log_recorder.h"
 
+#include "platform/bodies/rigidbody.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/trail_renderer.h"
 #include "platform/scene/object.h"
@@ -331,6 +332,15 @@ TEST_F(TrackTest, TheSawCutsOnlyADivingRollWithinItsReachAndOnlyOnce) {
     Tick();
     EXPECT_TRUE(saw.IsSlicing());
     EXPECT_FALSE(speed.IsActive()) << "the speed system lets go at the cut, so its colours are back by the restart";
+    // The four pieces fly apart: the first to the left, the others to the right, all onward.
+    std::vector<hearth::Rigidbody*> bodies = world.FindAll<hearth::Rigidbody>();
+    ASSERT_EQ(bodies.size(), 4u);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]->Name());
+        Vec3 v = bodies[i]->Velocity();
+        EXPECT_GT(v.z, 0.f);
+        EXPECT_EQ(v.x > 0.f, bodies[i]->Name() != "SplitedRoll 0");
+    }
     hearth::RoutineHandle first = saw.sliceRoutine;
     Tick(118);
     EXPECT_EQ(saw.sliceRoutine.Id(), first.Id()) << "one cut";
@@ -340,6 +350,20 @@ TEST_F(TrackTest, TheSawCutsOnlyADivingRollWithinItsReachAndOnlyOnce) {
     EXPECT_EQ(stage->executed, 1);
     Tick(60);
     EXPECT_EQ(stage->executed, 1);
+}
+
+TEST_F(TrackTest, EitherBladesSliceResultSendsBothHalvesFlying) {
+    auto flung = [this](auto& blade) {
+        Handle<Object> neg = world.Create("Neg"), pos = world.Create("Pos");
+        blade.OnSliceResult(neg, pos);
+        for (Handle<Object> half : {neg, pos}) {
+            hearth::Rigidbody* body = half->Get<hearth::Rigidbody>();
+            ASSERT_NE(body, nullptr);
+            EXPECT_GT(glm::length(body->Velocity()), 0.f) << "pushed at once";
+        }
+    };
+    flung(world.Create("Saw")->Add<Saw>());
+    flung(world.Create("Knife")->Add<Knife>());
 }
 
 // ---- the knife and the curtain
