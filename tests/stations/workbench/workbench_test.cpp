@@ -56,6 +56,20 @@ TEST(MeshBuilder, BuildsSubmeshesInTheOrderTheyWereAddedAndEmptiesItsLists) {
     LogRecorder log;
     builder.AddTraingle(0, 0);  // needs a submesh again first
     EXPECT_EQ(log.Count(hearth::log::Level::Error), 1);
+
+    // A new submesh after Dispose gets the one list under the mesh's next index; the others keep their triangles.
+    builder.AddSubmesh();
+    ASSERT_EQ(builder.CountTriangles(), 1);
+    EXPECT_EQ(builder.triangles[0].first, 2);
+    builder.AddTraingle(0, 0);
+    EXPECT_EQ(log.Count(hearth::log::Level::Error), 2);
+    for (Vec3 v : {Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(1, 1, 0)}) builder.AddVertex(v);
+    for (int i : {3, 2, 0}) builder.AddTraingle(i, 2);
+    builder.Populate();
+    const hearth::MeshData& again = *object.Get<hearth::MeshFilter>()->Data();
+    ASSERT_EQ(again.submeshes.size(), 3u);
+    EXPECT_EQ(again.submeshes[0], (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(again.submeshes[2], (std::vector<std::uint32_t>{3, 2, 0}));
 }
 
 TEST(MeshBuilder, IndicesThatNameNoVertexNeverReachTheMesh) {
