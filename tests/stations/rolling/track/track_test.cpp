@@ -2,8 +2,10 @@
 // and the blades and curtain.
 
 #include "core/conductors/level/game_cycle.h"
+#include "core/conductors/level/runtime.h"
 #include "core/level/game_stash.h"
 #include "core/level/level_data.h"
+#include "core/saves/player_data.h"
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/new_rolling_surface.h"
 #include "stations/rolling/owner/player_roll.h"
@@ -18,6 +20,7 @@
 
 #include "support/log_recorder.h"
 
+#include "platform/animation/animator.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/trail_renderer.h"
@@ -434,6 +437,30 @@ TEST_F(TrackTest, APlainCurtainDrawsAsideWhileTheCameraIsNear) {
     Tick(40);
     EXPECT_FALSE(curtain.IsEnter());
     EXPECT_NEAR(curtain.left->LocalScale().z, 1.f, 1e-4f);
+}
+
+TEST_F(TrackTest, OutsideRollLevelsOnlyACurtainWithAnAnimatorStays) {
+    world.Create("Levels")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    PlayerData::Instance().level = 1;
+    struct Case {
+        LevelData::LevelOrderType order;
+        bool animated, stays;
+    } cases[] = {{LevelData::LevelOrderType::ROLL, false, true},
+                 {LevelData::LevelOrderType::Noodles, false, false},
+                 {LevelData::LevelOrderType::Noodles, true, true},
+                 {LevelData::LevelOrderType::SASHIMI, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.order) * 10 + c.animated);
+        level->_orderType = c.order;
+        Handle<Object> o = world.CreateInactive("Curtain");
+        Curtain& curtain = o->Add<Curtain>();
+        if (c.animated) curtain._curtainAnimator = &o->Add<hearth::Animator>();
+        o->SetActive(true);
+        EXPECT_EQ(o->ActiveSelf(), c.stays);
+        hearth::Destroy(o);
+    }
 }
 
 }  // namespace
