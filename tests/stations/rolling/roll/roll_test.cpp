@@ -8,9 +8,11 @@
 #include "stations/rolling/roll/roll_rules.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
+#include "stations/rolling/track/saw.h"
 
 #include "core/camera/emoji_shower.h"
 #include "core/input/input_handler.h"
+#include "core/level/game_stash.h"
 #include "core/saves/player_data.h"
 #include "core/scene/color_ability.h"
 #include "core/scene/game_time.h"
@@ -250,6 +252,32 @@ TEST_F(RollTest, EndingTheSheetMidwayBakesWhatWasRolled) {
     EXPECT_TRUE(growing->Owner().IsChildOf(roll->Root()->Self()));
     roll->EndSheet();  // nothing left to end
     EXPECT_EQ(roll->RolledSurfaces().size(), 1u);
+}
+
+TEST_F(RollTest, ASawCuttingMidSheetCutsTheRolledPartWithTheRoll) {
+    Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && !roll->RollSurface(); ++i) world.Tick();
+    Frames(20);
+    ComplexSurface* growing = roll->RollSurface();
+    ASSERT_NE(growing, nullptr);
+    GameStash::PlayerRoll = owner;
+    Handle<Object> saw = world.Create("Saw");
+    saw->SetPosition({0.f, 0.f, roll->Position().z});
+    saw->Add<Saw>()._startRootPoint = world.Create("Reach", saw);
+    saw->Get<Saw>()->_startRootPoint->SetLocalPosition({0.f, 1.f, 0.f});
+    world.Tick();
+    GameStash::PlayerRoll = nullptr;
+    ASSERT_TRUE(saw->Get<Saw>()->IsSlicing());
+    // The copy being rolled is baked and goes with the pieces, instead of vanishing with the roll.
+    EXPECT_FALSE(roll->Owner().ActiveSelf());
+    ASSERT_EQ(roll->RolledSurfaces().size(), 1u);
+    for (NewRollingSurface* mesh : growing->Surfaces()) {
+        EXPECT_TRUE(mesh->isBaked);
+        EXPECT_TRUE(mesh->Owner().ActiveInHierarchy());
+        ASSERT_TRUE(mesh->Owner().Parent());
+        EXPECT_EQ(mesh->Owner().Parent()->Name().rfind("SplitedRoll", 0), 0u);
+    }
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {
