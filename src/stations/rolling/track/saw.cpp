@@ -86,6 +86,10 @@ hearth::Routine Saw::Slice() {
         bodies[i]->WakeUp();
         bodies[i]->AddForce(hearth::Vec3(i == 0 ? -1.f : 1.f, 0.f, 1.f) * 5.f, hearth::ForceMode::Impulse);
         bodies[i]->AddTorque(hearth::Rng().InsideUnitSphere() * 20.f, hearth::ForceMode::Impulse);
+        // A piece tumbles at most 7 radians a second: spun faster, the four bat one another far off the counter.
+        hearth::Vec3 spin = bodies[i]->AngularVelocity();
+        const float most = glm::degrees(7.f);
+        if (glm::length(spin) > most) bodies[i]->SetAngularVelocity(glm::normalize(spin) * most);
     }
     co_await hearth::Wait(2.f);
     GameCycle::Instance().RestartCurrentPhase();

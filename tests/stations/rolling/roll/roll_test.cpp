@@ -18,6 +18,7 @@
 #include "core/scene/game_time.h"
 
 #include "platform/bodies/collider.h"
+#include "platform/bodies/rigidbody.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
 #include "platform/input/input_queue.h"
@@ -277,6 +278,21 @@ TEST_F(RollTest, ASawCuttingMidSheetCutsTheRolledPartWithTheRoll) {
         EXPECT_TRUE(mesh->Owner().ActiveInHierarchy());
         ASSERT_TRUE(mesh->Owner().Parent());
         EXPECT_EQ(mesh->Owner().Parent()->Name().rfind("SplitedRoll", 0), 0u);
+    }
+    // A second on, the pieces have flown apart, the first to the left and the others to the right, and tumble
+    // near the cut instead of batting one another away.
+    std::vector<hearth::Rigidbody*> bodies = world.FindAll<hearth::Rigidbody>();
+    ASSERT_EQ(bodies.size(), 4u);
+    std::vector<Vec3> start;
+    for (hearth::Rigidbody* body : bodies) start.push_back(body->Owner().Position());
+    Frames(60);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]->Name());
+        Vec3 moved = bodies[i]->Owner().Position() - start[i];
+        EXPECT_EQ(moved.x > 0.5f, bodies[i]->Name() != "SplitedRoll 0");
+        EXPECT_EQ(moved.x < -0.5f, bodies[i]->Name() == "SplitedRoll 0");
+        EXPECT_GT(moved.z, 1.f);
+        EXPECT_LT(glm::length(hearth::Vec2(moved.x, moved.z)), 10.f);
     }
 }
 
