@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
 TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
     const int stashSize = WidgetSushiStash().maxStashSize;
     int bonusLevels = 0;
+    std::set<IngredientTypes> rolledSomewhere;
     for (int n = 1; n <= kLevels; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         auto level = content.Load<LevelData>("levels/level_" + std::to_string(n));
@@ -114,6 +116,16 @@ TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
         for (IngredientTypes kind : bad)
             EXPECT_NE(std::find(stage->BadIngredients().begin(), stage->BadIngredients().end(), kind),
                       stage->BadIngredients().end());
+        for (const auto& [kind, length] : good) rolledSomewhere.insert(kind);
+        // Treasure is what a bonus level is rolled of, and only a bonus level.
+        int treasures = 0;
+        for (IngredientTypes kind : {IngredientTypes::Gold, IngredientTypes::Coins, IngredientTypes::Cash,
+                                     IngredientTypes::Diamonds, IngredientTypes::Necklace, IngredientTypes::Ruby})
+            treasures += static_cast<int>(good.count(kind));
+        if (stage->IsBonus())
+            EXPECT_GE(treasures, 3);
+        else
+            EXPECT_EQ(treasures, 0);
 
         // Obstacles stand in the gaps and low enough for a flying roll to clear; the saw reaches a diving roll only.
         auto clearOfSheets = [&](float min, float max, const std::string& what) {
@@ -136,6 +148,13 @@ TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
         world.Tick();
     }
     EXPECT_EQ(bonusLevels, 2);
+    // Every filling and treasure there is a sheet of is rolled on some level.
+    for (IngredientTypes kind :
+         {IngredientTypes::Rice, IngredientTypes::Nori, IngredientTypes::Salmon, IngredientTypes::Avocado,
+          IngredientTypes::Cucumber, IngredientTypes::Cheese, IngredientTypes::Tobico, IngredientTypes::Sesame,
+          IngredientTypes::Shrimp, IngredientTypes::Octopus, IngredientTypes::Gold, IngredientTypes::Coins,
+          IngredientTypes::Cash, IngredientTypes::Diamonds, IngredientTypes::Necklace, IngredientTypes::Ruby})
+        EXPECT_TRUE(rolledSomewhere.count(kind)) << static_cast<int>(kind);
     auto errors = content.TakeErrors();
     EXPECT_TRUE(errors.empty()) << errors[0];
 }
