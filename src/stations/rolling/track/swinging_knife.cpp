@@ -1,5 +1,6 @@
 #include "stations/rolling/track/swinging_knife.h"
 
+#include "platform/base/log.h"
 #include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
@@ -64,6 +65,13 @@ void Knife::Update() {
                 made->SetPosition(_sliceSpawnPosition ? _sliceSpawnPosition->Position() : root->Position());
                 made->SetRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));
                 _sliceTrail = made->Get<KnifeTrail>();
+                if (!_sliceTrail) {
+                    // Nothing would ever hide it, and a new one would come every frame of the swing.
+                    hearth::log::Error("Knife '{}': its trail template has no KnifeTrail; it swings without one",
+                                       Owner().Name());
+                    hearth::Destroy(made);
+                    trail.reset();
+                }
             }
         }
     } else if (KnifeTrail* drawn = _sliceTrail.Get()) {

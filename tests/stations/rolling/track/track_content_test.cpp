@@ -7,11 +7,14 @@
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/curtain.h"
+#include "stations/rolling/track/finish_line.h"
 #include "stations/rolling/track/level_object.h"
 #include "stations/rolling/track/obstacle_group.h"
 #include "stations/rolling/track/saw.h"
 #include "stations/rolling/track/swinging_knife.h"
 #include "ui/widgets/widget_sushi_stash.h"
+
+#include "support/log_recorder.h"
 
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
@@ -200,6 +203,18 @@ TEST_F(TrackContent, TheKnifeTrailsEachForwardSwingAndLetsEachTrailGo) {
     EXPECT_NEAR(static_cast<float>(framesWithTrail) / (period * 3), 0.5f, 0.03f);
     EXPECT_LE(most, 2u) << "each trail goes once it has faded";
     EXPECT_TRUE(content.TakeErrors().empty());
+}
+
+TEST_F(TrackContent, AKnifeWhoseTrailTemplateIsNoTrailIsReportedOnceAndSwingsWithout) {
+    hearth::test::LogRecorder log;
+    Handle<Object> made = content.Instantiate("stations/rolling/track/knife");
+    ASSERT_TRUE(made);
+    Knife& knife = *made->Get<Knife>();
+    knife.trail = std::dynamic_pointer_cast<hearth::Template>(content.Load("stations/rolling/track/finish_line"));
+    ASSERT_TRUE(knife.trail);
+    for (int i = 0; i < 60; ++i) world.Tick();
+    EXPECT_TRUE(world.FindAll<FinishLine>().empty()) << "no copy left behind";
+    EXPECT_EQ(log.Count(hearth::log::Level::Error, "KnifeTrail"), 1);
 }
 
 TEST_F(TrackContent, TheAnimatedCurtainOpensByItsProgressAndClosesBehindTheCamera) {
