@@ -21,7 +21,8 @@ MeshBuilder::MeshBuilder(std::string name, bool receiveShadows, bool castShadow)
 }
 
 void MeshBuilder::AddSubmesh() {
-    if (triangles.empty()) triangles.emplace_back(0, std::vector<std::uint32_t>{});
+    // The lists are never missing here (the constructor makes the one under 0), so a builder emptied by Dispose gets
+    // only the new submesh's list: submesh 0 needs no list to keep what the mesh holds.
     const int key = submeshCount_++;
     triangles.emplace_back(key, std::vector<std::uint32_t>{});
 }
@@ -61,21 +62,26 @@ void MeshBuilder::Populate() {
     // A list that does not match the vertices would make a mesh the renderer refuses: drop it.
     mesh.normals = normals.size() == vertices.size() ? normals : std::vector<hearth::Vec3>{};
     mesh.uv0 = uvs.size() == vertices.size() ? uvs : std::vector<hearth::Vec2>{};
-    mesh.submeshes.assign(static_cast<std::size_t>(submeshCount_), {});
+    // A submesh without a list keeps the triangles it has; each listed one takes its list.
+    mesh.submeshes.resize(static_cast<std::size_t>(submeshCount_));
     for (auto& [index, list] : triangles) {
+        mesh.submeshes[static_cast<std::size_t>(index)] = std::move(list);
+        list.clear();
+    }
+    for (std::size_t index = 0; index < mesh.submeshes.size(); ++index) {
+        std::vector<std::uint32_t>& indices = mesh.submeshes[index];
         std::vector<std::uint32_t> valid;
-        valid.reserve(list.size() - list.size() % 3);
-        for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
-            if (list[i] < vertices.size() && list[i + 1] < vertices.size() && list[i + 2] < vertices.size()) {
-                valid.insert(valid.end(), {list[i], list[i + 1], list[i + 2]});
+        valid.reserve(indices.size() - indices.size() % 3);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() && indices[i + 2] < vertices.size()) {
+                valid.insert(valid.end(), {indices[i], indices[i + 1], indices[i + 2]});
             }
         }
-        if (valid.size() != list.size()) {
-            hearth::log::Error("MeshBuilder: submesh {} drops {} indices that name no vertex or end no triangle",
-                               index, list.size() - valid.size());
+        if (valid.size() != indices.size()) {
+            hearth::log::Error("MeshBuilder: submesh {} drops {} indices that name no vertex or end no triangle", index,
+                               indices.size() - valid.size());
         }
-        mesh.submeshes[static_cast<std::size_t>(index)] = std::move(valid);
-        list.clear();
+        indices = std::move(valid);
     }
     mesh.RecalculateBounds();
     filter->MarkChanged();

@@ -6,6 +6,7 @@
 #include "core/level/level_data.h"
 
 #include "platform/bodies/collider.h"
+#include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/geometry/mesh_data.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -22,7 +23,19 @@ void Sliceable::Describe(hearth::Fields& fields) { fields("sliceMaterial", slice
 
 hearth::Box Sliceable::Bounds() {
     hearth::Collider* collider = Owner().Get<hearth::Collider>();
-    if (!collider) collider = &Owner().Add<hearth::BoxCollider>();
+    if (!collider) {
+        auto& box = Owner().Add<hearth::BoxCollider>();
+        // Fitted round the object's mesh, as a box given to a model is.
+        if (hearth::MeshFilter* filter = Owner().Get<hearth::MeshFilter>()) {
+            if (const hearth::MeshData* mesh = filter->Data()) {
+                box.center = mesh->bounds.center;
+                box.size = mesh->bounds.Size();
+            }
+        }
+        collider = &box;
+    }
+    // A collider added or enabled this frame is built only at the next physics step: build it now to measure it.
+    hearth::Physics().Flush();
     return collider->Bounds();
 }
 

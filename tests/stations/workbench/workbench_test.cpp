@@ -5,6 +5,7 @@
 
 #include "support/log_recorder.h"
 
+#include "platform/bodies/collider.h"
 #include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/geometry/mesh_data.h"
@@ -56,6 +57,20 @@ TEST(MeshBuilder, BuildsSubmeshesInTheOrderTheyWereAddedAndEmptiesItsLists) {
     LogRecorder log;
     builder.AddTraingle(0, 0);  // needs a submesh again first
     EXPECT_EQ(log.Count(hearth::log::Level::Error), 1);
+
+    // A new submesh after Dispose gets the one list under the mesh's next index; the others keep their triangles.
+    builder.AddSubmesh();
+    ASSERT_EQ(builder.CountTriangles(), 1);
+    EXPECT_EQ(builder.triangles[0].first, 2);
+    builder.AddTraingle(0, 0);
+    EXPECT_EQ(log.Count(hearth::log::Level::Error), 2);
+    for (Vec3 v : {Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(1, 1, 0)}) builder.AddVertex(v);
+    for (int i : {3, 2, 0}) builder.AddTraingle(i, 2);
+    builder.Populate();
+    const hearth::MeshData& again = *object.Get<hearth::MeshFilter>()->Data();
+    ASSERT_EQ(again.submeshes.size(), 3u);
+    EXPECT_EQ(again.submeshes[0], (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(again.submeshes[2], (std::vector<std::uint32_t>{3, 2, 0}));
 }
 
 TEST(MeshBuilder, IndicesThatNameNoVertexNeverReachTheMesh) {
@@ -70,6 +85,21 @@ TEST(MeshBuilder, IndicesThatNameNoVertexNeverReachTheMesh) {
     EXPECT_EQ(builder.Object()->Get<hearth::MeshFilter>()->Data()->submeshes[0],
               (std::vector<std::uint32_t>{0, 1, 2}));
     EXPECT_EQ(log.Count(hearth::log::Level::Error), 1);
+}
+
+TEST(Sliceable, MeasuresABoxFittedRoundItsMeshAtOnce) {
+    hearth::World world;
+    hearth::Object& object = *world.Create("Slab");
+    object.SetPosition({3, 0, 0});
+    hearth::MeshData mesh;
+    mesh.positions = {{-1, 0, -0.5f}, {1, 0.5f, 0.5f}, {0, 0.25f, 0}};
+    mesh.submeshes[0] = {0, 1, 2};
+    mesh.RecalculateBounds();
+    object.Add<hearth::MeshFilter>().SetOwnData(std::move(mesh));
+    hearth::Box bounds = object.Add<Sliceable>().Bounds();
+    EXPECT_NE(object.Get<hearth::BoxCollider>(), nullptr);
+    EXPECT_NEAR(glm::distance(bounds.center, Vec3(3, 0.25f, 0)), 0.f, 1e-3f);
+    EXPECT_NEAR(glm::distance(bounds.extents, Vec3(1, 0.25f, 0.5f)), 0.f, 1e-2f);
 }
 
 TEST(TestBox, MakesOneQuadFewerThanItsResolutionAlongEachAxis) {

@@ -6,12 +6,14 @@
 #include "stations/rolling/roll/roll.h"
 #include "stations/rolling/speed/x_system.h"
 
+#include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 HEARTH_COMPONENT(Saw);
@@ -74,12 +76,20 @@ hearth::Routine Saw::Slice() {
             burst->SetLocalScale(3.f);
         }
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!pieces[i]) continue;
-        auto& body = pieces[i]->Add<hearth::Rigidbody>();
-        body.WakeUp();
-        body.AddForce(hearth::Vec3(i == 0 ? -1.f : 1.f, 0.f, 1.f) * 5.f, hearth::ForceMode::Impulse);
-        body.AddTorque(hearth::Rng().InsideUnitSphere() * 20.f, hearth::ForceMode::Impulse);
+    std::array<hearth::Rigidbody*, 4> bodies{};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]) bodies[i] = &pieces[i]->Add<hearth::Rigidbody>();
+    // Added bodies join the physics world at its next step; they must be in it now, or the pushes are lost.
+    hearth::Physics().Flush();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i]) continue;
+        bodies[i]->WakeUp();
+        bodies[i]->AddForce(hearth::Vec3(i == 0 ? -1.f : 1.f, 0.f, 1.f) * 5.f, hearth::ForceMode::Impulse);
+        bodies[i]->AddTorque(hearth::Rng().InsideUnitSphere() * 20.f, hearth::ForceMode::Impulse);
+        // A piece tumbles at most 7 radians a second: spun faster, the four bat one another far off the counter.
+        hearth::Vec3 spin = bodies[i]->AngularVelocity();
+        const float most = glm::degrees(7.f);
+        if (glm::length(spin) > most) bodies[i]->SetAngularVelocity(glm::normalize(spin) * most);
     }
     co_await hearth::Wait(2.f);
     GameCycle::Instance().RestartCurrentPhase();
@@ -89,6 +99,7 @@ void Saw::OnSliceResult(hearth::Handle<hearth::Object> neg, hearth::Handle<heart
     for (hearth::Handle<hearth::Object> part : {neg, pos}) {
         if (!part) continue;
         auto& body = part->Add<hearth::Rigidbody>();
+        hearth::Physics().Flush();  // in the physics world now, so that the push is not lost
         body.WakeUp();
         body.AddForce(hearth::Rng().InsideUnitSphere() * 10.f, hearth::ForceMode::Impulse);
     }

@@ -1,5 +1,7 @@
 #include "stations/rolling/track/swinging_knife.h"
 
+#include "platform/base/log.h"
+#include "platform/bodies/physics_system.h"
 #include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/graphics/trail_renderer.h"
@@ -63,6 +65,13 @@ void Knife::Update() {
                 made->SetPosition(_sliceSpawnPosition ? _sliceSpawnPosition->Position() : root->Position());
                 made->SetRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));
                 _sliceTrail = made->Get<KnifeTrail>();
+                if (!_sliceTrail) {
+                    // Nothing would ever hide it, and a new one would come every frame of the swing.
+                    hearth::log::Error("Knife '{}': its trail template has no KnifeTrail; it swings without one",
+                                       Owner().Name());
+                    hearth::Destroy(made);
+                    trail.reset();
+                }
             }
         }
     } else if (KnifeTrail* drawn = _sliceTrail.Get()) {
@@ -85,6 +94,7 @@ void Knife::OnSliceResult(hearth::Handle<hearth::Object> neg, hearth::Handle<hea
     for (hearth::Handle<hearth::Object> part : {neg, pos}) {
         if (!part) continue;
         auto& body = part->Add<hearth::Rigidbody>();
+        hearth::Physics().Flush();  // in the physics world now, so that the push is not lost
         body.WakeUp();
         body.AddForce(hearth::Rng().InsideUnitSphere() * 10.f, hearth::ForceMode::Impulse);
     }

@@ -51,6 +51,7 @@ public:
     hearth::Handle<KnifeTrail> _sliceTrail;
     hearth::Handle<hearth::Object> _sliceSpawnPosition;
     hearth::Vec3 _startPosition{0.f};
+    hearth::RoutineHandle sliceRoutine;  ///< Stays empty: the knife never cuts.
 
 private:
     hearth::Ray ray_;

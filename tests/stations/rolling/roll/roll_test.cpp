@@ -9,6 +9,7 @@
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
 #include "stations/rolling/track/obstacle_group.h"
+#include "stations/rolling/track/saw.h"
 
 #include "core/camera/emoji_shower.h"
 #include "core/input/input_handler.h"
@@ -21,6 +22,7 @@
 #include "ui/tutorials/widget_tutorial.h"
 
 #include "platform/bodies/collider.h"
+#include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
@@ -308,6 +310,47 @@ TEST_F(RollTest, ASheetLeftMidwayComesBackAfterAFifthOfASecondAndIsTakenUpAnewFr
     EXPECT_FALSE(sheet.Owner().ActiveSelf());
     const float split = (between->ClipMax() - left) * kLength;
     EXPECT_NEAR(roll->TotalLenghtGoodSurfaces() + split, kLength, 2.f * RollMover::moveSpeed * world.Delta() + 1e-3f);
+}
+
+TEST_F(RollTest, ASawCuttingMidSheetCutsTheRolledPartWithTheRoll) {
+    Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && !roll->RollSurface(); ++i) world.Tick();
+    Frames(20);
+    ComplexSurface* growing = roll->RollSurface();
+    ASSERT_NE(growing, nullptr);
+    GameStash::PlayerRoll = owner;
+    Handle<Object> saw = world.Create("Saw");
+    saw->SetPosition({0.f, 0.f, roll->Position().z});
+    saw->Add<Saw>()._startRootPoint = world.Create("Reach", saw);
+    saw->Get<Saw>()->_startRootPoint->SetLocalPosition({0.f, 1.f, 0.f});
+    world.Tick();
+    GameStash::PlayerRoll = nullptr;
+    ASSERT_TRUE(saw->Get<Saw>()->IsSlicing());
+    // The copy being rolled is baked and goes with the pieces, instead of vanishing with the roll.
+    EXPECT_FALSE(roll->Owner().ActiveSelf());
+    ASSERT_EQ(roll->RolledSurfaces().size(), 1u);
+    for (NewRollingSurface* mesh : growing->Surfaces()) {
+        EXPECT_TRUE(mesh->isBaked);
+        EXPECT_TRUE(mesh->Owner().ActiveInHierarchy());
+        ASSERT_TRUE(mesh->Owner().Parent());
+        EXPECT_EQ(mesh->Owner().Parent()->Name().rfind("SplitedRoll", 0), 0u);
+    }
+    // A second on, the pieces have flown apart, the first to the left and the others to the right, and tumble
+    // near the cut instead of batting one another away.
+    std::vector<hearth::Rigidbody*> bodies = world.FindAll<hearth::Rigidbody>();
+    ASSERT_EQ(bodies.size(), 4u);
+    std::vector<Vec3> start;
+    for (hearth::Rigidbody* body : bodies) start.push_back(body->Owner().Position());
+    Frames(60);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]->Name());
+        Vec3 moved = bodies[i]->Owner().Position() - start[i];
+        EXPECT_EQ(moved.x > 0.5f, bodies[i]->Name() != "SplitedRoll 0");
+        EXPECT_EQ(moved.x < -0.5f, bodies[i]->Name() == "SplitedRoll 0");
+        EXPECT_GT(moved.z, 1.f);
+        EXPECT_LT(glm::length(hearth::Vec2(moved.x, moved.z)), 10.f);
+    }
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {

@@ -7,11 +7,14 @@
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/curtain.h"
+#include "stations/rolling/track/finish_line.h"
 #include "stations/rolling/track/level_object.h"
 #include "stations/rolling/track/obstacle_group.h"
 #include "stations/rolling/track/saw.h"
 #include "stations/rolling/track/swinging_knife.h"
 #include "ui/widgets/widget_sushi_stash.h"
+
+#include "support/log_recorder.h"
 
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -56,6 +60,7 @@ protected:
 TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
     const int stashSize = WidgetSushiStash().maxStashSize;
     int bonusLevels = 0;
+    std::set<IngredientTypes> rolledSomewhere;
     for (int n = 1; n <= kLevels; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         auto level = content.Load<LevelData>("levels/level_" + std::to_string(n));
@@ -114,6 +119,16 @@ TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
         for (IngredientTypes kind : bad)
             EXPECT_NE(std::find(stage->BadIngredients().begin(), stage->BadIngredients().end(), kind),
                       stage->BadIngredients().end());
+        for (const auto& [kind, length] : good) rolledSomewhere.insert(kind);
+        // Treasure is what a bonus level is rolled of, and only a bonus level.
+        int treasures = 0;
+        for (IngredientTypes kind : {IngredientTypes::Gold, IngredientTypes::Coins, IngredientTypes::Cash,
+                                     IngredientTypes::Diamonds, IngredientTypes::Necklace, IngredientTypes::Ruby})
+            treasures += static_cast<int>(good.count(kind));
+        if (stage->IsBonus())
+            EXPECT_GE(treasures, 3);
+        else
+            EXPECT_EQ(treasures, 0);
 
         // Obstacles stand in the gaps and low enough for a flying roll to clear; the saw reaches a diving roll only.
         auto clearOfSheets = [&](float min, float max, const std::string& what) {
@@ -136,6 +151,13 @@ TEST_F(TrackContent, EveryLevelKeepsTheRulesOfATrack) {
         world.Tick();
     }
     EXPECT_EQ(bonusLevels, 2);
+    // Every filling and treasure there is a sheet of is rolled on some level.
+    for (IngredientTypes kind :
+         {IngredientTypes::Rice, IngredientTypes::Nori, IngredientTypes::Salmon, IngredientTypes::Avocado,
+          IngredientTypes::Cucumber, IngredientTypes::Cheese, IngredientTypes::Tobico, IngredientTypes::Sesame,
+          IngredientTypes::Shrimp, IngredientTypes::Octopus, IngredientTypes::Gold, IngredientTypes::Coins,
+          IngredientTypes::Cash, IngredientTypes::Diamonds, IngredientTypes::Necklace, IngredientTypes::Ruby})
+        EXPECT_TRUE(rolledSomewhere.count(kind)) << static_cast<int>(kind);
     auto errors = content.TakeErrors();
     EXPECT_TRUE(errors.empty()) << errors[0];
 }
@@ -181,6 +203,18 @@ TEST_F(TrackContent, TheKnifeTrailsEachForwardSwingAndLetsEachTrailGo) {
     EXPECT_NEAR(static_cast<float>(framesWithTrail) / (period * 3), 0.5f, 0.03f);
     EXPECT_LE(most, 2u) << "each trail goes once it has faded";
     EXPECT_TRUE(content.TakeErrors().empty());
+}
+
+TEST_F(TrackContent, AKnifeWhoseTrailTemplateIsNoTrailIsReportedOnceAndSwingsWithout) {
+    hearth::test::LogRecorder log;
+    Handle<Object> made = content.Instantiate("stations/rolling/track/knife");
+    ASSERT_TRUE(made);
+    Knife& knife = *made->Get<Knife>();
+    knife.trail = std::dynamic_pointer_cast<hearth::Template>(content.Load("stations/rolling/track/finish_line"));
+    ASSERT_TRUE(knife.trail);
+    for (int i = 0; i < 60; ++i) world.Tick();
+    EXPECT_TRUE(world.FindAll<FinishLine>().empty()) << "no copy left behind";
+    EXPECT_EQ(log.Count(hearth::log::Level::Error, "KnifeTrail"), 1);
 }
 
 TEST_F(TrackContent, TheAnimatedCurtainOpensByItsProgressAndClosesBehindTheCamera) {

@@ -2,8 +2,10 @@
 // and the blades and curtain.
 
 #include "core/conductors/level/game_cycle.h"
+#include "core/conductors/level/runtime.h"
 #include "core/level/game_stash.h"
 #include "core/level/level_data.h"
+#include "core/saves/player_data.h"
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/new_rolling_surface.h"
 #include "stations/rolling/owner/player_roll.h"
@@ -18,6 +20,8 @@
 
 #include "support/log_recorder.h"
 
+#include "platform/animation/animator.h"
+#include "platform/bodies/rigidbody.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/trail_renderer.h"
 #include "platform/scene/object.h"
@@ -331,6 +335,15 @@ TEST_F(TrackTest, TheSawCutsOnlyADivingRollWithinItsReachAndOnlyOnce) {
     Tick();
     EXPECT_TRUE(saw.IsSlicing());
     EXPECT_FALSE(speed.IsActive()) << "the speed system lets go at the cut, so its colours are back by the restart";
+    // The four pieces fly apart: the first to the left, the others to the right, all onward.
+    std::vector<hearth::Rigidbody*> bodies = world.FindAll<hearth::Rigidbody>();
+    ASSERT_EQ(bodies.size(), 4u);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]->Name());
+        Vec3 v = bodies[i]->Velocity();
+        EXPECT_GT(v.z, 0.f);
+        EXPECT_EQ(v.x > 0.f, bodies[i]->Name() != "SplitedRoll 0");
+    }
     hearth::RoutineHandle first = saw.sliceRoutine;
     Tick(118);
     EXPECT_EQ(saw.sliceRoutine.Id(), first.Id()) << "one cut";
@@ -340,6 +353,20 @@ TEST_F(TrackTest, TheSawCutsOnlyADivingRollWithinItsReachAndOnlyOnce) {
     EXPECT_EQ(stage->executed, 1);
     Tick(60);
     EXPECT_EQ(stage->executed, 1);
+}
+
+TEST_F(TrackTest, EitherBladesSliceResultSendsBothHalvesFlying) {
+    auto flung = [this](auto& blade) {
+        Handle<Object> neg = world.Create("Neg"), pos = world.Create("Pos");
+        blade.OnSliceResult(neg, pos);
+        for (Handle<Object> half : {neg, pos}) {
+            hearth::Rigidbody* body = half->Get<hearth::Rigidbody>();
+            ASSERT_NE(body, nullptr);
+            EXPECT_GT(glm::length(body->Velocity()), 0.f) << "pushed at once";
+        }
+    };
+    flung(world.Create("Saw")->Add<Saw>());
+    flung(world.Create("Knife")->Add<Knife>());
 }
 
 // ---- the knife and the curtain
@@ -410,6 +437,30 @@ TEST_F(TrackTest, APlainCurtainDrawsAsideWhileTheCameraIsNear) {
     Tick(40);
     EXPECT_FALSE(curtain.IsEnter());
     EXPECT_NEAR(curtain.left->LocalScale().z, 1.f, 1e-4f);
+}
+
+TEST_F(TrackTest, OutsideRollLevelsOnlyACurtainWithAnAnimatorStays) {
+    world.Create("Levels")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    PlayerData::Instance().level = 1;
+    struct Case {
+        LevelData::LevelOrderType order;
+        bool animated, stays;
+    } cases[] = {{LevelData::LevelOrderType::ROLL, false, true},
+                 {LevelData::LevelOrderType::Noodles, false, false},
+                 {LevelData::LevelOrderType::Noodles, true, true},
+                 {LevelData::LevelOrderType::SASHIMI, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.order) * 10 + c.animated);
+        level->_orderType = c.order;
+        Handle<Object> o = world.CreateInactive("Curtain");
+        Curtain& curtain = o->Add<Curtain>();
+        if (c.animated) curtain._curtainAnimator = &o->Add<hearth::Animator>();
+        o->SetActive(true);
+        EXPECT_EQ(o->ActiveSelf(), c.stays);
+        hearth::Destroy(o);
+    }
 }
 
 }  // namespace
