@@ -10,11 +10,16 @@
 #include "stations/rolling/stage/stage_rules.h"
 #include "stations/rolling/track/level_object.h"
 
+#include "core/conductors/level/runtime.h"
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
 #include "core/level/level_data.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "ui/screens/hud/stage_hud.h"
+#include "ui/screens/order_result/order_completion_variant.h"
+#include "ui/screens/order_result/screen_order_completion.h"
 #include "ui/widgets/phase_progress_bar.h"
 
 #include "support/log_recorder.h"
@@ -181,6 +186,62 @@ TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
     speed->IsActive(true);
     world.Tick();
     EXPECT_TRUE(speed->IsActive()) << "the finish is handled once";
+}
+
+// A saw restart clears the stage and makes it again: one bar, one order on the result screen, and the scenery's
+// own tint, which the speed system let go of at the cut.
+TEST(RollingStage, ARestartShowsOneBarAndOneOrderAndKeepsTheSceneryTint) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    PlayerData::Instance().tutorials.Value().isShowedRolling = true;  // no tip stopping the time
+    Handle<Object> screens = world.CreateInactive("Screens");
+    screens->Add<UIScreens>();
+    ScreenRollGameplay* hud = content.Instantiate("ui/screens/hud/roll_hud", screens)->Get<ScreenRollGameplay>();
+    ScreenOrderCompletion* result =
+        content.Instantiate("ui/screens/order_result/order_result", screens)->Get<ScreenOrderCompletion>();
+    screens->SetActive(true);
+    ASSERT_TRUE(hud && hud->ProgressBarTransform() && result && result->Active());
+    Handle<Object> anchor = hud->ProgressBarTransform()->OwnerHandle();
+
+    const hearth::Color scenery{0.2f, 0.4f, 0.6f, 1.f};
+    Environment::Instance().defaultColorA = scenery;
+    RollingPhaseData descriptor;
+    auto load = [&](const char* path) { return std::dynamic_pointer_cast<hearth::Template>(content.Load(path)); };
+    descriptor.phase = load("stations/rolling/rolling_stage");
+    descriptor.levelObject = load("stations/rolling/tracks/level_1");
+    descriptor._goodIngredients = {{IngredientTypes::Rice, 20.f}};
+    descriptor.curentPosition = 5;
+    auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.f); ++i) world.Tick();
+    };
+
+    Runtime::Instance();
+    world.Tick();  // the level runtime starts first, as in the game: its preparation clears the result screen
+    descriptor.Execute();
+    seconds(0.5f);
+    ASSERT_EQ(anchor->ChildCount(), 1u);
+    ASSERT_EQ(result->Active()->Orders().size(), 1u);
+    XSystem* speed = descriptor.GetXSystem();
+    ASSERT_NE(speed, nullptr);
+    speed->Multiplier(3.5f);
+    speed->SelectStage(3);
+    seconds(0.6f);
+    EXPECT_NE(Environment::Instance().ColorA(), scenery) << "the top stage tints the scenery";
+
+    // What the saw does: the speed system lets go at the cut, and the stage restarts two seconds later.
+    speed->Stop();
+    seconds(2.f);
+    descriptor.Clear();
+    descriptor.Execute();
+    seconds(0.5f);
+    EXPECT_EQ(anchor->ChildCount(), 1u) << "one bar";
+    ASSERT_EQ(result->Active()->Orders().size(), 1u) << "one result row";
+    EXPECT_EQ(result->Active()->Orders()[0], descriptor.GetRollOrder());
+    auto near = [](hearth::Color a, hearth::Color b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(near(Environment::Instance().ColorA(), scenery));
+    auto* top = dynamic_cast<Speed3*>(descriptor.GetXSystem()->stages[3].get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(near(top->previusColorA, scenery)) << "the new speed system keeps the scenery's own tint to return to";
 }
 
 }  // namespace
