@@ -23,6 +23,7 @@
 #include "ui/widgets/phase_progress_bar.h"
 
 #include "support/log_recorder.h"
+#include "support/temp_dir.h"
 
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
@@ -32,7 +33,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -158,6 +163,36 @@ TEST(RollingStage, ATrackOfNoLengthTakesOneCellAndClearingLeavesNothingOfTheStag
     EXPECT_EQ(anchor->ChildCount(), 0u) << "a restart must not leave the old bar";
     EXPECT_EQ(GameStash::PlayerRoll.Get(), nullptr);
     EXPECT_EQ(XSystem::Instance(), nullptr);
+}
+
+// Each started cell of the track gets a table in column 0 and a wall in column -1, and the cursor ends past them.
+TEST(RollingStage, ATrackOfTwoAndAHalfCellsLaysThreeTablesAndWalls) {
+    hearth::World world;
+    hearth::test::TempDir dir;
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("table.json", R"({"type": "Template", "root": {"name": "Table", "components": [{"type": "EnvironmentObject"}]}})");
+    write("wall.json", R"({"type": "Template", "root": {"name": "Wall", "components": [{"type": "EnvironmentObject"}]}})");
+    write("scenery.json", R"({"type": "EnvironmentData", "regularTable": ["table"], "regualrWall": ["wall"]})");
+    write("track.json", R"({"type": "Template", "root": {"name": "Track", "components": [{"type": "LevelObject"}],
+        "children": [{"name": "Finish", "position": [0, 0, 250], "components": [{"type": "FinishLine"}]}]}})");
+    hearth::Content content(dir.Path().string(), dir.Path().string());
+    Environment& environment = Environment::Instance();
+    environment.CurrentPosition(4);
+    LevelData level;
+    level.environmentData = content.Load<EnvironmentData>("scenery");
+    RollingPhaseData descriptor;
+    descriptor.levelObject = std::dynamic_pointer_cast<hearth::Template>(content.Load("track"));
+    descriptor.Prepare(level);
+
+    EXPECT_EQ(descriptor.curentPosition, 5);
+    EXPECT_EQ(environment.CurrentPosition(), 8);
+    std::vector<std::pair<std::string, hearth::IVec3>> laid;
+    for (const auto& part : environment.Parts())
+        if (part) laid.emplace_back(part->Owner().Name(), part->AnchorPosition());
+    const std::vector<std::pair<std::string, hearth::IVec3>> expected = {
+        {"Table", {0, 0, 5}}, {"Wall", {-1, 0, 5}}, {"Table", {0, 0, 6}},
+        {"Wall", {-1, 0, 6}}, {"Table", {0, 0, 7}}, {"Wall", {-1, 0, 7}}};
+    EXPECT_EQ(laid, expected);
 }
 
 TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
