@@ -6,6 +6,7 @@
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_rules.h"
+#include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
 
@@ -250,6 +251,23 @@ TEST_F(RollTest, EndingTheSheetMidwayBakesWhatWasRolled) {
     EXPECT_TRUE(growing->Owner().IsChildOf(roll->Root()->Self()));
     roll->EndSheet();  // nothing left to end
     EXPECT_EQ(roll->RolledSurfaces().size(), 1u);
+}
+
+TEST_F(RollTest, StoppingTheOwnerMidSheetBakesItAndTheSpeedSystemStopsCollecting) {
+    XSystem& speed = world.Create("Speed")->Add<XSystem>();
+    speed._playerRoll = owner;
+    roll->SetXSystem(&speed);
+    Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && !roll->RollSurface(); ++i) world.Tick();
+    Frames(20);
+    ComplexSurface* growing = roll->RollSurface();
+    ASSERT_NE(growing, nullptr);
+    ASSERT_TRUE(speed.isNowCollect);
+    owner->Stop();
+    EXPECT_TRUE(growing->Surfaces().front()->isBaked) << "or the copy vanishes when the roll is cut";
+    EXPECT_FALSE(speed.isNowCollect);
+    EXPECT_FALSE(roll->Enabled());
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {
