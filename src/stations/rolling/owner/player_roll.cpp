@@ -128,7 +128,9 @@ hearth::Routine Sticks::DoPickup(hearth::Handle<Roll> roll, BezierBase* path, fl
     co_await hearth::NextFrame();
 }
 
-hearth::Routine Sticks::AnimateSticks(hearth::Handle<hearth::Object>) { co_return; }
+hearth::RoutineHandle Sticks::AnimateSticks(hearth::Handle<hearth::Object>) {
+    return StartRoutine([]() -> hearth::Routine { co_return; }());
+}
 
 // ---- PlayerRoll
 

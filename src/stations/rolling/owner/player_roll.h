@@ -34,7 +34,8 @@ public:
 
     hearth::Routine DoDrop(hearth::Handle<Roll> roll, BezierBase* path, float duration);
     hearth::Routine DoPickup(hearth::Handle<Roll> roll, BezierBase* path, float duration);
-    hearth::Routine AnimateSticks(hearth::Handle<hearth::Object> transform);
+    /// Starts a routine that ends at once.
+    hearth::RoutineHandle AnimateSticks(hearth::Handle<hearth::Object> transform);
     hearth::Animator* StickAnimator();
 
     hearth::Handle<hearth::Object> stickRootA;
