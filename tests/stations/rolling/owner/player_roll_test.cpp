@@ -140,6 +140,8 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
     EXPECT_TRUE(owner->IsInPickUpProcess());
     EXPECT_FALSE(speed->IsActive()) << "the boost is frozen through a gate";
     EXPECT_EQ(owner->GetRoll(), first) << "it still drives the owner until the next one comes";
+    EXPECT_TRUE(owner->sticksPickup->Owner().ActiveSelf());
+    EXPECT_EQ(owner->sticksPickup->stickRootB->LocalPosition(), Vec3(0.f, first->CalculatedRadius(), 0.f));
     Seconds(1.f);
     Roll* second = owner->GetRoll();
     ASSERT_NE(second, nullptr);
@@ -150,6 +152,7 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
     EXPECT_EQ(owner->StashRolls()[0].Get(), first);
     EXPECT_FALSE(first->Owner().ActiveSelf());
     EXPECT_FALSE(first->Enabled());
+    EXPECT_FALSE(owner->sticksPickup->Owner().ActiveSelf()) << "the pickup chopsticks go with the roll";
 
     owner->SetPosition({0.f, 1.f, 61.f});
     Seconds(2.5f);
