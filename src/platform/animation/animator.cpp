@@ -154,7 +154,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     LayerRun& run = layers_[layer];
     run.jumped = true;
     if (run.fading) {
-        if (!run.fromSnapshot) Queue(Call::Exit, layer, run.source);
+        if (SourceHeard(run)) Queue(Call::Exit, layer, run.source);
         run.fading = false;
     }
     float time = normalizedTime * StateOf(layer, index).Length();
@@ -181,7 +181,7 @@ void Animator::StartTransition(int layer, int state, float seconds, float normal
     Playing next{state, normalizedTime * StateOf(layer, state).Length(), 0.f, true};
     next.previous = next.time;
     if (seconds <= 0.f) {
-        if (run.fading && !run.fromSnapshot) Queue(Call::Exit, layer, run.source);
+        if (run.fading && SourceHeard(run)) Queue(Call::Exit, layer, run.source);
         run.fading = false;
         Queue(Call::Exit, layer, run.current);
         run.current = next;
@@ -193,12 +193,17 @@ void Animator::StartTransition(int layer, int state, float seconds, float normal
         if (!bound_) Bind();
         SampleLayer(layer);
         rig_.TakeLayer(run.snapshot);
-        if (!run.fromSnapshot) Queue(Call::Exit, layer, run.source);
+        if (SourceHeard(run)) Queue(Call::Exit, layer, run.source);
         Queue(Call::Exit, layer, run.current);
         run.fromSnapshot = true;
+        run.sourceQuiet = false;
     } else {
         run.source = run.current;
         run.fromSnapshot = false;
+        // Into itself: listeners keep one copy per state, so the old pass ends for them now and only its pose
+        // fades, exactly as without a fade.
+        run.sourceQuiet = state == run.current.state;
+        if (run.sourceQuiet) Queue(Call::Exit, layer, run.source);
     }
     run.current = next;
     Queue(Call::Enter, layer, run.current);
@@ -225,7 +230,7 @@ void Animator::Advance(float seconds) {
     for (int l = 0; l < LayerCount(); ++l) {
         const LayerRun& run = layers_[l];
         if (run.current.state < 0) continue;
-        if (run.fading && !run.fromSnapshot) Queue(Call::Update, l, run.source);
+        if (run.fading && SourceHeard(run)) Queue(Call::Update, l, run.source);
         Queue(Call::Update, l, run.current);
     }
     Deliver();
@@ -241,7 +246,7 @@ void Animator::StepLayer(int layer, float seconds) {
         run.fadeElapsed += std::fabs(seconds);
         if (run.fadeElapsed >= run.fadeSeconds) {
             run.fading = false;
-            if (!run.fromSnapshot) Queue(Call::Exit, layer, run.source);
+            if (SourceHeard(run)) Queue(Call::Exit, layer, run.source);
         }
     }
     if (!jumped) CheckTransitions(layer);

@@ -84,6 +84,7 @@ private:
         Playing source;  ///< What fades out, unless the snapshot does.
         bool fading = false;
         bool fromSnapshot = false;
+        bool sourceQuiet = false;  ///< A state fading into itself: its old pass already exited for the listeners.
         Rig::Snapshot snapshot;
         float fadeElapsed = 0.f;
         float fadeSeconds = 0.f;
@@ -106,6 +107,8 @@ private:
     };
 
     bool Ready();
+    /// Whether the pass fading out still gets its state callbacks.
+    static bool SourceHeard(const LayerRun& run) { return !run.fromSnapshot && !run.sourceQuiet; }
     void Bind();
     Value* Parameter(std::string_view name, ParameterType type);
     void Warn(const std::string& message);

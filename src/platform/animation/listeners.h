@@ -37,7 +37,8 @@ struct AnimatorStateInfo {
 };
 
 /// State callbacks of the animators on its object. Entered when a transition towards the state begins; updated
-/// every step while the state plays (fading out included); exited when it stops playing.
+/// every step while the state plays (fading out included); exited when it stops playing. A state that fades into
+/// itself exits as it enters again, and only the new pass is updated.
 class AnimatorStateListener {
 public:
     virtual ~AnimatorStateListener() = default;

@@ -200,6 +200,56 @@ TEST_F(AnimatorTest, AnExitTimeBelowOneOnALoopHoldsInTheRestOfEachPass) {
     EXPECT_EQ(r.Count("half"), 2);  // A state's own event, at half of each of the two finished passes.
 }
 
+/// Calls back once per entry when its state passes nine tenths, and asks for the state again from there, as a
+/// tool that repeats while held does.
+struct RepeatPastNineTenths : StateBehaviour {
+    bool sent = false;
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { sent = false; }
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) override {
+        if (sent || state.normalizedTime < 0.9f) return;
+        sent = true;
+        animator.SetInt("passes", animator.GetInt("passes") + 1);
+        if (animator.GetInt("passes") < 3) animator.SetTrigger("again");
+    }
+};
+HEARTH_RECORD(RepeatPastNineTenths);
+
+TEST_F(AnimatorTest, ATriggerOnAStateOfItsOwnReentersAFinishedStateOncePerCall) {
+    // A clip that does not loop, re-entered from its last tenth: each entry starts it over and calls back once.
+    for (const char* fade : {"0", "0.3"}) {
+        Write("clips/swing.json", R"({"type": "Clip", "length": 1, "tracks": [
+            {"path": "Body", "position.y": [[0, 0], [0.5, 2], [1, 0]], "interpolation": "Linear"}]})");
+        Write("graphs/swing.json", std::string(R"({"type": "AnimatorGraph",
+            "parameters": {"again": "trigger", "passes": "int 0", "entries": "int 0"},
+            "layers": [{"states": {"Rest": {}, "Swing": {"clip": "clips/swing",
+                    "behaviours": [{"type": "RepeatPastNineTenths"}, {"type": "CountEntries"}]}},
+                "transitions": [{"from": "Rest", "to": "Swing", "when": ["again"]},
+                                {"from": "Swing", "to": "Swing", "when": ["again"], "duration": )") +
+                                       fade + "}]}]}");
+        WriteTemplate("swing", "graphs/swing");
+        Handle<Object> rig = Make("swing");
+        auto* a = rig->Get<Animator>();
+        a->SetTrigger("again");
+        Tick(8);  // entered on the first step, now 0.875 s into it
+        EXPECT_EQ(a->GetInt("passes"), 0) << fade;
+        Tick();  // past 0.9: called back, and asked again
+        EXPECT_EQ(a->GetInt("passes"), 1) << fade;
+        Tick();
+        EXPECT_EQ(a->GetInt("entries"), 2) << fade;
+        EXPECT_EQ(a->GetInt("passes"), 1) << fade;  // the pass fading out is not the new entry's
+        EXPECT_LT(a->CurrentState().normalizedTime, 0.2f) << fade;
+        EXPECT_LT(Y(rig), 0.5f) << fade;  // started over from the bottom
+        Tick(30);
+        // Three passes, however long it then holds the last pose; nothing else re-entered it.
+        EXPECT_EQ(a->GetInt("passes"), 3) << fade;
+        EXPECT_EQ(a->GetInt("entries"), 3) << fade;
+        EXPECT_EQ(a->CurrentState().name, "Swing") << fade;
+        EXPECT_EQ(rig->Get<Recorder>()->Count("exit Swing"), 2) << fade;  // one per re-entry, none as a fade ends
+        Destroy(rig);
+        content->Unload();
+    }
+}
+
 TEST_F(AnimatorTest, AtSpeedZeroPlayShowsExactlyTheRequestedPose) {
     Write("clips/open.json", R"({"type": "Clip", "tracks": [
         {"path": "Lid", "rotation.x": [[0, 0], [2, 90]], "interpolation": "Linear"}], "events": [[1, "creak"]]})");
