@@ -55,7 +55,8 @@ public:
 
     void Launch(RollingPhaseData& descriptor);
     void Reset(RollingPhaseData& descriptor);
-    /// Ends the sheet being rolled, turns the trails off and disables the roll; the owner then stands still.
+    /// Ends the sheet being rolled, turns the trails off and disables the roll; the owner then stands still. A roll
+    /// being lifted at a gate is stashed if its successor is down, and otherwise stays the current one.
     void Stop();
     void DropRoll();
     void PickupRoll();
@@ -108,6 +109,7 @@ private:
 
     hearth::Handle<Roll> roll_;
     hearth::Handle<Roll> pickingUp_;  ///< The roll the pickup chopsticks are lifting now.
+    hearth::RoutineHandle pickingUpRoutine_;
     bool isRuning_ = false;
     bool stopped_ = false;
 };
