@@ -337,9 +337,10 @@ hearth::Routine RollGateChanger::Change(hearth::Handle<PlayerRoll> owner) {
     if (!owner) co_return;
     owner->PickupRoll();
     co_await hearth::Wait(1.f);
-    if (!owner) co_return;
-    // Past the finish nothing new is dropped, or the fresh roll would drive the owner on for ever.
-    if (!owner->IsStopped()) owner->DropRoll();
+    // Past the finish nothing new is dropped, or the fresh roll would drive the owner on for ever; and the roll
+    // stayed the current one, so the stash shows nothing more.
+    if (!owner || owner->IsStopped()) co_return;
+    owner->DropRoll();
     if (WidgetSushiStash* stash = UIScreens::Instance().GetElement<WidgetSushiStash>()) stash->UpdateSushiStash();
 }
 

@@ -10,6 +10,9 @@
 #include "stations/rolling/track/level_object.h"
 
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "ui/widgets/widget_sushi_stash.h"
 
 #include "support/temp_dir.h"
 
@@ -165,6 +168,12 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
 }
 
 TEST_F(PlayerRollTest, AStopBeforeTheNextRollKeepsTheLiftedRollCurrentAndDropsNothing) {
+    hearth::Content game(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    Handle<Object> screens = world.Create("Screens");
+    screens->Add<UIScreens>();
+    auto* stash = game.Instantiate("ui/widgets/sushi_stash", screens)->Get<WidgetSushiStash>();
+    ASSERT_NE(stash, nullptr);
+    stash->Owner().SetActive(true);
     Gate(20.f);
     LaunchAndLand();
     Roll* first = owner->GetRoll();
@@ -186,6 +195,7 @@ TEST_F(PlayerRollTest, AStopBeforeTheNextRollKeepsTheLiftedRollCurrentAndDropsNo
     EXPECT_FALSE(owner->sticksPickup->Owner().ActiveSelf());
     EXPECT_FALSE(owner->IsInPickUpProcess());
     EXPECT_FALSE(speed->IsActive());
+    EXPECT_EQ(stash->ActiveStashItemsCount(), 0) << "the stash shows no roll it does not hold";
 }
 
 TEST_F(PlayerRollTest, AStopAfterTheNextRollIsDownStashesTheLiftedOneOnce) {
