@@ -223,52 +223,62 @@ TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
     EXPECT_TRUE(speed->IsActive()) << "the finish is handled once";
 }
 
+/// The rolling stage on its real content, under a screen manager holding the rolling HUD and the order result.
+class RollingStageHudTest : public ::testing::Test {
+protected:
+    RollingStageHudTest() {
+        PlayerData::Instance().tutorials.Value().isShowedRolling = true;  // no tip stopping the time
+        PlayerData::Instance().level = 1;
+        Handle<Object> screens = world.CreateInactive("Screens");
+        screens->Add<UIScreens>();
+        hud = content.Instantiate("ui/screens/hud/roll_hud", screens)->Get<ScreenRollGameplay>();
+        result = content.Instantiate("ui/screens/order_result/order_result", screens)->Get<ScreenOrderCompletion>();
+        screens->SetActive(true);
+        anchor = hud->ProgressBarTransform()->OwnerHandle();
+        auto load = [&](const char* path) { return std::dynamic_pointer_cast<hearth::Template>(content.Load(path)); };
+        descriptor.phase = load("stations/rolling/rolling_stage");
+        descriptor.levelObject = load("stations/rolling/tracks/level_1");
+        descriptor._goodIngredients = {{IngredientTypes::Rice, 20.f}};
+        descriptor.curentPosition = 5;
+        Runtime::Instance().locations = {{ABVersion::A, {level}}};
+        world.Tick();  // the level runtime starts first, as in the game: its preparation clears the result screen
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.f); ++i) world.Tick();
+    }
+
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    ScreenRollGameplay* hud = nullptr;
+    ScreenOrderCompletion* result = nullptr;
+    Handle<Object> anchor;
+    std::shared_ptr<LevelData> level = std::make_shared<LevelData>();
+    RollingPhaseData descriptor;
+};
+
 // A saw restart clears the stage and makes it again: one bar, one order on the result screen, and the scenery's
 // own tint, which the speed system let go of at the cut.
-TEST(RollingStage, ARestartShowsOneBarAndOneOrderAndKeepsTheSceneryTint) {
-    hearth::World world;
-    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
-    PlayerData::Instance().tutorials.Value().isShowedRolling = true;  // no tip stopping the time
-    Handle<Object> screens = world.CreateInactive("Screens");
-    screens->Add<UIScreens>();
-    ScreenRollGameplay* hud = content.Instantiate("ui/screens/hud/roll_hud", screens)->Get<ScreenRollGameplay>();
-    ScreenOrderCompletion* result =
-        content.Instantiate("ui/screens/order_result/order_result", screens)->Get<ScreenOrderCompletion>();
-    screens->SetActive(true);
-    ASSERT_TRUE(hud && hud->ProgressBarTransform() && result && result->Active());
-    Handle<Object> anchor = hud->ProgressBarTransform()->OwnerHandle();
-
+TEST_F(RollingStageHudTest, ARestartShowsOneBarAndOneOrderAndKeepsTheSceneryTint) {
     const hearth::Color scenery{0.2f, 0.4f, 0.6f, 1.f};
     Environment::Instance().defaultColorA = scenery;
-    RollingPhaseData descriptor;
-    auto load = [&](const char* path) { return std::dynamic_pointer_cast<hearth::Template>(content.Load(path)); };
-    descriptor.phase = load("stations/rolling/rolling_stage");
-    descriptor.levelObject = load("stations/rolling/tracks/level_1");
-    descriptor._goodIngredients = {{IngredientTypes::Rice, 20.f}};
-    descriptor.curentPosition = 5;
-    auto seconds = [&](float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.f); ++i) world.Tick();
-    };
-
-    Runtime::Instance();
-    world.Tick();  // the level runtime starts first, as in the game: its preparation clears the result screen
     descriptor.Execute();
-    seconds(0.5f);
+    EXPECT_TRUE(hud->IsShowing());
+    Seconds(0.5f);
     ASSERT_EQ(anchor->ChildCount(), 1u);
     ASSERT_EQ(result->Active()->Orders().size(), 1u);
     XSystem* speed = descriptor.GetXSystem();
     ASSERT_NE(speed, nullptr);
     speed->Multiplier(3.5f);
     speed->SelectStage(3);
-    seconds(0.6f);
+    Seconds(0.6f);
     EXPECT_NE(Environment::Instance().ColorA(), scenery) << "the top stage tints the scenery";
 
     // What the saw does: the speed system lets go at the cut, and the stage restarts two seconds later.
     speed->Stop();
-    seconds(2.f);
+    Seconds(2.f);
     descriptor.Clear();
     descriptor.Execute();
-    seconds(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(anchor->ChildCount(), 1u) << "one bar";
     ASSERT_EQ(result->Active()->Orders().size(), 1u) << "one result row";
     EXPECT_EQ(result->Active()->Orders()[0], descriptor.GetRollOrder());
@@ -277,6 +287,20 @@ TEST(RollingStage, ARestartShowsOneBarAndOneOrderAndKeepsTheSceneryTint) {
     auto* top = dynamic_cast<Speed3*>(descriptor.GetXSystem()->stages[3].get());
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(near(top->previusColorA, scenery)) << "the new speed system keeps the scenery's own tint to return to";
+}
+
+// A bonus level shows neither the rolling HUD nor its bar; its stage scores by its own flag.
+TEST_F(RollingStageHudTest, ABonusLevelShowsNoHudAndNoBar) {
+    level->_levelType = LevelData::LevelTypes::Bonus;
+    descriptor.Execute();
+    Seconds(0.5f);
+    EXPECT_FALSE(hud->IsShowing());
+    EXPECT_EQ(anchor->ChildCount(), 0u);
+    EXPECT_EQ(descriptor.RollingPhase()->GetPhaseProgressBar(), nullptr);
+    ASSERT_NE(descriptor.GetRollOrder(), nullptr);
+    EXPECT_EQ(descriptor.GetRollOrder()->GetResult(), 0) << "nothing rolled, and the stage is not flagged a bonus";
+    descriptor._isBonus = true;
+    EXPECT_EQ(descriptor.GetRollOrder()->GetResult(), 100);
 }
 
 }  // namespace
