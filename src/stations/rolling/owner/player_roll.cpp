@@ -16,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -128,7 +129,9 @@ hearth::Routine Sticks::DoPickup(hearth::Handle<Roll> roll, BezierBase* path, fl
     co_await hearth::NextFrame();
 }
 
-hearth::Routine Sticks::AnimateSticks(hearth::Handle<hearth::Object>) { co_return; }
+hearth::RoutineHandle Sticks::AnimateSticks(hearth::Handle<hearth::Object>) {
+    return StartRoutine([]() -> hearth::Routine { co_return; }());
+}
 
 // ---- PlayerRoll
 
@@ -202,10 +205,20 @@ hearth::Routine PlayerRoll::Launching(hearth::Handle<LevelObject> levelObject) {
 void PlayerRoll::Stop() {
     isRuning_ = false;
     stopped_ = true;
-    // A roll still being lifted at a gate is stashed now, so the cutting stage finds it once, in the stash.
     if (Roll* lifted = pickingUp_.Get()) {
-        StashRoll(*lifted);
-        if (roll_.Get() == lifted) roll_ = {};
+        if (roll_.Get() == lifted) {
+            // No roll has come after it: it stays the current one, since the cutting stage starts from the current
+            // roll, and the chopsticks let go of it where rolls rest.
+            StopRoutine(pickingUpRoutine_);
+            hearth::tween::Kill(lifted->OwnerHandle());
+            lifted->SetLocalPosition(pathDrop.p2);
+            if (Sticks* sticks = sticksPickup.Get()) sticks->Owner().SetActive(false);
+            pickingUp_ = {};
+            _inPickUpProcess = false;
+        } else {
+            // Its successor is down: it is stashed now, so the cutting stage finds it once, in the stash.
+            StashRoll(*lifted);
+        }
     }
     if (Roll* roll = roll_.Get()) {
         // The sheet under the roll is finished first, so its copy is baked and the speed system stops collecting.
@@ -217,7 +230,7 @@ void PlayerRoll::Stop() {
 }
 
 void PlayerRoll::DropRoll() { StartRoutine(Dropping()); }
-void PlayerRoll::PickupRoll() { StartRoutine(PickingUp()); }
+void PlayerRoll::PickupRoll() { pickingUpRoutine_ = StartRoutine(PickingUp()); }
 
 hearth::Routine PlayerRoll::Dropping() {
     if (stopped_ || !rollTemplate) co_return;
@@ -324,9 +337,10 @@ hearth::Routine RollGateChanger::Change(hearth::Handle<PlayerRoll> owner) {
     if (!owner) co_return;
     owner->PickupRoll();
     co_await hearth::Wait(1.f);
-    if (!owner) co_return;
-    // Past the finish nothing new is dropped, or the fresh roll would drive the owner on for ever.
-    if (!owner->IsStopped()) owner->DropRoll();
+    // Past the finish nothing new is dropped, or the fresh roll would drive the owner on for ever; and the roll
+    // stayed the current one, so the stash shows nothing more.
+    if (!owner || owner->IsStopped()) co_return;
+    owner->DropRoll();
     if (WidgetSushiStash* stash = UIScreens::Instance().GetElement<WidgetSushiStash>()) stash->UpdateSushiStash();
 }
 

@@ -34,7 +34,8 @@ public:
 
     hearth::Routine DoDrop(hearth::Handle<Roll> roll, BezierBase* path, float duration);
     hearth::Routine DoPickup(hearth::Handle<Roll> roll, BezierBase* path, float duration);
-    hearth::Routine AnimateSticks(hearth::Handle<hearth::Object> transform);
+    /// Starts a routine that ends at once.
+    hearth::RoutineHandle AnimateSticks(hearth::Handle<hearth::Object> transform);
     hearth::Animator* StickAnimator();
 
     hearth::Handle<hearth::Object> stickRootA;
@@ -54,7 +55,8 @@ public:
 
     void Launch(RollingPhaseData& descriptor);
     void Reset(RollingPhaseData& descriptor);
-    /// Ends the sheet being rolled, turns the trails off and disables the roll; the owner then stands still.
+    /// Ends the sheet being rolled, turns the trails off and disables the roll; the owner then stands still. A roll
+    /// being lifted at a gate is stashed if its successor is down, and otherwise stays the current one.
     void Stop();
     void DropRoll();
     void PickupRoll();
@@ -107,6 +109,7 @@ private:
 
     hearth::Handle<Roll> roll_;
     hearth::Handle<Roll> pickingUp_;  ///< The roll the pickup chopsticks are lifting now.
+    hearth::RoutineHandle pickingUpRoutine_;
     bool isRuning_ = false;
     bool stopped_ = false;
 };

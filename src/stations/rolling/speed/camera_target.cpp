@@ -21,6 +21,8 @@ void CameraTarget::Describe(hearth::Fields& fields) {
     fields("startingRadius", startingRadius);
     fields("eyeAnchor", eyeAnchor);
     fields("cameraEffects", cameraEffects);
+    fields("speedUpCurve", speedUpCurve);
+    fields("breakUpCurve", breakUpCurve);
 }
 
 void CameraTarget::Awake() {

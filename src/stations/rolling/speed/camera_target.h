@@ -4,6 +4,7 @@
 // launched, widens the view for the speed stages and shakes it on touch-downs and obstacles.
 
 #include "platform/math/types.h"
+#include "platform/motion/curve.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
@@ -50,6 +51,9 @@ public:
     hearth::Vec3 displacement{0.f};
     hearth::Handle<hearth::SceneCamera> eyeAnchor;
     hearth::Vec3 cameraEffects{0.f};
+    /// Content may set them; the speed-ups and brakes they were for do nothing.
+    hearth::Curve speedUpCurve;
+    hearth::Curve breakUpCurve;
     hearth::TweenHandle speedUpTweener;
     hearth::TweenHandle speedBreakTweener;
     hearth::TweenHandle noiseTweener;

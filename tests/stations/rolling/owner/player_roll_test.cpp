@@ -10,6 +10,9 @@
 #include "stations/rolling/track/level_object.h"
 
 #include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "ui/widgets/widget_sushi_stash.h"
 
 #include "support/temp_dir.h"
 
@@ -140,6 +143,8 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
     EXPECT_TRUE(owner->IsInPickUpProcess());
     EXPECT_FALSE(speed->IsActive()) << "the boost is frozen through a gate";
     EXPECT_EQ(owner->GetRoll(), first) << "it still drives the owner until the next one comes";
+    EXPECT_TRUE(owner->sticksPickup->Owner().ActiveSelf());
+    EXPECT_EQ(owner->sticksPickup->stickRootB->LocalPosition(), Vec3(0.f, first->CalculatedRadius(), 0.f));
     Seconds(1.f);
     Roll* second = owner->GetRoll();
     ASSERT_NE(second, nullptr);
@@ -150,6 +155,7 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
     EXPECT_EQ(owner->StashRolls()[0].Get(), first);
     EXPECT_FALSE(first->Owner().ActiveSelf());
     EXPECT_FALSE(first->Enabled());
+    EXPECT_FALSE(owner->sticksPickup->Owner().ActiveSelf()) << "the pickup chopsticks go with the roll";
 
     owner->SetPosition({0.f, 1.f, 61.f});
     Seconds(2.5f);
@@ -161,25 +167,53 @@ TEST_F(PlayerRollTest, EachGateStashesItsRollOnceInOrderAndDropsAFreshOneASecond
     EXPECT_EQ(owner->StashRolls().size(), 2u) << "a gate fires once";
 }
 
-TEST_F(PlayerRollTest, AfterStopNothingIsDroppedAndTheLiftedRollIsOnlyInTheStash) {
+TEST_F(PlayerRollTest, AStopBeforeTheNextRollKeepsTheLiftedRollCurrentAndDropsNothing) {
+    hearth::Content game(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    Handle<Object> screens = world.Create("Screens");
+    screens->Add<UIScreens>();
+    auto* stash = game.Instantiate("ui/widgets/sushi_stash", screens)->Get<WidgetSushiStash>();
+    ASSERT_NE(stash, nullptr);
+    stash->Owner().SetActive(true);
     Gate(20.f);
     LaunchAndLand();
     Roll* first = owner->GetRoll();
     owner->SetPosition({0.f, 1.f, 21.f});
-    Seconds(0.3f);
+    Seconds(0.9f);  // the chopsticks are lifting it
+    ASSERT_NE(first->LocalPosition(), Vec3(0.f));
     owner->Stop();
     EXPECT_FALSE(owner->IsRuning());
-    EXPECT_EQ(owner->GetRoll(), nullptr) << "the roll being lifted is no longer the current one";
-    ASSERT_EQ(owner->StashRolls().size(), 1u);
-    EXPECT_EQ(owner->StashRolls()[0].Get(), first);
+    EXPECT_EQ(owner->GetRoll(), first) << "the cutting stage starts from the current roll";
+    EXPECT_TRUE(owner->StashRolls().empty()) << "and cuts each roll once";
     EXPECT_FALSE(owner->CameraFollower()->Enabled());
 
     Seconds(3.f);
-    EXPECT_EQ(owner->GetRoll(), nullptr) << "the gate's drop comes after the finish and drops nothing";
-    EXPECT_EQ(owner->StashRolls().size(), 1u);
-    EXPECT_EQ(owner->_hidedRolls.size(), 1u);
+    EXPECT_EQ(owner->GetRoll(), first) << "the gate's drop comes after the finish and drops nothing";
+    EXPECT_TRUE(owner->StashRolls().empty());
+    EXPECT_TRUE(first->Owner().ActiveSelf()) << "not put away by the called-off pickup";
+    EXPECT_FALSE(first->Enabled());
+    EXPECT_EQ(first->LocalPosition(), owner->pathDrop.p2) << "back where rolls rest";
+    EXPECT_FALSE(owner->sticksPickup->Owner().ActiveSelf());
+    EXPECT_FALSE(owner->IsInPickUpProcess());
     EXPECT_FALSE(speed->IsActive());
-    EXPECT_EQ(owner->TotalLenghtGoodSurfaces(), 0.f) << "no current roll";
+    EXPECT_EQ(stash->ActiveStashItemsCount(), 0) << "the stash shows no roll it does not hold";
+}
+
+TEST_F(PlayerRollTest, AStopAfterTheNextRollIsDownStashesTheLiftedOneOnce) {
+    Gate(20.f);
+    LaunchAndLand();
+    Roll* first = owner->GetRoll();
+    owner->SetPosition({0.f, 1.f, 21.f});
+    Seconds(1.1f);
+    Roll* second = owner->GetRoll();
+    ASSERT_NE(second, first);
+    owner->Stop();
+    EXPECT_EQ(owner->GetRoll(), second);
+    ASSERT_EQ(owner->StashRolls().size(), 1u);
+    EXPECT_EQ(owner->StashRolls()[0].Get(), first);
+    Seconds(1.f);
+    EXPECT_EQ(owner->StashRolls().size(), 1u) << "the pickup's end lists it no second time";
+    EXPECT_EQ(owner->_hidedRolls.size(), 1u);
+    EXPECT_FALSE(first->Owner().ActiveSelf());
 }
 
 TEST_F(PlayerRollTest, StopWithARollDisablesItAndLeavesItCurrent) {

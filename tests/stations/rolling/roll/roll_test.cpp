@@ -6,6 +6,7 @@
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_rules.h"
+#include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/stage/rolling_phase_data.h"
 #include "stations/rolling/track/level_object.h"
 #include "stations/rolling/track/obstacle_group.h"
@@ -351,6 +352,23 @@ TEST_F(RollTest, ASawCuttingMidSheetCutsTheRolledPartWithTheRoll) {
         EXPECT_GT(moved.z, 1.f);
         EXPECT_LT(glm::length(hearth::Vec2(moved.x, moved.z)), 10.f);
     }
+}
+
+TEST_F(RollTest, StoppingTheOwnerMidSheetBakesItAndTheSpeedSystemStopsCollecting) {
+    XSystem& speed = world.Create("Speed")->Add<XSystem>();
+    speed._playerRoll = owner;
+    roll->SetXSystem(&speed);
+    Sheet(0.f);
+    mover->Dive(true);
+    for (int i = 0; i < 300 && !roll->RollSurface(); ++i) world.Tick();
+    Frames(20);
+    ComplexSurface* growing = roll->RollSurface();
+    ASSERT_NE(growing, nullptr);
+    ASSERT_TRUE(speed.isNowCollect);
+    owner->Stop();
+    EXPECT_TRUE(growing->Surfaces().front()->isBaked) << "or the copy vanishes when the roll is cut";
+    EXPECT_FALSE(speed.isNowCollect);
+    EXPECT_FALSE(roll->Enabled());
 }
 
 TEST_F(RollTest, OnlyTheCurrentRollOfARunningOwnerMovesIt) {

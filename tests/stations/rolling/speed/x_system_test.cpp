@@ -3,6 +3,8 @@
 
 #include "stations/rolling/speed/x_system.h"
 #include "stations/rolling/owner/player_roll.h"
+#include "stations/rolling/roll/roll.h"
+#include "stations/rolling/roll/roll_mover.h"
 #include "stations/rolling/roll/roll_settings.h"
 #include "stations/rolling/speed/boost_rules.h"
 
@@ -189,6 +191,31 @@ TEST(SpeedContent, StoppingAfterOnlyTheFirstStageStillBringsTheColoursBackAndSto
     EXPECT_EQ(environment.ColorB(), sceneryB);
     for (auto* particles : made->GetAllInChildren<hearth::ParticleEffect>(true))
         EXPECT_FALSE(particles->EmissionOn()) << particles->Name();
+}
+
+TEST(SpeedContent, EachStageDrivesTheRollAtItsSpeedAndOnlyTheEnteredBoostRunsItsEffect) {
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    PlayerRoll& owner = world.Create("Owner")->Add<PlayerRoll>();
+    owner.SetRoll(&world.Create("Roll", owner.OwnerHandle())->Add<Roll>());
+    XSystem* system = content.Instantiate("stations/rolling/speed/x_system")->Get<XSystem>();
+    ASSERT_NE(system, nullptr);
+    system->InitializeWithRoll(owner);
+    auto particle = [&](std::size_t i) -> hearth::ParticleEffect* {
+        if (auto* boost = dynamic_cast<SpeedBoost*>(system->stages[i].get())) return boost->speedParticle.Get();
+        if (auto* top = dynamic_cast<Speed3*>(system->stages[i].get())) return top->speedParticle.Get();
+        return nullptr;
+    };
+    for (int step : {0, 1, 2, 3, 1, 0}) {
+        system->SelectStage(step);
+        EXPECT_EQ(RollMover::MoveSpeed(), RollSettings::speeds[static_cast<std::size_t>(step)]) << step;
+        for (std::size_t i = 1; i < 4; ++i) {
+            hearth::ParticleEffect* effect = particle(i);
+            ASSERT_NE(effect, nullptr) << i;
+            EXPECT_EQ(effect->IsPlaying() && effect->EmissionOn(), static_cast<int>(i) == step)
+                << "at " << step << ", stage " << i;
+        }
+    }
 }
 
 }  // namespace

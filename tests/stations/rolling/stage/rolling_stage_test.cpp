@@ -10,14 +10,20 @@
 #include "stations/rolling/stage/stage_rules.h"
 #include "stations/rolling/track/level_object.h"
 
+#include "core/conductors/level/runtime.h"
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
 #include "core/level/level_data.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
 
 #include "ui/screens/hud/stage_hud.h"
+#include "ui/screens/order_result/order_completion_variant.h"
+#include "ui/screens/order_result/screen_order_completion.h"
 #include "ui/widgets/phase_progress_bar.h"
 
 #include "support/log_recorder.h"
+#include "support/temp_dir.h"
 
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
@@ -27,7 +33,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +165,36 @@ TEST(RollingStage, ATrackOfNoLengthTakesOneCellAndClearingLeavesNothingOfTheStag
     EXPECT_EQ(XSystem::Instance(), nullptr);
 }
 
+// Each started cell of the track gets a table in column 0 and a wall in column -1, and the cursor ends past them.
+TEST(RollingStage, ATrackOfTwoAndAHalfCellsLaysThreeTablesAndWalls) {
+    hearth::World world;
+    hearth::test::TempDir dir;
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("table.json", R"({"type": "Template", "root": {"name": "Table", "components": [{"type": "EnvironmentObject"}]}})");
+    write("wall.json", R"({"type": "Template", "root": {"name": "Wall", "components": [{"type": "EnvironmentObject"}]}})");
+    write("scenery.json", R"({"type": "EnvironmentData", "regularTable": ["table"], "regualrWall": ["wall"]})");
+    write("track.json", R"({"type": "Template", "root": {"name": "Track", "components": [{"type": "LevelObject"}],
+        "children": [{"name": "Finish", "position": [0, 0, 250], "components": [{"type": "FinishLine"}]}]}})");
+    hearth::Content content(dir.Path().string(), dir.Path().string());
+    Environment& environment = Environment::Instance();
+    environment.CurrentPosition(4);
+    LevelData level;
+    level.environmentData = content.Load<EnvironmentData>("scenery");
+    RollingPhaseData descriptor;
+    descriptor.levelObject = std::dynamic_pointer_cast<hearth::Template>(content.Load("track"));
+    descriptor.Prepare(level);
+
+    EXPECT_EQ(descriptor.curentPosition, 5);
+    EXPECT_EQ(environment.CurrentPosition(), 8);
+    std::vector<std::pair<std::string, hearth::IVec3>> laid;
+    for (const auto& part : environment.Parts())
+        if (part) laid.emplace_back(part->Owner().Name(), part->AnchorPosition());
+    const std::vector<std::pair<std::string, hearth::IVec3>> expected = {
+        {"Table", {0, 0, 5}}, {"Wall", {-1, 0, 5}}, {"Table", {0, 0, 6}},
+        {"Wall", {-1, 0, 6}}, {"Table", {0, 0, 7}}, {"Wall", {-1, 0, 7}}};
+    EXPECT_EQ(laid, expected);
+}
+
 TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
     hearth::World world;
     hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
@@ -181,6 +221,86 @@ TEST(RollingStage, PassingTheTracksEndStopsTheOwnerAndTheSpeedSystemOnce) {
     speed->IsActive(true);
     world.Tick();
     EXPECT_TRUE(speed->IsActive()) << "the finish is handled once";
+}
+
+/// The rolling stage on its real content, under a screen manager holding the rolling HUD and the order result.
+class RollingStageHudTest : public ::testing::Test {
+protected:
+    RollingStageHudTest() {
+        PlayerData::Instance().tutorials.Value().isShowedRolling = true;  // no tip stopping the time
+        PlayerData::Instance().level = 1;
+        Handle<Object> screens = world.CreateInactive("Screens");
+        screens->Add<UIScreens>();
+        hud = content.Instantiate("ui/screens/hud/roll_hud", screens)->Get<ScreenRollGameplay>();
+        result = content.Instantiate("ui/screens/order_result/order_result", screens)->Get<ScreenOrderCompletion>();
+        screens->SetActive(true);
+        anchor = hud->ProgressBarTransform()->OwnerHandle();
+        auto load = [&](const char* path) { return std::dynamic_pointer_cast<hearth::Template>(content.Load(path)); };
+        descriptor.phase = load("stations/rolling/rolling_stage");
+        descriptor.levelObject = load("stations/rolling/tracks/level_1");
+        descriptor._goodIngredients = {{IngredientTypes::Rice, 20.f}};
+        descriptor.curentPosition = 5;
+        Runtime::Instance().locations = {{ABVersion::A, {level}}};
+        world.Tick();  // the level runtime starts first, as in the game: its preparation clears the result screen
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.f); ++i) world.Tick();
+    }
+
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    ScreenRollGameplay* hud = nullptr;
+    ScreenOrderCompletion* result = nullptr;
+    Handle<Object> anchor;
+    std::shared_ptr<LevelData> level = std::make_shared<LevelData>();
+    RollingPhaseData descriptor;
+};
+
+// A saw restart clears the stage and makes it again: one bar, one order on the result screen, and the scenery's
+// own tint, which the speed system let go of at the cut.
+TEST_F(RollingStageHudTest, ARestartShowsOneBarAndOneOrderAndKeepsTheSceneryTint) {
+    const hearth::Color scenery{0.2f, 0.4f, 0.6f, 1.f};
+    Environment::Instance().defaultColorA = scenery;
+    descriptor.Execute();
+    EXPECT_TRUE(hud->IsShowing());
+    Seconds(0.5f);
+    ASSERT_EQ(anchor->ChildCount(), 1u);
+    ASSERT_EQ(result->Active()->Orders().size(), 1u);
+    XSystem* speed = descriptor.GetXSystem();
+    ASSERT_NE(speed, nullptr);
+    speed->Multiplier(3.5f);
+    speed->SelectStage(3);
+    Seconds(0.6f);
+    EXPECT_NE(Environment::Instance().ColorA(), scenery) << "the top stage tints the scenery";
+
+    // What the saw does: the speed system lets go at the cut, and the stage restarts two seconds later.
+    speed->Stop();
+    Seconds(2.f);
+    descriptor.Clear();
+    descriptor.Execute();
+    Seconds(0.5f);
+    EXPECT_EQ(anchor->ChildCount(), 1u) << "one bar";
+    ASSERT_EQ(result->Active()->Orders().size(), 1u) << "one result row";
+    EXPECT_EQ(result->Active()->Orders()[0], descriptor.GetRollOrder());
+    auto near = [](hearth::Color a, hearth::Color b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(near(Environment::Instance().ColorA(), scenery));
+    auto* top = dynamic_cast<Speed3*>(descriptor.GetXSystem()->stages[3].get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(near(top->previusColorA, scenery)) << "the new speed system keeps the scenery's own tint to return to";
+}
+
+// A bonus level shows neither the rolling HUD nor its bar; its stage scores by its own flag.
+TEST_F(RollingStageHudTest, ABonusLevelShowsNoHudAndNoBar) {
+    level->_levelType = LevelData::LevelTypes::Bonus;
+    descriptor.Execute();
+    Seconds(0.5f);
+    EXPECT_FALSE(hud->IsShowing());
+    EXPECT_EQ(anchor->ChildCount(), 0u);
+    EXPECT_EQ(descriptor.RollingPhase()->GetPhaseProgressBar(), nullptr);
+    ASSERT_NE(descriptor.GetRollOrder(), nullptr);
+    EXPECT_EQ(descriptor.GetRollOrder()->GetResult(), 0) << "nothing rolled, and the stage is not flagged a bonus";
+    descriptor._isBonus = true;
+    EXPECT_EQ(descriptor.GetRollOrder()->GetResult(), 100);
 }
 
 }  // namespace
