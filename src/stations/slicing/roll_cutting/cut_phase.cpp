@@ -49,25 +49,45 @@ void CutPhase::SetOutput(std::vector<hearth::Handle<hearth::Object>> pieces) {
     GameStash::RollsOnPlate = std::move(pieces);
 }
 
-std::vector<hearth::Handle<Roll>> CutPhase::RollsInCuttingOrder() {
+Roll* CutPhase::FinishedRoll() {
+    if (!playerRoll) return nullptr;
+    if (Roll* current = playerRoll->GetRoll()) return current;
+    // The track ended while a gate's chopsticks were lifting the roll away, so no fresh roll came down: the first
+    // stashed roll comes to the stop in its place, and nothing the gates kept is lost.
     std::vector<hearth::Handle<Roll>>& stash = playerRoll->StashRolls();
-    if (Roll* current = playerRoll->GetRoll()) stash.insert(stash.begin(), hearth::Handle<Roll>(current));
-    // A roll still being lifted away when the track ended may be both current and stashed: it is cut once.
-    std::vector<hearth::Handle<Roll>> once;
-    for (const hearth::Handle<Roll>& roll : stash)
-        if (roll && std::find(once.begin(), once.end(), roll) == once.end()) once.push_back(roll);
-    stash = once;
+    auto first = std::find_if(stash.begin(), stash.end(), [](const hearth::Handle<Roll>& r) { return bool(r); });
+    if (first == stash.end()) return nullptr;
+    Roll* roll = first->Get();
+    stash.erase(first);
+    roll->Owner().SetActive(true);
+    return roll;
+}
+
+std::vector<hearth::Handle<Roll>> CutPhase::StashedBehind(const Roll* finished) {
+    std::vector<hearth::Handle<Roll>> behind;
+    for (const hearth::Handle<Roll>& roll : playerRoll->StashRolls())
+        if (roll && roll.Get() != finished && std::find(behind.begin(), behind.end(), roll) == behind.end())
+            behind.push_back(roll);
+    return behind;
+}
+
+std::vector<hearth::Handle<Roll>> CutPhase::RollsInCuttingOrder(hearth::Handle<Roll> finished) {
+    // A roll still being lifted away when the track ended may be both finished and stashed: it is cut once.
+    std::vector<hearth::Handle<Roll>> once = StashedBehind(finished.Get());
+    if (finished) once.insert(once.begin(), finished);
+    playerRoll->StashRolls() = once;
     return once;
 }
 
 hearth::Routine CutPhase::Slicing(bool skip) {
-    Roll* roll = playerRoll ? playerRoll->GetRoll() : nullptr;
+    Roll* roll = FinishedRoll();
     if (!roll) {
         hearth::log::Error("The cutting stage has no roll to cut.");
         SetOutput({});
         GameCycle::Instance().ToNextPhase();
         co_return;
     }
+    const hearth::Handle<Roll> finished = roll;
     // 1. The finished roll comes to a stop, lying along +z.
     hearth::Object& owner = playerRoll->Owner();
     owner.MoveY(0.f, 0.3f);
@@ -102,7 +122,7 @@ hearth::Routine CutPhase::Slicing(bool skip) {
     co_await hearth::Wait(0.3f);
 
     // 3. The stashed rolls line up behind it, and their stash icons fly onto them.
-    std::vector<hearth::Handle<Roll>>& stash = playerRoll->StashRolls();
+    const std::vector<hearth::Handle<Roll>> stash = StashedBehind(finished.Get());
     std::vector<hearth::Handle<hearth::Object>> stashObjects;
     for (std::size_t j = 0; j < stash.size(); ++j) {
         Roll* stashed = stash[j].Get();
@@ -127,7 +147,7 @@ hearth::Routine CutPhase::Slicing(bool skip) {
 
     // 5. Every roll in its four pieces, in cutting order, goes to the knife.
     std::vector<hearth::Handle<hearth::Object>> pieces;
-    for (const hearth::Handle<Roll>& each : RollsInCuttingOrder())
+    for (const hearth::Handle<Roll>& each : RollsInCuttingOrder(finished))
         if (Roll* cut = each.Get())
             for (const hearth::Handle<hearth::Object>& piece : cut->GetSplitedRolls())
                 if (piece) pieces.push_back(piece);

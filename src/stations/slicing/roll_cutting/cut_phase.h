@@ -42,6 +42,10 @@ public:
 
 private:
     hearth::Routine Slicing(bool skip);
-    /// The current roll first, then the stash, each roll once; the owner's stash list gets the same order.
-    std::vector<hearth::Handle<Roll>> RollsInCuttingOrder();
+    /// The owner's current roll, or, when the track ended with none, the first stashed one.
+    Roll* FinishedRoll();
+    /// The stashed rolls other than the finished one, each once, in stash order.
+    std::vector<hearth::Handle<Roll>> StashedBehind(const Roll* finished);
+    /// The finished roll first, then the stash, each roll once; the owner's stash list gets the same order.
+    std::vector<hearth::Handle<Roll>> RollsInCuttingOrder(hearth::Handle<Roll> finished);
 };

@@ -167,9 +167,10 @@ void PlayerKnife::OnSlicied() {
 void PlayerKnife::OnLastSushiCut() {
     _cutStep = 0;
     if (slicedRolls.empty()) return;
+    // The step this one cuts short frees the piece it carried; this fourth piece rides on with the gap step.
     ReleasePending();
-    pendingPiece_ = slicedRolls.front();
     StepPlace(kFourthGap);
+    pendingPiece_ = slicedRolls.front();
     placeTweener.OnComplete([self = hearth::Handle<PlayerKnife>(this)] {
         if (self) self->ReleasePending();
     });

@@ -1,6 +1,7 @@
 // Roll serving: the sauce server drops one sauce per spot with the templates in turn, copes with no sauces, and
-// the stage serves the cut pieces on its dish, hands the dish on and sauces it.
+// the stage serves the cut pieces on its dish, hands the dish on and sauces it; a piece's smell and a bubblegum's burst.
 
+#include "stations/rolling/serving/food_piece.h"
 #include "stations/rolling/serving/rolls_serving_phase.h"
 #include "stations/rolling/serving/rolls_serving_phase_data.h"
 #include "stations/rolling/serving/sauce_server.h"
@@ -152,6 +153,29 @@ TEST_F(ServingTest, TheStageServesThePiecesOnItsDishAtTheCursorRowAndHandsTheDis
     descriptor.Clear();
     Ticks(1);
     EXPECT_FALSE(GameStash::FinishDish);  // gone with the stage
+}
+
+TEST_F(ServingTest, ASmellShowsAndHidesAndABubblegumBurstsWhereItStandsWhenItsAnimationSaysSo) {
+    Write("blow.json", R"({"type": "Clip", "length": 1, "events": [[0.5, "Boom"]]})");
+    Write("gum.json", R"({"type": "AnimatorGraph", "layers": [{"states": {"Blow": {"clip": "blow"}}}]})");
+    Write("gum_piece.json", R"({"type": "Template", "root": {"name": "Gum", "position": [1, 2, 3],
+        "rotation": [0, 30, 0], "components": [{"type": "Animator", "graph": "gum"},
+            {"type": "Bubblegum", "_boomEffect": "splash"}, {"type": "PieceSmell", "smell": "Smell"}],
+        "children": [{"name": "Smell"}]}})");
+    hearth::Handle<hearth::Object> gum = content_->Instantiate("gum_piece");
+    PieceSmell* smell = gum->Get<PieceSmell>();
+    smell->SetSmell(false);
+    EXPECT_FALSE(smell->smell->ActiveSelf());
+    smell->SetSmell(true);
+    EXPECT_TRUE(smell->smell->ActiveSelf());
+
+    Ticks(25);
+    EXPECT_FALSE(world.Find("Splash"));
+    Ticks(10);  // past half a second
+    hearth::Handle<hearth::Object> boom = world.Find("Splash");
+    ASSERT_TRUE(boom);
+    EXPECT_NEAR(glm::length(boom->Position() - hearth::Vec3(1.f, 2.f, 3.f)), 0.f, 1e-4f);
+    EXPECT_NEAR(boom->EulerAngles().y, 30.f, 1e-3f);
 }
 
 }  // namespace

@@ -88,6 +88,29 @@ TEST_F(CutPhaseTest, TheFinishedRollAndTheStashAreCutOnceEachAndEveryPieceGoesOn
     EXPECT_EQ(order->PhaseType(), OrderPhaseType::Cutting);
 }
 
+TEST_F(CutPhaseTest, WhenTheTrackEndedDuringAGateThePickupTheFirstStashedRollComesToTheStopAndEveryRollIsCut) {
+    // The finish came while the chopsticks lifted the last roll away: no fresh roll was dropped.
+    Roll& first = HandMadeRoll("First stashed", true);
+    Roll& second = HandMadeRoll("Second stashed", true);
+    owner->StashRolls() = {hearth::Handle<Roll>(&first), hearth::Handle<Roll>(&second)};
+
+    hearth::Handle<hearth::Object> made = content_->Load<hearth::Template>("stage")->Instantiate();
+    made->Get<CutPhase>()->Launch(owner, false);
+    Hold(true);
+    for (int t = 0; t < 2400 && GameStash::RollsOnPlate.empty(); ++t) world.Tick();
+    Hold(false);
+
+    ASSERT_EQ(GameStash::RollsOnPlate.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) {
+        hearth::Object* piece = GameStash::RollsOnPlate[k].Get();
+        ASSERT_TRUE(piece && piece->ChildCount() > 0) << k;
+        EXPECT_NE(piece->Children().front()->Name().find(k < 4 ? "First" : "Second"), std::string::npos) << k;
+    }
+    EXPECT_NEAR(first.Owner().Position().z, 60.f, 1e-3f);
+    EXPECT_NEAR(second.Owner().Position().z, 69.f, 1e-3f);
+    EXPECT_EQ(log_.Count(hearth::log::Level::Error, "no roll"), 0);
+}
+
 TEST_F(CutPhaseTest, WithoutARollTheStageSaysSoAndHandsOnNothing) {
     GameStash::RollsOnPlate = {world.Create("Left over")};
     hearth::Handle<hearth::Object> made = content_->Load<hearth::Template>("stage")->Instantiate();

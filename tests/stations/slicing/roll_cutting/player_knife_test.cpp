@@ -74,6 +74,10 @@ TEST_F(PlayerKnifeTest, ASlowGuillotineFallsNoFurtherBehindWithEachChopThoughIts
     }
     Ticks(60);
     for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->Parent(), stage) << "piece " << i;
+    // Each fourth piece still takes its gap step, though the step before it was still running at the third chop:
+    // it stands clear of the third, the last roll's by the whole gap.
+    EXPECT_GT(pieces[3]->Position().z - pieces[2]->Position().z, 1.05f);
+    EXPECT_GT(pieces[7]->Position().z - pieces[6]->Position().z, 1.14f);
 }
 
 TEST_F(PlayerKnifeTest, LettingGoBetweenChopsWaitsAndTheEndReleasesTheWaiterATenthLater) {
