@@ -1,6 +1,6 @@
 // The knives, the roll dish and the sauces as the game ships them: every knife item brings a roll knife whose chop
 // is re-entered on "Cut" and lands past nine tenths, and whose clip names set its chop time; the dish holds a
-// roll of each gate's worth of pieces and its sauce spots.
+// roll of each gate's worth of pieces, stood on end apart on its board, and its sauce spots.
 
 #include "stations/rolling/serving/sauce_server.h"
 #include "stations/slicing/roll_cutting/drop_effector.h"
@@ -13,6 +13,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -88,5 +89,41 @@ TEST(KnifeContent, TheRollDishTakesThreeRollsAndEverySauceFalls) {
         EXPECT_NE(drop->Get<Souce>()->_dropEffect, nullptr) << drop->Name();
     }
 }
+
+// A piece's roll axis is its local x and its origin lies under that axis, a layer below the roll: standing it up
+// puts its centre that far to the slot's side. The k-th piece cut is piece k mod 4 of its roll, whose bottom lies
+// 0.25 + 0.125 x (k mod 4) under its origin along the axis.
+TEST(KnifeContent, TheRollDishStandsTwelveOfTheThickestPiecesOnEndApartOnTheBoard) {
+    constexpr float kLargestRadius = 0.74f + 0.08f;  // the thickest roll the levels make, with its outer layer
+    constexpr float kBoardTop = 0.48f;
+    hearth::World world;
+    hearth::Content content(KEL_CONTENT_DIR, KEL_GENERATED_DIR);
+    hearth::Handle<hearth::Object> made = content.Instantiate("stations/cooking/roll_dish");
+    auto* dish = made->Get<FinishDish>();
+    ASSERT_TRUE(dish && dish->rollsRoot);
+    std::vector<hearth::Vec3> centres;
+    for (std::size_t k = 0; k < dish->rollsRoot->ChildCount(); ++k) {
+        const hearth::Object& slot = *dish->rollsRoot->Children()[k];
+        const hearth::Quat turn = slot.Rotation();
+        EXPECT_GT(glm::dot(turn * hearth::kRight, hearth::kUp), 0.999f) << slot.Name() << " stands its piece on end";
+        EXPECT_NEAR(slot.Position().y - (0.25f + 0.125f * static_cast<float>(k % 4)), kBoardTop, 0.02f)
+            << slot.Name() << " rests its piece on the board";
+        centres.push_back(slot.Position() + turn * hearth::Vec3(0.f, kLargestRadius, 0.f));
+    }
+    ASSERT_GE(centres.size(), 12u);
+    for (std::size_t a = 0; a < centres.size(); ++a)
+        for (std::size_t b = a + 1; b < centres.size(); ++b) {
+            hearth::Vec3 apart = centres[a] - centres[b];
+            EXPECT_GE(glm::length(hearth::Vec2(apart.x, apart.z)), 2.f * kLargestRadius) << "slots " << a << ", " << b;
+        }
+    const hearth::Box board = made->Get<hearth::MeshRenderer>()->WorldBounds();
+    for (const hearth::Vec3& c : centres) {
+        EXPECT_GE(c.x - kLargestRadius, board.Min().x);
+        EXPECT_LE(c.x + kLargestRadius, board.Max().x);
+        EXPECT_GE(c.z - kLargestRadius, board.Min().z);
+        EXPECT_LE(c.z + kLargestRadius, board.Max().z);
+    }
+}
+
 
 }  // namespace
