@@ -111,7 +111,10 @@ int main(int argc, char** argv) {
                         stats.triangles, stats.shadowCasters);
         }
     }
-    engine.reset();
+    std::fflush(stdout);
     std::filesystem::remove_all(data);
+    // Left to the process's end, as the playtest leaves its last engine: closing the GL driver after a game has run
+    // in it is not worth the risk of a crash at exit.
+    [[maybe_unused]] static Engine* kept = engine.release();
     return status;
 }
