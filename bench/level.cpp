@@ -1,6 +1,7 @@
 // A roll level in play, as a player meets it on the software renderer at 540x960: the playtest's `good` bot plays
 // from a fresh save, fast and undrawn, up to the level asked for; there it times the tick that prepares the level,
-// then draws every frame of the rolling stage and times it (tick plus drawing through glFinish).
+// then through the rolling stage draws every other frame and times it (tick plus drawing through glFinish), the
+// frames between giving the tick's own time.
 //
 //   build/bench/level [--level 14]
 
@@ -15,7 +16,6 @@
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
-#include "platform/graphics/graphics_system.h"
 #include "platform/scene/world.h"
 
 #include <algorithm>
@@ -70,11 +70,15 @@ int main(int argc, char** argv) {
         double prepareTick = -1;
         std::vector<double> frames, ticks;
         bool rolled = false;
+        bool drawing = false;  // drawn inside the tick, as the game draws, before the frame's destruction
         for (std::uint64_t tick = 0; tick < 60ull * 60 * 30; ++tick) {
             bot.Step();
             auto begin = Clock::now();
-            engine->Tick(false, false);
-            const double tickMs = Ms(Clock::now() - begin);
+            engine->Tick(drawing, false);
+            if (drawing) engine->GetRenderer().Finish();
+            const double frameMs = Ms(Clock::now() - begin);
+            if (drawing) frames.push_back(frameMs);
+            const double tickMs = frameMs;
             Runtime* runtime = world.FindFirst<Runtime>();
             std::shared_ptr<LevelData> current = runtime ? runtime->CurrentLevelData() : nullptr;
             if (current && current.get() != seen) {
@@ -88,11 +92,9 @@ int main(int argc, char** argv) {
                 if (rolled) break;
                 continue;
             }
+            if (!drawing) ticks.push_back(tickMs);
             rolled = true;
-            world.Service<GraphicsSystem>().DrawFrame();
-            engine->GetRenderer().Finish();
-            frames.push_back(Ms(Clock::now() - begin));
-            ticks.push_back(tickMs);
+            drawing = !drawing;  // every other tick drawn: the undrawn ones give the tick's own time
         }
         if (frames.empty()) {
             std::fprintf(stderr, "level: level %d's rolling stage never ran\n", target);
