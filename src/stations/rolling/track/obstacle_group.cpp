@@ -1,5 +1,7 @@
 #include "stations/rolling/track/obstacle_group.h"
 
+#include "stations/rolling/track/track_moves.h"
+
 #include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 #include "core/camera/emoji_shower.h"
@@ -110,8 +112,7 @@ void ComplexRollingObject::rollSfxPlay() {
 void ComplexRollingObject::RegisterRollingObject(RollingObject& piece) { rollingObjects.emplace_back(&piece); }
 
 void ComplexRollingObject::UpdatePositionTo(hearth::Vec3 newPosition) {
-    if (Position().z > _startPosition.z + newPosition.z) return;
-    SetPosition(_startPosition + newPosition);
+    MoveAlongTrack(Owner(), _startPosition, newPosition);
 }
 
 // ---- RollingObject

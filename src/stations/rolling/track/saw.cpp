@@ -1,5 +1,7 @@
 #include "stations/rolling/track/saw.h"
 
+#include "stations/rolling/track/track_moves.h"
+
 #include "core/conductors/level/game_cycle.h"
 #include "core/level/game_stash.h"
 #include "stations/rolling/owner/player_roll.h"
@@ -96,16 +98,7 @@ hearth::Routine Saw::Slice() {
 }
 
 void Saw::OnSliceResult(hearth::Handle<hearth::Object> neg, hearth::Handle<hearth::Object> pos) {
-    for (hearth::Handle<hearth::Object> part : {neg, pos}) {
-        if (!part) continue;
-        auto& body = part->Add<hearth::Rigidbody>();
-        hearth::Physics().Flush();  // in the physics world now, so that the push is not lost
-        body.WakeUp();
-        body.AddForce(hearth::Rng().InsideUnitSphere() * 10.f, hearth::ForceMode::Impulse);
-    }
+    ThrowApart(neg, pos);
 }
 
-void Saw::UpdatePositionTo(hearth::Vec3 newPosition) {
-    if (Position().z > _startPosition.z + newPosition.z) return;
-    SetPosition(_startPosition + newPosition);
-}
+void Saw::UpdatePositionTo(hearth::Vec3 newPosition) { MoveAlongTrack(Owner(), _startPosition, newPosition); }

@@ -1,8 +1,8 @@
 #include "stations/rolling/track/swinging_knife.h"
 
+#include "stations/rolling/track/track_moves.h"
+
 #include "platform/base/log.h"
-#include "platform/bodies/physics_system.h"
-#include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/graphics/trail_renderer.h"
 #include "platform/motion/tween.h"
@@ -91,16 +91,7 @@ void Knife::Update() {
 hearth::Routine Knife::Slice() { co_return; }
 
 void Knife::OnSliceResult(hearth::Handle<hearth::Object> neg, hearth::Handle<hearth::Object> pos) {
-    for (hearth::Handle<hearth::Object> part : {neg, pos}) {
-        if (!part) continue;
-        auto& body = part->Add<hearth::Rigidbody>();
-        hearth::Physics().Flush();  // in the physics world now, so that the push is not lost
-        body.WakeUp();
-        body.AddForce(hearth::Rng().InsideUnitSphere() * 10.f, hearth::ForceMode::Impulse);
-    }
+    ThrowApart(neg, pos);
 }
 
-void Knife::UpdatePositionTo(hearth::Vec3 newPosition) {
-    if (Position().z > _startPosition.z + newPosition.z) return;
-    SetPosition(_startPosition + newPosition);
-}
+void Knife::UpdatePositionTo(hearth::Vec3 newPosition) { MoveAlongTrack(Owner(), _startPosition, newPosition); }
