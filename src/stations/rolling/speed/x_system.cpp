@@ -97,44 +97,32 @@ void SpeedBoost::OnStay() { FollowRoll(speedParticle, _playerRoll); }
 void SpeedBoost::UpdateCameraBoost() { CameraBoost(_playerRoll, _decreaseMode, _cameraBoostPercent); }
 
 void Speed3::Describe(hearth::Fields& fields) {
-    fields("rollSpeed", rollSpeed);
-    fields("speedParticle", speedParticle);
+    SpeedBoost::Describe(fields);
     fields("colorA", colorA);
     fields("colorB", colorB);
-    fields("_playerRoll", _playerRoll);
-    fields("_decreaseMode", _decreaseMode);
-    fields("_cameraBoostPercent", _cameraBoostPercent);
 }
 void Speed3::OnPrepare(PlayerRoll& playerRoll) {
-    _playerRoll = &playerRoll;
+    SpeedBoost::OnPrepare(playerRoll);
     Environment& environment = Environment::Instance();
     previusColorA = environment.ColorA();
     previusColorB = environment.ColorB();
 }
 void Speed3::OnEnter(int direction) {
-    Vibrate(4);
-    UpdateCameraBoost();
-    SetRollSpeed(_playerRoll, speed());
-    Emit(speedParticle, true);
+    SpeedBoost::OnEnter(direction);
     Environment& environment = Environment::Instance();
     environment.DoColorA(colorA, 0.5f);
     environment.DoColorB(colorB, 0.5f);
     if (Roll* roll = RollOf(_playerRoll)) roll->EmissionSpeed(true);
-    if (direction > 0)
-        if (CameraTarget* camera = CameraOf(_playerRoll)) camera->SpeedUp(1.f, 3.f);
 }
 void Speed3::OnExit(int direction) {
-    Emit(speedParticle, false);
+    SpeedBoost::OnExit(direction);
     Environment& environment = Environment::Instance();
     environment.DoColorA(previusColorA, 0.5f);
     environment.DoColorB(previusColorB, 0.5f);
     if (Roll* roll = RollOf(_playerRoll)) roll->EmissionSpeed(false);
-    if (direction < 0)
-        if (CameraTarget* camera = CameraOf(_playerRoll)) camera->Break(1.f);
 }
-// Its sparkles travel with the roll like the lower stages' lines, or they would be left behind at the stage's start.
-void Speed3::OnStay() { FollowRoll(speedParticle, _playerRoll); }
-void Speed3::UpdateCameraBoost() { CameraBoost(_playerRoll, _decreaseMode, _cameraBoostPercent); }
+// Its sparkles travel with the roll like the lower stages' lines (the boost stages' own step), or they would be left
+// behind at the stage's start.
 
 // ---- the system
 

@@ -43,7 +43,7 @@ public:
     hearth::Handle<PlayerRoll> _playerRoll;
 };
 
-/// Speed1 and Speed2: speed lines around the roll and a wider view.
+/// The boost stages: speed lines around the roll and a wider view.
 class SpeedBoost : public IXSystemStage {
 public:
     void Describe(hearth::Fields& fields) override;
@@ -78,26 +78,22 @@ protected:
     float SpeedUpLength() const override { return 2.f; }
 };
 
-class Speed3 : public IXSystemStage {
+/// The top stage: the boost stages' lines and view, with the scenery's warm colours and the roll's speed trail.
+class Speed3 : public SpeedBoost {
 public:
     void Describe(hearth::Fields& fields) override;
-    float speed() const override { return rollSpeed; }
-    void speed(float value) override { rollSpeed = value; }
     void OnPrepare(PlayerRoll& playerRoll) override;
     void OnEnter(int direction) override;
     void OnExit(int direction) override;
-    void OnStay() override;
-    void UpdateCameraBoost();
 
-    float rollSpeed = 3.f;
-    hearth::Handle<hearth::ParticleEffect> speedParticle;
     hearth::Color colorA{1.f};
     hearth::Color colorB{1.f};
-    hearth::Handle<PlayerRoll> _playerRoll;
-    bool _decreaseMode = false;
-    float _cameraBoostPercent = 10.f;
     hearth::Color previusColorA{1.f};
     hearth::Color previusColorB{1.f};
+
+protected:
+    int VibrationStep() const override { return 4; }
+    float SpeedUpLength() const override { return 3.f; }
 };
 
 class XSystem : public hearth::Component {
