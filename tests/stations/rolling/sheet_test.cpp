@@ -16,6 +16,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include "stations/rolling/quarter_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,28 +29,7 @@ using hearth::Handle;
 using hearth::Object;
 using hearth::Vec3;
 
-constexpr float kLength = 6.f;
-
-/// A quarter of a sheet: 0.875 wide, kLength long along z, one layer thick, divided every 0.1 along z.
-std::shared_ptr<hearth::MeshAsset> QuarterMesh() {
-    hearth::MeshData m;
-    const int steps = 60;
-    for (int i = 0; i <= steps; ++i) {
-        float z = -kLength * 0.5f + kLength * i / steps;
-        for (float y : {0.08f, 0.f})
-            for (float x : {-0.4375f, 0.4375f}) {
-                m.positions.push_back({x, y, z});
-                m.normals.push_back({0.f, y > 0.f ? 1.f : -1.f, 0.f});
-            }
-    }
-    for (std::uint32_t i = 0; i < steps; ++i) {
-        std::uint32_t a = i * 4, b = a + 4;
-        m.submeshes[0].insert(m.submeshes[0].end(), {a, b, a + 1, a + 1, b, b + 1});              // top
-        m.submeshes[0].insert(m.submeshes[0].end(), {a + 2, a + 3, b + 2, a + 3, b + 3, b + 2});  // underside
-    }
-    m.RecalculateBounds();
-    return hearth::MeshAsset::FromData(std::move(m));
-}
+constexpr float kLength = kQuarterLength;
 
 class SheetTest : public ::testing::Test {
 protected:

@@ -33,6 +33,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
 
+#include "stations/rolling/quarter_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,28 +45,7 @@ using hearth::Handle;
 using hearth::Object;
 using hearth::Vec3;
 
-constexpr float kLength = 6.f;
-
-/// A quarter of a sheet, 0.875 wide, kLength long along z and one layer thick, divided every 0.1.
-std::shared_ptr<hearth::MeshAsset> QuarterMesh() {
-    hearth::MeshData m;
-    const int steps = 60;
-    for (int i = 0; i <= steps; ++i) {
-        float z = -kLength * 0.5f + kLength * float(i) / steps;
-        for (float y : {0.08f, 0.f})
-            for (float x : {-0.4375f, 0.4375f}) {
-                m.positions.push_back({x, y, z});
-                m.normals.push_back({0.f, y > 0.f ? 1.f : -1.f, 0.f});
-            }
-    }
-    for (std::uint32_t i = 0; i < steps; ++i) {
-        std::uint32_t a = i * 4, b = a + 4;
-        m.submeshes[0].insert(m.submeshes[0].end(), {a, b, a + 1, a + 1, b, b + 1});
-        m.submeshes[0].insert(m.submeshes[0].end(), {a + 2, a + 3, b + 2, a + 3, b + 3, b + 2});
-    }
-    m.RecalculateBounds();
-    return hearth::MeshAsset::FromData(std::move(m));
-}
+constexpr float kLength = kQuarterLength;
 
 class RollTest : public ::testing::Test {
 protected:
