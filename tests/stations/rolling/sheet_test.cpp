@@ -16,7 +16,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
-#include "stations/rolling/quarter_mesh.h"
+#include "stations/rolling/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +35,7 @@ class SheetTest : public ::testing::Test {
 protected:
     /// A sheet of four quarters from -x to +x, at `position`.
     ComplexSurface& Sheet(Vec3 position = Vec3(0.f), bool bad = false) {
-        Handle<Object> root = world.CreateInactive("Sheet");
-        root->SetPosition(position);
-        ComplexSurface& sheet = root->Add<ComplexSurface>();
-        sheet.isBad = bad;
-        auto mesh = QuarterMesh();
-        for (int i = 0; i < 4; ++i) {
-            Handle<Object> quarter = world.Create("Quarter", root);
-            quarter->SetLocalPosition({-1.3125f + 0.875f * i, 0.f, 0.f});
-            quarter->Add<hearth::MeshFilter>().SetSharedMesh(mesh);
-            quarter->Add<hearth::MeshRenderer>();
-            quarter->Add<NewRollingSurface>();
-        }
-        root->SetActive(true);  // wakes with its meshes in place, so it measures them
-        return sheet;
+        return LaySheet(world, QuarterMesh(), position, bad);
     }
     static float Value(NewRollingSurface& s, hearth::PropertyId id) {
         return s.Renderer()->Properties().GetFloat(id, -999.f);

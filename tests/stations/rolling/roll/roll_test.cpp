@@ -33,7 +33,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
 
-#include "stations/rolling/quarter_mesh.h"
+#include "stations/rolling/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,20 +95,8 @@ protected:
 
     /// A sheet of four quarters whose start lies at world z = `start`, registered with the track.
     ComplexSurface& Sheet(float start, bool bad = false) {
-        Handle<Object> root = world.CreateInactive("Sheet");
-        root->SetPosition({0.f, 0.f, start + kLength * 0.5f});
-        ComplexSurface& sheet = root->Add<ComplexSurface>();
-        sheet.isBad = bad;
+        ComplexSurface& sheet = LaySheet(world, QuarterMesh(), {0.f, 0.f, start + kLength * 0.5f}, bad);
         sheet.surafeceColor = {0.9f, 0.4f, 0.3f, 1.f};
-        auto mesh = QuarterMesh();
-        for (int i = 0; i < 4; ++i) {
-            Handle<Object> quarter = world.Create("Quarter", root);
-            quarter->SetLocalPosition({-1.3125f + 0.875f * float(i), 0.f, 0.f});
-            quarter->Add<hearth::MeshFilter>().SetSharedMesh(mesh);
-            quarter->Add<hearth::MeshRenderer>();
-            quarter->Add<NewRollingSurface>();
-        }
-        root->SetActive(true);
         sheet.OnRegister();
         track->Surfaces().emplace_back(&sheet);
         return sheet;

@@ -27,6 +27,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include "stations/rolling/sheet_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,20 +88,7 @@ protected:
         return track;
     }
     ComplexSurface& Sheet(Handle<Object> parent, float z, float length, bool bad = false) {
-        Handle<Object> root = world.CreateInactive("Sheet", parent);
-        root->SetPosition({0.f, 0.f, z});
-        ComplexSurface& sheet = root->Add<ComplexSurface>();
-        sheet.isBad = bad;
-        auto mesh = QuarterMesh(length);
-        for (int i = 0; i < 4; ++i) {
-            Handle<Object> quarter = world.Create("Quarter", root);
-            quarter->SetLocalPosition({-1.3125f + 0.875f * i, 0.f, 0.f});
-            quarter->Add<hearth::MeshFilter>().SetSharedMesh(mesh);
-            quarter->Add<hearth::MeshRenderer>();
-            quarter->Add<NewRollingSurface>();
-        }
-        root->SetActive(true);
-        return sheet;
+        return LaySheet(world, QuarterMesh(length), {0.f, 0.f, z}, bad, parent);
     }
     /// A roll owner holding a roll of radius `radius` whose origin stands at (0, height, z).
     Roll& OwnedRoll(float z, float height = 0.f, float radius = 0.3f) {
