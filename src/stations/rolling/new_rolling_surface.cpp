@@ -64,8 +64,15 @@ void NewRollingSurface::Describe(hearth::Fields& f) {
     f("isBaked", isBaked);
 }
 
-void NewRollingSurface::OnCopied(const hearth::Component&) {
+void NewRollingSurface::OnCopied(const hearth::Component& original) {
     // The filter's own copy (made by the filter as it is copied) is the one to show; companions are found again.
+    const auto& baked = static_cast<const NewRollingSurface&>(original);
+    bakedTriangles_ = baked.bakedTriangles_;
+    bakedFaces_ = baked.bakedFaces_;
+    bakedInside_ = baked.bakedInside_;
+    bakedOuter_ = baked.bakedOuter_;
+    bakedNegativeEnd_ = baked.bakedNegativeEnd_;
+    bakedPositiveEnd_ = baked.bakedPositiveEnd_;
     meshRenderer_ = {};
     meshFilter_ = {};
     parentSurface_ = {};
@@ -187,16 +194,83 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
     }
     // A triangle whose corners all collapsed onto the same edge of the clip range is a sliver of no area: the roll
     // would carry thousands of them for nothing.
-    own.submeshes = source.submeshes;
-    for (auto& triangles : own.submeshes) {
-        std::size_t kept = 0;
+    bakedInside_ = bakedOuter_ = bakedNegativeEnd_ = bakedPositiveEnd_ = true;
+    auto all = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, auto&& test) {
+        return test(a) && test(b) && test(c);
+    };
+    auto normal = [&](std::uint32_t i) { return i < source.normals.size() ? source.normals[i] : Vec3(0.f, 1.f, 0.f); };
+    auto classify = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, bool cutFace) {
+        using Kind = BakedFace::Kind;
+        BakedFace face;
+        // What still lies flat shows its top, and is under nothing.
+        if (!all(a, b, c, [&](std::uint32_t i) { return TurnsAbove(w, source.positions[i].z) >= 0.f; })) return face;
+        face.buried = all(a, b, c, [&](std::uint32_t i) { return TurnsAbove(w, source.positions[i].z) >= 1.02f; });
+        if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x > 0.7f; })) face.kind = Kind::PositiveEnd;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x < -0.7f; })) face.kind = Kind::NegativeEnd;
+        else if (cutFace) face.kind = Kind::Always;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y > 0.9f; })) face.kind = Kind::Inner;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y < -0.9f; })) face.kind = Kind::Outer;
+        return face;
+    };
+    bakedTriangles_.assign(source.submeshes.size(), {});
+    bakedFaces_.assign(source.submeshes.size(), {});
+    for (std::size_t s = 0; s < source.submeshes.size(); ++s) {
+        const std::vector<std::uint32_t>& triangles = source.submeshes[s];
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            int a = sides[triangles[t]], b = sides[triangles[t + 1]], c = sides[triangles[t + 2]];
-            if (a != 0 && a == b && b == c) continue;
-            for (int k = 0; k < 3; ++k) triangles[kept++] = triangles[t + k];
+            const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+            if (sides[a] != 0 && sides[a] == sides[b] && sides[b] == sides[c]) continue;
+            bakedTriangles_[s].insert(bakedTriangles_[s].end(), {a, b, c});
+            bakedFaces_[s].push_back(classify(a, b, c, s > 0));
         }
-        triangles.resize(kept);
     }
+    own.submeshes = bakedTriangles_;
     own.RecalculateBounds();
+    filter->MarkChanged();
+}
+
+void NewRollingSurface::ShowBakedEnds(bool negative, bool positive) {
+    bakedNegativeEnd_ = negative;
+    bakedPositiveEnd_ = positive;
+    ShowBaked();
+}
+
+void NewRollingSurface::FillBaked() {
+    bakedInside_ = false;
+    ShowBaked();
+}
+
+void NewRollingSurface::CoverBaked() {
+    bakedOuter_ = false;
+    ShowBaked();
+}
+
+void NewRollingSurface::ShowAllBaked() {
+    bakedInside_ = bakedOuter_ = bakedNegativeEnd_ = bakedPositiveEnd_ = true;
+    ShowBaked();
+}
+
+void NewRollingSurface::ShowBaked() {
+    hearth::MeshFilter* filter = Filter();
+    if (!isBaked || !filter || !filter->HasOwnMesh() || bakedFaces_.empty()) return;
+    hearth::MeshData& own = filter->OwnData();
+    own.submeshes.assign(bakedTriangles_.size(), {});
+    for (std::size_t s = 0; s < bakedTriangles_.size(); ++s)
+        for (std::size_t f = 0; f < bakedFaces_[s].size(); ++f) {
+            using Kind = BakedFace::Kind;
+            const BakedFace face = bakedFaces_[s][f];
+            // A hidden end still shows in the groove between two quarters' outer faces.
+            const bool open = bakedOuter_ && !face.buried;
+            bool shown = true;
+            switch (face.kind) {
+            case Kind::Always: shown = true; break;
+            case Kind::Inner: shown = bakedInside_; break;
+            case Kind::Outer: shown = bakedOuter_ && (bakedInside_ || !face.buried); break;
+            case Kind::NegativeEnd: shown = bakedNegativeEnd_ || open; break;
+            case Kind::PositiveEnd: shown = bakedPositiveEnd_ || open; break;
+            }
+            if (shown)
+                own.submeshes[s].insert(own.submeshes[s].end(), bakedTriangles_[s].begin() + 3 * f,
+                                        bakedTriangles_[s].begin() + 3 * f + 3);
+        }
     filter->MarkChanged();
 }

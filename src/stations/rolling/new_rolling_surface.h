@@ -13,8 +13,10 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace hearth {
 class MeshAsset;
@@ -24,6 +26,21 @@ class PropertyBlock;
 }  // namespace hearth
 
 class ComplexSurface;
+
+/// What a baked layer's triangle is to the roll around it, so that the roll draws only what can be seen: hiding
+/// triangles inside a closed roll changes no pixel and spares the rasteriser, for which every triangle costs,
+/// whatever it covers.
+struct BakedFace {
+    enum class Kind : std::uint8_t {
+        Always,
+        Inner,        ///< Turned towards the axis (the sheet's top winds inwards), against the core or the turn below.
+        Outer,        ///< The roll's outside, until a later layer winds over it.
+        NegativeEnd,  ///< Facing -x: the layer's edge where the roll is cut, against the quarter before it.
+        PositiveEnd,  ///< Facing +x, against the quarter after it.
+    };
+    Kind kind = Kind::Always;
+    bool buried = false;  ///< A whole later turn of the same sheet lies over it.
+};
 
 /// The names of the roll-up shader's values, looked up once.
 struct RollupProperties {
@@ -75,6 +92,17 @@ public:
     /// Winds the source mesh's vertices on the CPU into the own copy, for good, and switches the shader's off.
     void EvaluateBakeRollup(float value);
 
+    /// Inside a whole roll, what no one can see is not drawn (nothing before the bake):
+    /// an end across the roll with a quarter standing against it, where a turn lies over it...
+    void ShowBakedEnds(bool negative, bool positive);
+    /// ...with quarters against both ends, the faces turned to the axis and the outer faces under the sheet's own
+    /// later turns (through the ends one would see them in the gap a spiral leaves over the turn below)...
+    void FillBaked();
+    /// ...and the outer face once a later layer winds right round it.
+    void CoverBaked();
+    /// Cut apart, every face of the bake is drawn again.
+    void ShowAllBaked();
+
     /// Older sheets kept their data elsewhere; these have nothing to move.
     void Migrate() {}
 
@@ -101,6 +129,11 @@ private:
     /// The own copy's box holds the whole winding, so that a wound sheet is not culled by its flat box.
     void FitDrawBounds();
 
+    /// The bake's triangles per submesh and what each is, kept so that hidden faces can be shown again.
+    std::vector<std::vector<std::uint32_t>> bakedTriangles_;
+    std::vector<std::vector<BakedFace>> bakedFaces_;
+    bool bakedInside_ = true, bakedOuter_ = true, bakedNegativeEnd_ = true, bakedPositiveEnd_ = true;
+    void ShowBaked();
     hearth::Handle<ComplexSurface> parentSurface_;
     hearth::Handle<hearth::MeshRenderer> meshRenderer_;
     hearth::Handle<hearth::MeshFilter> meshFilter_;

@@ -69,6 +69,13 @@ void Wind(const Winding& w, Vec3& p, Vec3& n) {
     n = Vec3(n.x, n.z * s - n.y * c, -(n.y * s + n.z * c));
 }
 
+float TurnsAbove(const Winding& w, float z) {
+    const float V = w.rollingSizeZ, C = w.lenghtCircle;
+    if (V <= 0.f || C <= 0.f) return 0.f;
+    const float t = hearth::Clamp01((z - (w.rollingCenterZ - V * 0.5f)) / V);
+    return (w.normalize - t) * V / C;
+}
+
 Box WindingEnvelope(const Box& bounds, float radius) {
     const float R = radius + kLayerThickness;
     const float length = std::max(0.f, bounds.Size().z);

@@ -40,6 +40,10 @@ int ClipSide(const Winding& winding, float z);
 /// it: its place in the range is taken as 0.
 void Wind(const Winding& winding, hearth::Vec3& position, hearth::Vec3& normal);
 
+/// Turns of the sheet itself wound over a point at `z` (mesh space): 0 at the wound end, 1 or more where a whole
+/// later turn of the same sheet lies over it, below 0 where the sheet still lies flat.
+float TurnsAbove(const Winding& winding, float z);
+
 /// A box that holds every vertex of the sheet however far it is wound around `radius`: wound vertices leave the
 /// sheet's flat box, so drawing must not cull by that.
 hearth::Box WindingEnvelope(const hearth::Box& bounds, float radius);

@@ -226,6 +226,79 @@ TEST_F(SheetTest, BakingWindsTheOwnMeshOnceAndLeavesTheSourceAlone) {
     EXPECT_NEAR(sheet.Lenght(), lengthBaked, 1e-6f);
 }
 
+TEST_F(SheetTest, AWholeRollDrawsOnlyWhatCanBeSeenAndCutApartDrawsEverything) {
+    // The fixture's quarter with a wall across the roll on its +x side, one quad a step.
+    hearth::MeshData data = QuarterMesh()->Data();
+    const std::uint32_t rows = static_cast<std::uint32_t>(data.positions.size() / 4);
+    for (std::uint32_t i = 0; i + 1 < rows; ++i) {
+        const std::uint32_t first = static_cast<std::uint32_t>(data.positions.size());
+        for (std::uint32_t row : {i, i + 1})
+            for (float y : {0.f, 0.08f}) {
+                data.positions.push_back({0.4375f, y, data.positions[row * 4].z});
+                data.normals.push_back({1.f, 0.f, 0.f});
+            }
+        data.submeshes[0].insert(data.submeshes[0].end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    }
+    ComplexSurface& sheet = LaySheet(world, hearth::MeshAsset::FromData(std::move(data)), Vec3(0.f));
+    sheet.StartRadius(0.25f);
+    sheet.Normalize(1.f);
+    sheet.clip = {0.f, 1.f};
+    sheet.Evaluate();
+    sheet.Evaluate();
+    sheet.BakeRollup();
+    NewRollingSurface& s = *sheet.Surfaces()[1];
+    const std::vector<std::uint32_t> baked = Shown(s).submeshes[0];
+    Winding w = EvaluateWinding(s.meshBounds, sheet.clip, 1.f, 0.25f, s.additveRadius);
+    ASSERT_GT(s.rollingBoundsSizeZ / s.lenghtCircle, 1.5f);  // more than a turn: some of it is buried
+
+    // What each triangle of the bake is, from its first corner.
+    struct Counts {
+        int top = 0, outside = 0, outsideBuried = 0, wall = 0, wallBuried = 0;
+    };
+    auto count = [&](const std::vector<std::uint32_t>& triangles) {
+        Counts c;
+        const hearth::MeshData& source = s.mesh->Data();
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            bool buried = true;
+            for (int k = 0; k < 3; ++k) buried = buried && TurnsAbove(w, source.positions[triangles[t + k]].z) >= 1.02f;
+            Vec3 n = source.normals[triangles[t]];
+            if (n.x > 0.5f) ++(buried ? c.wallBuried : c.wall);
+            else if (n.y > 0.5f) ++c.top;
+            else ++(buried ? c.outsideBuried : c.outside);
+        }
+        return c;
+    };
+    const Counts all = count(baked);
+    ASSERT_GT(all.outsideBuried, 0);
+    ASSERT_GT(all.wallBuried, 0);
+
+    // An end against a neighbour shows only in the groove of the outer face.
+    s.ShowBakedEnds(true, false);
+    Counts c = count(Shown(s).submeshes[0]);
+    EXPECT_EQ(c.wall, all.wall);
+    EXPECT_EQ(c.wallBuried, 0);
+    EXPECT_EQ(c.top, all.top);
+    // Quarters against both ends: nothing turned to the axis, nothing under the sheet's own turns.
+    s.FillBaked();
+    c = count(Shown(s).submeshes[0]);
+    EXPECT_EQ(c.top, 0);
+    EXPECT_EQ(c.outsideBuried, 0);
+    EXPECT_EQ(c.outside, all.outside);
+    // Under a later layer: not even the outside.
+    s.CoverBaked();
+    EXPECT_TRUE(Shown(s).submeshes[0].empty());
+    // Cut apart: the whole bake again, in its order.
+    s.ShowAllBaked();
+    EXPECT_EQ(Shown(s).submeshes[0], baked);
+    // A copy keeps what its original drew and can show the rest.
+    s.FillBaked();
+    Handle<Object> copy = world.Clone(s.OwnerHandle(), {}, true);
+    NewRollingSurface& copied = *copy->Get<NewRollingSurface>();
+    EXPECT_EQ(Shown(copied).submeshes[0], Shown(s).submeshes[0]);
+    copied.ShowAllBaked();
+    EXPECT_EQ(Shown(copied).submeshes[0], baked);
+}
+
 TEST_F(SheetTest, TheDrawBoxHoldsTheWoundSheetSoItIsNeverCulledByItsFlatBox) {
     ComplexSurface& sheet = Sheet();
     sheet.StartRadius(0.2f);

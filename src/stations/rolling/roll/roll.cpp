@@ -261,6 +261,24 @@ void Roll::Bake(ComplexSurface& growing) {
         layer.SetLocalScale(Vec3(1.f));
     }
     growing.BakeRollup();
+    // Inside the whole roll only the two outer quarters' ends show, and only the outer quarters show what lies in
+    // the gaps of the spiral behind those ends; a layer that winds a whole turn covers the earlier ones. Cutting
+    // shows everything again (GetSplitedRolls).
+    const std::vector<NewRollingSurface*>& meshes = growing.Surfaces();
+    const bool quarters = meshes.size() % 4 == 0;
+    auto middle = [&](std::size_t k) { return quarters && (k % 4 == 1 || k % 4 == 2); };
+    for (std::size_t k = 0; k < meshes.size(); ++k) {
+        if (middle(k)) meshes[k]->FillBaked();
+        meshes[k]->ShowBakedEnds(!quarters || k % 4 == 0, !quarters || k % 4 == 3);
+    }
+    const NewRollingSurface* first = meshes.empty() ? nullptr : meshes.front();
+    if (first && first->lenghtCircle > 0.f && first->rollingBoundsSizeZ >= 1.05f * first->lenghtCircle)
+        for (const Handle<ComplexSurface>& earlier : rolledSurfaces) {
+            if (!earlier || earlier->Surfaces().size() % 4 != 0) continue;
+            const std::vector<NewRollingSurface*>& below = earlier->Surfaces();
+            for (std::size_t k = 0; k < below.size(); ++k)
+                if (k % 4 == 1 || k % 4 == 2) below[k]->CoverBaked();
+        }
     rolledSurfaces.emplace_back(&growing);
 }
 
@@ -469,6 +487,7 @@ std::array<Handle<Object>, 4> Roll::GetSplitedRolls() {
     for (const Handle<ComplexSurface>& sheet : rolledSurfaces) {
         if (!sheet) continue;
         const std::vector<NewRollingSurface*>& meshes = sheet->Surfaces();
+        for (NewRollingSurface* mesh : meshes) mesh->ShowAllBaked();
         if (meshes.size() < 4) continue;
         for (std::size_t i = 0; i < 4; ++i)
             for (std::size_t k = i; k < (meshes.size() / 4) * 4; k += 4) listed[i].push_back(&meshes[k]->Owner());
