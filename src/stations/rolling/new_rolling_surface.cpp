@@ -205,11 +205,16 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
         // What still lies flat shows its top, and is under nothing.
         if (!all(a, b, c, [&](std::uint32_t i) { return TurnsAbove(w, source.positions[i].z) >= 0.f; })) return face;
         face.buried = all(a, b, c, [&](std::uint32_t i) { return TurnsAbove(w, source.positions[i].z) >= 1.02f; });
-        if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x > 0.7f; })) face.kind = Kind::PositiveEnd;
-        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x < -0.7f; })) face.kind = Kind::NegativeEnd;
-        else if (cutFace) face.kind = Kind::Always;
-        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y > 0.9f; })) face.kind = Kind::Inner;
-        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y < -0.9f; })) face.kind = Kind::Outer;
+        if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x > 0.7f; }))
+            face.kind = Kind::PositiveEnd;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).x < -0.7f; }))
+            face.kind = Kind::NegativeEnd;
+        else if (cutFace)
+            face.kind = Kind::Always;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y > 0.9f; }))
+            face.kind = Kind::Inner;
+        else if (all(a, b, c, [&](std::uint32_t i) { return normal(i).y < -0.9f; }))
+            face.kind = Kind::Outer;
         return face;
     };
     bakedTriangles_.assign(source.submeshes.size(), {});
@@ -249,28 +254,33 @@ void NewRollingSurface::ShowAllBaked() {
     ShowBaked();
 }
 
+bool NewRollingSurface::Drawn(BakedFace face) const {
+    // A hidden end still shows in the groove between two quarters' outer faces.
+    const bool open = bakedOuter_ && !face.buried;
+    switch (face.kind) {
+        case BakedFace::Kind::Inner:
+            return bakedInside_;
+        case BakedFace::Kind::Outer:
+            return bakedOuter_ && (bakedInside_ || !face.buried);
+        case BakedFace::Kind::NegativeEnd:
+            return bakedNegativeEnd_ || open;
+        case BakedFace::Kind::PositiveEnd:
+            return bakedPositiveEnd_ || open;
+        case BakedFace::Kind::Always:
+            break;
+    }
+    return true;
+}
+
 void NewRollingSurface::ShowBaked() {
     hearth::MeshFilter* filter = Filter();
     if (!isBaked || !filter || !filter->HasOwnMesh() || bakedFaces_.empty()) return;
     hearth::MeshData& own = filter->OwnData();
     own.submeshes.assign(bakedTriangles_.size(), {});
     for (std::size_t s = 0; s < bakedTriangles_.size(); ++s)
-        for (std::size_t f = 0; f < bakedFaces_[s].size(); ++f) {
-            using Kind = BakedFace::Kind;
-            const BakedFace face = bakedFaces_[s][f];
-            // A hidden end still shows in the groove between two quarters' outer faces.
-            const bool open = bakedOuter_ && !face.buried;
-            bool shown = true;
-            switch (face.kind) {
-            case Kind::Always: shown = true; break;
-            case Kind::Inner: shown = bakedInside_; break;
-            case Kind::Outer: shown = bakedOuter_ && (bakedInside_ || !face.buried); break;
-            case Kind::NegativeEnd: shown = bakedNegativeEnd_ || open; break;
-            case Kind::PositiveEnd: shown = bakedPositiveEnd_ || open; break;
-            }
-            if (shown)
+        for (std::size_t f = 0; f < bakedFaces_[s].size(); ++f)
+            if (Drawn(bakedFaces_[s][f]))
                 own.submeshes[s].insert(own.submeshes[s].end(), bakedTriangles_[s].begin() + 3 * f,
                                         bakedTriangles_[s].begin() + 3 * f + 3);
-        }
     filter->MarkChanged();
 }

@@ -134,6 +134,7 @@ private:
     std::vector<std::vector<BakedFace>> bakedFaces_;
     bool bakedInside_ = true, bakedOuter_ = true, bakedNegativeEnd_ = true, bakedPositiveEnd_ = true;
     void ShowBaked();
+    bool Drawn(BakedFace face) const;
     hearth::Handle<ComplexSurface> parentSurface_;
     hearth::Handle<hearth::MeshRenderer> meshRenderer_;
     hearth::Handle<hearth::MeshFilter> meshFilter_;

@@ -237,7 +237,8 @@ TEST_F(SheetTest, AWholeRollDrawsOnlyWhatCanBeSeenAndCutApartDrawsEverything) {
                 data.positions.push_back({0.4375f, y, data.positions[row * 4].z});
                 data.normals.push_back({1.f, 0.f, 0.f});
             }
-        data.submeshes[0].insert(data.submeshes[0].end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+        data.submeshes[0].insert(data.submeshes[0].end(),
+                                 {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     }
     ComplexSurface& sheet = LaySheet(world, hearth::MeshAsset::FromData(std::move(data)), Vec3(0.f));
     sheet.StartRadius(0.25f);
@@ -262,9 +263,12 @@ TEST_F(SheetTest, AWholeRollDrawsOnlyWhatCanBeSeenAndCutApartDrawsEverything) {
             bool buried = true;
             for (int k = 0; k < 3; ++k) buried = buried && TurnsAbove(w, source.positions[triangles[t + k]].z) >= 1.02f;
             Vec3 n = source.normals[triangles[t]];
-            if (n.x > 0.5f) ++(buried ? c.wallBuried : c.wall);
-            else if (n.y > 0.5f) ++c.top;
-            else ++(buried ? c.outsideBuried : c.outside);
+            if (n.x > 0.5f)
+                ++(buried ? c.wallBuried : c.wall);
+            else if (n.y > 0.5f)
+                ++c.top;
+            else
+                ++(buried ? c.outsideBuried : c.outside);
         }
         return c;
     };

@@ -203,7 +203,8 @@ void Roll::StartRoll(ComplexSurface& sheet, bool) {
         copy->SetLocalPosition(Vec3(local.x, 0.f, local.z));
         copy->SetLocalScale(Vec3(1.f));
         // Sheets lying flat on the table cast nothing worth drawing; a layer wound onto the roll shades the mat.
-        for (hearth::MeshRenderer* layer : copy->GetAllInChildren<hearth::MeshRenderer>(true)) layer->castShadows = true;
+        for (hearth::MeshRenderer* layer : copy->GetAllInChildren<hearth::MeshRenderer>(true))
+            layer->castShadows = true;
         rollSurface = growing;
     }
     if (ParticleEffect* wet = moisture.Get()) {
