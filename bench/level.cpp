@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         int level = 0;
         double prepareTick = -1;
         std::vector<double> frames, ticks;
+        double triangles = 0, draws = 0;
         bool rolled = false;
         bool drawing = false;  // drawn inside the tick, as the game draws, before the frame's destruction
         for (std::uint64_t tick = 0; tick < 60ull * 60 * 30; ++tick) {
@@ -77,7 +78,11 @@ int main(int argc, char** argv) {
             engine->Tick(drawing, false);
             if (drawing) engine->GetRenderer().Finish();
             const double frameMs = Ms(Clock::now() - begin);
-            if (drawing) frames.push_back(frameMs);
+            if (drawing) {
+                frames.push_back(frameMs);
+                triangles += engine->GetRenderer().Stats().triangles;
+                draws += engine->GetRenderer().Stats().drawCalls;
+            }
             const double tickMs = frameMs;
             Runtime* runtime = world.FindFirst<Runtime>();
             std::shared_ptr<LevelData> current = runtime ? runtime->CurrentLevelData() : nullptr;
@@ -109,6 +114,8 @@ int main(int argc, char** argv) {
             std::printf("frame p50       %.2f ms, p95 %.2f ms, max %.2f ms\n", At(frames, 0.5), At(frames, 0.95),
                         At(frames, 1.0));
             std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());
+            std::printf("mean frame      %.0f draw calls, %.0f triangles\n", draws / frames.size(),
+                        triangles / frames.size());
             std::printf("last frame      %d draw calls, %d triangles, %d shadow casters\n", stats.drawCalls,
                         stats.triangles, stats.shadowCasters);
         }

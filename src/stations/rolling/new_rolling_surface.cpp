@@ -110,10 +110,12 @@ Box NewRollingSurface::RenderBounds() const {
     return renderer ? renderer->WorldBounds() : Box{Position(), Vec3(0.f)};
 }
 
-void NewRollingSurface::Prepare() {
+void NewRollingSurface::Prepare(bool flatAndWhole) {
     hearth::MeshFilter* filter = Filter();
     if (!mesh && filter) mesh = filter->SharedMesh();
-    if (mesh && filter && !filter->HasOwnMesh()) filter->SetOwnData(mesh->Data());
+    // A sheet lying flat and whole keeps showing the filter's mesh, which may be a lighter one of the same shape;
+    // the first winding or clip shows the own copy of the source.
+    if (mesh && filter && !filter->HasOwnMesh() && !flatAndWhole) filter->SetOwnData(mesh->Data());
     if (ComplexSurface* sheet = ParentSurface()) {
         // All meshes of a sheet share its z range, whatever their own extent.
         Box shared = sheet->MeshBounds();
@@ -154,7 +156,7 @@ void NewRollingSurface::FitDrawBounds() {
 
 void NewRollingSurface::EvaluateRollup(float value) {
     if (isBaked) return;
-    Prepare();
+    Prepare(value <= 0.f && clip.x <= 0.f && clip.y >= 1.f);
     Winding w = EvaluateWinding(meshBounds, clip, value, radius, additveRadius);
     Store(w);
     if (hearth::MeshRenderer* renderer = Renderer()) {
@@ -174,7 +176,7 @@ void NewRollingSurface::OnRegister() {
 void NewRollingSurface::EvaluateBakeRollup(float value) {
     if (isBaked) return;
     isBaked = true;
-    Prepare();
+    Prepare(false);
     Winding w = EvaluateWinding(meshBounds, clip, value, radius, additveRadius);
     Store(w);
     if (hearth::MeshRenderer* renderer = Renderer())

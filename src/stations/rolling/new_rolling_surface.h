@@ -1,7 +1,8 @@
 #pragma once
 // One mesh of a rollable sheet. While the sheet is rolled it hands the roll-up shader the sixteen values of its
 // winding every frame (the CPU touches no vertex); once rolled, the roll bakes the same spiral into its own copy
-// of the mesh. The source mesh is shared with the template and never written.
+// of the mesh. The source mesh is shared with the template and never written. While the sheet lies flat and whole,
+// the filter shows its own mesh, which content may make lighter (the same shape, undivided along the roll).
 
 #include "stations/rolling/rollup.h"
 #include "stations/rolling/sheet_mesh.h"
@@ -80,7 +81,8 @@ public:
     ComplexSurface* ParentSurface();
     hearth::MeshRenderer* Renderer();
     hearth::MeshFilter* Filter();
-    /// This mesh's own copy of the source, shown by the filter from the first evaluation on; null before.
+    /// This mesh's own copy of the source, shown by the filter from the first evaluation that winds or clips the
+    /// sheet on; null before.
     std::shared_ptr<hearth::MeshAsset> InstanceMesh();
 
     /// Evaluates, then switches the shader's winding off until the next evaluation.
@@ -124,7 +126,7 @@ public:
 
 private:
     /// The source and own meshes and the sheet's box, as every evaluation and the bake begin.
-    void Prepare();
+    void Prepare(bool flatAndWhole);
     void Store(const Winding& winding);
     /// The own copy's box holds the whole winding, so that a wound sheet is not culled by its flat box.
     void FitDrawBounds();

@@ -76,8 +76,12 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
             EXPECT_NEAR(std::abs(q.LocalRotation().w), 1.f, 1e-6f);
             EXPECT_EQ(q.LocalScale(), Vec3(1.f));
             if (i % 4) EXPECT_GT(q.LocalPosition().x, quarters[i - 1]->Owner().LocalPosition().x) << i;
-            // Every triangle short along z, so that no face cuts a chord through the spiral.
-            const hearth::MeshData& mesh = q.Get<hearth::MeshFilter>()->SharedMesh()->Data();
+            // Every triangle of what is wound short along z, so that no face cuts a chord through the spiral; what
+            // shows while the sheet lies flat has the same box.
+            const hearth::MeshData& shown = q.Get<hearth::MeshFilter>()->SharedMesh()->Data();
+            const hearth::MeshData& mesh = quarters[i]->mesh ? quarters[i]->mesh->Data() : shown;
+            EXPECT_LT(glm::length(shown.bounds.center - mesh.bounds.center), 1e-4f);
+            EXPECT_LT(glm::length(shown.bounds.extents - mesh.bounds.extents), 1e-4f);
             float longest = 0.f;
             for (const auto& triangles : mesh.submeshes)
                 for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
