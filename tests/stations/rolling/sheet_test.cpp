@@ -31,6 +31,11 @@ using hearth::Vec3;
 
 constexpr float kLength = kQuarterLength;
 
+struct Evaluation {
+    float normalize;
+    hearth::Vec2 clip;
+};
+
 class SheetTest : public ::testing::Test {
 protected:
     /// A sheet of four quarters from -x to +x, at `position`.
@@ -224,6 +229,37 @@ TEST_F(SheetTest, BakingWindsTheOwnMeshOnceAndLeavesTheSourceAlone) {
     EXPECT_EQ(Shown(s).positions, frozen);
     EXPECT_EQ(Value(s, RollupProperties::Get().active), 0.f);
     EXPECT_NEAR(sheet.Lenght(), lengthBaked, 1e-6f);
+}
+
+TEST_F(SheetTest, AFlatWholeSheetShowsItsLighterMeshUntilItIsClippedOrWound) {
+    // Shown flat: one undivided quad; wound: the fixture's divided quarter.
+    hearth::MeshData light;
+    light.positions = {{-0.4375f, 0.f, -kLength / 2},
+                       {0.4375f, 0.f, -kLength / 2},
+                       {-0.4375f, 0.08f, kLength / 2},
+                       {0.4375f, 0.08f, kLength / 2}};
+    light.normals.assign(4, {0.f, 1.f, 0.f});
+    light.submeshes[0] = {0, 2, 1, 1, 2, 3};
+    light.RecalculateBounds();
+    const auto flat = hearth::MeshAsset::FromData(std::move(light));
+    const auto divided = QuarterMesh();
+    ComplexSurface& sheet = LaySheet(world, flat, Vec3(0.f));
+    for (NewRollingSurface* s : sheet.Surfaces()) s->mesh = divided;
+    sheet.OnRegister();
+    for (NewRollingSurface* s : sheet.Surfaces()) {
+        EXPECT_EQ(s->InstanceMesh(), nullptr);
+        EXPECT_EQ(s->Filter()->SharedMesh(), flat);
+    }
+    for (Evaluation c : {Evaluation{0.f, {0.3f, 1.f}}, Evaluation{0.5f, {0.f, 1.f}}}) {
+        ComplexSurface& other = LaySheet(world, flat, Vec3(0.f, 0.f, 20.f));
+        for (NewRollingSurface* s : other.Surfaces()) s->mesh = divided;
+        other.clip = c.clip;
+        other.EvaluateRollup(c.normalize);
+        for (NewRollingSurface* s : other.Surfaces()) {
+            ASSERT_NE(s->InstanceMesh(), nullptr);
+            EXPECT_EQ(Shown(*s).positions, divided->Data().positions);
+        }
+    }
 }
 
 TEST_F(SheetTest, AWholeRollDrawsOnlyWhatCanBeSeenAndCutApartDrawsEverything) {
