@@ -7,6 +7,7 @@
 #include "owning.h"
 #include "report.h"
 #include "state_hash.h"
+#include "tick_drawing.h"
 
 #include "core/conductors/boot/local_services.h"
 #include "core/conductors/level/game_cycle.h"
@@ -22,7 +23,6 @@
 #include "platform/base/statics.h"
 #include "platform/content/json_records.h"
 #include "platform/content/scene_loader.h"
-#include "platform/graphics/graphics_system.h"
 #include "platform/render/image.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -89,6 +89,7 @@ std::set<std::string> GameComponentTypes() {
 struct Session {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LocalServices> services;
+    std::unique_ptr<playtest::TickDrawing> drawing;
     bool quitAsked = false;
 
     bool Boot(const Options& options, const EngineOptions& engineOptions, const std::filesystem::path& noVideos,
@@ -115,11 +116,26 @@ struct Session {
         outside.remoteConfig = options.remoteConfig;
         outside.channelOverride = noVideos;
         services = std::make_unique<LocalServices>(engine->GetContent(), outside);
+        drawing = std::make_unique<playtest::TickDrawing>(*engine);
+        drawing->everyFrame = options.window;
         if (!SceneLoader::Load("scenes/boot")) {
             std::fprintf(stderr, "playtest: the boot scene could not be loaded (see the log)\n");
             return false;
         }
         return true;
+    }
+
+    /// One tick, drawn inside it when there is a window. Returns the tick's milliseconds without the drawing, which
+    /// is presented after it.
+    double Tick(bool window) {
+        drawing->BeginTick();
+        const auto begin = std::chrono::steady_clock::now();
+        engine->Tick(false, window);  // the window's events too, when there is one
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() -
+            drawing->LastMs();
+        if (window && drawing->Drew() && !engine->Minimized()) engine->GetWindow().Present();
+        return ms;
     }
 
     /// `keep`: the last boot's engine is left to the process's end, as closing the GL driver leaves allocations that
@@ -128,6 +144,7 @@ struct Session {
         if (!engine) return;
         if (SettingsStore* saves = engine->Settings()) saves->Commit();
         services.reset();
+        drawing.reset();
         if (keep) {
             [[maybe_unused]] static Engine* kept = nullptr;  // never destroyed: still reachable at exit
             kept = engine.release();
@@ -239,10 +256,11 @@ int main(int argc, char** argv) {
     auto boot = [&]() -> bool { return session.Boot(o, engineOptions, noVideos, urls, quits); };
     if (!boot()) return 1;
 
+    // Pictures are of the next tick's frame, drawn inside it.
     auto shot = [&](const std::string& name) {
         if (o.shots.empty() || !session.engine) return;
-        Image picture = session.engine->Capture();
-        SavePng(picture, (std::filesystem::path(o.shots) / (name + ".png")).string());
+        std::string path = (std::filesystem::path(o.shots) / (name + ".png")).string();
+        session.drawing->Picture([path](const Image& picture) { SavePng(picture, path); });
     };
 
     // Ticks until the start screen is up (a boot), with nobody pressing anything.
@@ -250,7 +268,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < limit; ++i) {
             UIScreens* screens = session.engine->GetWorld().FindFirst<UIScreens>();
             if (screens && screens->CurrentScreen() == TypeScreen::START_GAME) return true;
-            session.engine->Tick(o.window, o.window);
+            session.Tick(o.window);
             ++report.ticks;
         }
         return false;
@@ -330,15 +348,7 @@ int main(int argc, char** argv) {
         World& world = engine.GetWorld();
         if (bot->Monkeying() && static_cast<double>(bot->Tick()) / 60.0 > monkeyRealCap) bot->MonkeyUntil(-1.0);
         bot->Step();
-        const auto begin = std::chrono::steady_clock::now();
-        engine.Tick(false, o.window);  // the window's events too, when there is one
-        const auto end = std::chrono::steady_clock::now();
-        tickMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-        if (o.window && !engine.Minimized()) {
-            // Drawn after the tick, so that the tick's time is logic and physics alone.
-            world.Service<GraphicsSystem>().DrawFrame();
-            engine.GetWindow().Present();
-        }
+        tickMs.push_back(session.Tick(o.window));
         ++report.ticks;
         ++sinceProgress;
         if (o.window) {
@@ -401,7 +411,7 @@ int main(int argc, char** argv) {
             if (in == 30)
                 shot(fmt::format("level{}_{}_early", levelNow, stageName));
             else if (in > 30 && in % 90 == 0 && stageShots.size() < 64)
-                stageShots.push_back(engine.Capture());
+                session.drawing->Picture([&stageShots](Image picture) { stageShots.push_back(std::move(picture)); });
         }
 
         // The order's results, as the result screen reads them: every stage part of the order in the scene.
@@ -460,7 +470,9 @@ int main(int argc, char** argv) {
             const std::filesystem::path picture =
                 (o.shots.empty() ? std::filesystem::current_path() : std::filesystem::path(o.shots)) /
                 "playtest-stall.png";
-            SavePng(engine.Capture(), picture.string());
+            // One more tick, to draw the picture inside it.
+            session.drawing->Picture([&picture](const Image& image) { SavePng(image, picture.string()); });
+            session.Tick(o.window);
             std::fprintf(stderr, "playtest: the picture is %s\n", picture.string().c_str());
             exitCode = 1;
             break;

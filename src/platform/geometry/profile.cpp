@@ -81,7 +81,9 @@ std::vector<ProfileRun> BuildProfile(const std::vector<Vec2>& input, const Profi
         for (auto& r : runs) {
             std::vector<ProfileVertex> split;
             for (std::size_t k = 0; k < r.vertices.size(); ++k) {
-                if (k > 0 && glm::dot(r.vertices[k].normal, r.vertices[k - 1].normal) > 0.9999f) {
+                // Level stretches (flat caps) stay whole: rings on them add triangles and change nothing.
+                if (k > 0 && glm::dot(r.vertices[k].normal, r.vertices[k - 1].normal) > 0.9999f &&
+                    std::abs(r.vertices[k].normal.y) < 0.9999f) {
                     Vec2 a = r.vertices[k - 1].point, b = r.vertices[k].point;
                     int pieces = static_cast<int>(std::ceil(glm::length(b - a) / options.maxStep - 1e-4f));
                     for (int i = 1; i < pieces; ++i)

@@ -24,7 +24,8 @@ struct ProfileOptions {
     float cornerRadius = 0.f;  ///< Rounds every inner corner not on the axis, clamped to half the shorter side.
     int cornerSegments = 4;    ///< Steps per quarter turn of a rounded corner.
     float creaseAngle = 40.f;  ///< Degrees: a sharper turn is a crease, a gentler one is shaded smooth.
-    float maxStep = 0.f;       ///< When above 0, straight stretches are split into steps no longer than this.
+    float maxStep = 0.f;       ///< When above 0, straight stretches that are not level are split into steps no
+                               ///< longer than this.
 };
 
 /// Normals, rounded corners and creases for a polyline. Normals are taken as (dy, -dx) of the travel direction, so

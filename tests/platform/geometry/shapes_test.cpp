@@ -231,6 +231,24 @@ TEST(Shapes, SegmentCountsSetTheTriangleBudget) {
     EXPECT_EQ(MakeRoundedBox({.radius = 0.f}).TriangleCount(), 12u);
     EXPECT_EQ(MakePlaneGrid({.segments = {4, 3}}).TriangleCount(), 24u);
     EXPECT_LT(MakeTorus({.segments = 12, .sides = 6}).TriangleCount(), MakeTorus({}).TriangleCount());
+
+    // A cylinder: a fan on each cap and one quad per segment for each side step, however flat it is; a wide thin
+    // disc once got rings on its caps, one per side length across.
+    struct CylinderCase {
+        const char* name;
+        CylinderParams params;
+        std::size_t triangles;
+    };
+    const CylinderCase cylinders[] = {
+        {"tall", {.bottomRadius = 0.35f, .topRadius = 0.35f, .height = 2.f, .segments = 20}, 20u * 2u + 20u * 2u},
+        {"thin disc", {.bottomRadius = 0.35f, .topRadius = 0.35f, .height = 0.02f, .segments = 20}, 20u * 2u + 20u * 2u},
+        {"three side steps",
+         {.bottomRadius = 0.35f, .topRadius = 0.35f, .height = 0.02f, .segments = 20, .heightSegments = 3},
+         20u * 2u + 20u * 3u * 2u},
+        {"cone", {.bottomRadius = 1.f, .topRadius = 0.f, .height = 3.f, .segments = 12, .heightSegments = 2},
+         12u + 12u + 12u * 2u},
+    };
+    for (const CylinderCase& c : cylinders) EXPECT_EQ(MakeCylinder(c.params).TriangleCount(), c.triangles) << c.name;
 }
 
 // Every kind content can name builds a sound mesh through the one entry point; the defaults alone make a usable one.

@@ -1,9 +1,11 @@
-// The playtest tool's own pieces: its figures, what `--from` owns, the state hash, and the bot's finger.
+// The playtest tool's own pieces: its figures, what `--from` owns, the state hash, the bot's finger, and its
+// drawing inside the tick.
 
 #include "../../../tools/playtest/bot.h"
 #include "../../../tools/playtest/owning.h"
 #include "../../../tools/playtest/report.h"
 #include "../../../tools/playtest/state_hash.h"
+#include "../../../tools/playtest/tick_drawing.h"
 
 #include "stations/rolling/complex_surface.h"
 #include "stations/rolling/owner/player_roll.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -336,3 +339,37 @@ TEST_F(PlaytestFinger, TeachersAreAskedInTheirOrderAndTheFirstThatKnowsTheScreen
 }
 
 }  // namespace
+
+/// Closes on the tick it is told to, as a screen part does: its texts are freed at that tick's end, which the
+/// tick's draw list still points at (the sanitizers catch a picture drawn after the tick).
+struct ClosesNow : hearth::Component {
+    void Update() override {
+        if (close) hearth::Destroy(Owner().Self());
+    }
+    bool close = false;
+};
+
+TEST_F(PlaytestFinger, APictureIsOfTheNextTickEvenWhenThatTickClosesWhatIsInIt) {
+    hearth::Handle<hearth::Object> panel = Element("Panel", {540.f, 960.f}, false);
+    panel->Get<hearth::ui::Image>()->color = hearth::Color{1.f, 0.f, 0.f, 1.f};
+    ClosesNow& closes = panel->Add<ClosesNow>();
+    hearth::Handle<hearth::Object> text = engine->GetWorld().Create("Text", panel);
+    text->Add<hearth::ui::RectTransform>().Place(Vec2(0.f), Vec2(0.f), Vec2(200.f, 60.f));
+    text->Add<hearth::ui::Label>().SetText("closing");
+    playtest::TickDrawing drawing(*engine);
+    engine->Tick(false, false);
+    EXPECT_FALSE(drawing.Drew()) << "without a window it draws only for pictures";
+
+    std::optional<hearth::Image> picture;
+    drawing.Picture([&](hearth::Image image) { picture = std::move(image); });
+    closes.close = true;
+    drawing.BeginTick();
+    engine->Tick(false, false);
+    EXPECT_FALSE(panel) << "the panel closed in the tick";
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(drawing.Drew());
+    EXPECT_GT(drawing.LastMs(), 0.0);
+    const std::size_t middle = (static_cast<std::size_t>(picture->height / 2) * picture->width + picture->width / 2) * 4;
+    EXPECT_GT(picture->rgba[middle], 200) << "the picture is of the tick in which the panel closed";
+    EXPECT_LT(picture->rgba[middle + 1], 60);
+}
