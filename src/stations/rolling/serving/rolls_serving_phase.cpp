@@ -20,6 +20,9 @@ constexpr float kDishRowStep = 100.f;
 void RollsSurvingPhase::Describe(hearth::Fields& f) {
     f("finishDishTemplate", finishDishTemplate);
     f("_souceSurving", _souceSurving);
+    f("presentedScale", presentedScale);
+    f("presentedShift", presentedShift);
+    f("presentSeconds", presentSeconds);
 }
 
 void RollsSurvingPhase::Launch() {
@@ -61,6 +64,9 @@ hearth::Routine RollsSurvingPhase::Serving(std::vector<hearth::Handle<hearth::Ob
 
     co_await _finishDish->Serving(pieces);
     if (_souceSurving) co_await _souceSurving->Surv(SouceSurvingTranforms(), made);
+    // It settles on the customer's counter as the view pulls back, so the shrink reads as distance.
+    if (made && presentedScale != 1.f) made->Scale(made->LocalScale() * presentedScale, presentSeconds);
+    if (made && presentedShift != hearth::Vec3(0.f)) made->Move(made->Position() + presentedShift, presentSeconds);
     serving_ = false;
     GameCycle::Instance().ToNextPhase();
 }

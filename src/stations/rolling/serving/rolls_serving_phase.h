@@ -6,6 +6,7 @@
 #include "stations/rolling/serving/sauce_server.h"
 
 #include "platform/content/content.h"
+#include "platform/math/types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -31,6 +32,11 @@ public:
 
     std::shared_ptr<hearth::Template> finishDishTemplate;  ///< A FinishDish.
     hearth::Handle<SouceSurving> _souceSurving;
+    /// The dish's size on the customer's counter, against its size in the serving view: the board is laid out for
+    /// the close serving view, and at full size it would hide the customer who takes it.
+    float presentedScale = 1.f;
+    hearth::Vec3 presentedShift{0.f};  ///< Where it then stands from its serving spot, so it is seen below the face.
+    float presentSeconds = 1.f;        ///< Its shrink, while the camera pulls back to the customer.
 
 private:
     hearth::Routine Serving(std::vector<hearth::Handle<hearth::Object>> pieces);

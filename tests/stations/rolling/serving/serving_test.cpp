@@ -155,6 +155,37 @@ TEST_F(ServingTest, TheStageServesThePiecesOnItsDishAtTheCursorRowAndHandsTheDis
     EXPECT_FALSE(GameStash::FinishDish);  // gone with the stage
 }
 
+TEST_F(ServingTest, OnceServedTheDishShrinksWithItsPiecesOntoTheCounterWhileTheLevelMovesOn) {
+    Write("presented.json", R"({"type": "Template", "root": {"name": "Serving", "components": [
+            {"type": "RollsSurvingPhase", "finishDishTemplate": "dish", "presentedScale": 0.4,
+             "presentedShift": [0, 0, -2], "presentSeconds": 1},
+            {"type": "SouceSurving", "_souces": ["sauces/soy"]}]}})");
+    Environment::Instance().CurrentPosition(1);
+    std::vector<hearth::Handle<hearth::Object>> pieces;
+    for (int i = 0; i < 4; ++i) pieces.push_back(world.Create("Piece"));
+    GameStash::RollsOnPlate = pieces;
+    RollsSurvingPhaseData descriptor;
+    descriptor.phase = content_->Load<hearth::Template>("presented");
+    descriptor.Execute();
+    RollsSurvingPhase* stage = descriptor.GetRollsSurvingPhase();
+    ASSERT_NE(stage, nullptr);
+    int ticks = 0;
+    for (; stage->IsServing() && ticks < 600; ++ticks) world.Tick();
+    ASSERT_FALSE(stage->IsServing());
+    hearth::Object& dish = stage->GetFinishDish()->Owner();
+    // The serving view saw it whole: nothing shrank before the last sauce had landed.
+    EXPECT_NEAR(pieces[0]->LossyScale().x, 1.f, 0.05f);
+    Ticks(62);
+    EXPECT_NEAR(dish.LossyScale().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(dish.Position().z, 98.f, 1e-3f);
+    // Pieces and sauce keep their places on the board, only smaller.
+    for (const auto& piece : pieces) EXPECT_NEAR(piece->LossyScale().x, 0.4f, 1e-4f);
+    for (const auto& child : dish.Children())
+        if (child->Get<Souce>()) EXPECT_NEAR(child->LossyScale().x, 0.4f, 1e-4f);
+    descriptor.Clear();
+    Ticks(1);
+}
+
 TEST_F(ServingTest, ASmellShowsAndHidesAndABubblegumBurstsWhereItStandsWhenItsAnimationSaysSo) {
     Write("blow.json", R"({"type": "Clip", "length": 1, "events": [[0.5, "Boom"]]})");
     Write("gum.json", R"({"type": "AnimatorGraph", "layers": [{"states": {"Blow": {"clip": "blow"}}}]})");
