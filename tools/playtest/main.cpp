@@ -470,9 +470,10 @@ int main(int argc, char** argv) {
             const std::filesystem::path picture =
                 (o.shots.empty() ? std::filesystem::current_path() : std::filesystem::path(o.shots)) /
                 "playtest-stall.png";
-            // One more tick, to draw the picture inside it.
+            // One more tick, to draw the picture inside it; counted as every other tick is.
             session.drawing->Picture([&picture](const Image& image) { SavePng(image, picture.string()); });
-            session.Tick(o.window);
+            tickMs.push_back(session.Tick(o.window));
+            ++report.ticks;
             std::fprintf(stderr, "playtest: the picture is %s\n", picture.string().c_str());
             exitCode = 1;
             break;

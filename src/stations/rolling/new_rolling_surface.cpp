@@ -194,8 +194,6 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
         Wind(w, own.positions[i], normal);
         if (i < own.normals.size()) own.normals[i] = normal;
     }
-    // A triangle whose corners all collapsed onto the same edge of the clip range is a sliver of no area: the roll
-    // would carry thousands of them for nothing.
     bakedInside_ = bakedOuter_ = bakedNegativeEnd_ = bakedPositiveEnd_ = true;
     auto all = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, auto&& test) {
         return test(a) && test(b) && test(c);
@@ -225,6 +223,8 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
         const std::vector<std::uint32_t>& triangles = source.submeshes[s];
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+            // A triangle whose corners all collapsed onto the same edge of the clip range is a sliver of no area:
+            // the roll would carry thousands of them for nothing.
             if (sides[a] != 0 && sides[a] == sides[b] && sides[b] == sides[c]) continue;
             bakedTriangles_[s].insert(bakedTriangles_[s].end(), {a, b, c});
             bakedFaces_[s].push_back(classify(a, b, c, s > 0));
@@ -236,25 +236,14 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
 }
 
 void NewRollingSurface::ShowBakedEnds(bool negative, bool positive) {
-    bakedNegativeEnd_ = negative;
-    bakedPositiveEnd_ = positive;
-    ShowBaked();
+    ShowBaked(bakedInside_, bakedOuter_, negative, positive);
 }
 
-void NewRollingSurface::FillBaked() {
-    bakedInside_ = false;
-    ShowBaked();
-}
+void NewRollingSurface::FillBaked() { ShowBaked(false, bakedOuter_, bakedNegativeEnd_, bakedPositiveEnd_); }
 
-void NewRollingSurface::CoverBaked() {
-    bakedOuter_ = false;
-    ShowBaked();
-}
+void NewRollingSurface::CoverBaked() { ShowBaked(bakedInside_, false, bakedNegativeEnd_, bakedPositiveEnd_); }
 
-void NewRollingSurface::ShowAllBaked() {
-    bakedInside_ = bakedOuter_ = bakedNegativeEnd_ = bakedPositiveEnd_ = true;
-    ShowBaked();
-}
+void NewRollingSurface::ShowAllBaked() { ShowBaked(true, true, true, true); }
 
 bool NewRollingSurface::Drawn(BakedFace face) const {
     // A hidden end still shows in the groove between two quarters' outer faces.
@@ -274,7 +263,15 @@ bool NewRollingSurface::Drawn(BakedFace face) const {
     return true;
 }
 
-void NewRollingSurface::ShowBaked() {
+void NewRollingSurface::ShowBaked(bool inside, bool outer, bool negativeEnd, bool positiveEnd) {
+    // Each change re-uploads the whole mesh: only a real one is made.
+    if (inside == bakedInside_ && outer == bakedOuter_ && negativeEnd == bakedNegativeEnd_ &&
+        positiveEnd == bakedPositiveEnd_)
+        return;
+    bakedInside_ = inside;
+    bakedOuter_ = outer;
+    bakedNegativeEnd_ = negativeEnd;
+    bakedPositiveEnd_ = positiveEnd;
     hearth::MeshFilter* filter = Filter();
     if (!isBaked || !filter || !filter->HasOwnMesh() || bakedFaces_.empty()) return;
     hearth::MeshData& own = filter->OwnData();

@@ -135,7 +135,7 @@ private:
     std::vector<std::vector<std::uint32_t>> bakedTriangles_;
     std::vector<std::vector<BakedFace>> bakedFaces_;
     bool bakedInside_ = true, bakedOuter_ = true, bakedNegativeEnd_ = true, bakedPositiveEnd_ = true;
-    void ShowBaked();
+    void ShowBaked(bool inside, bool outer, bool negativeEnd, bool positiveEnd);
     bool Drawn(BakedFace face) const;
     hearth::Handle<ComplexSurface> parentSurface_;
     hearth::Handle<hearth::MeshRenderer> meshRenderer_;

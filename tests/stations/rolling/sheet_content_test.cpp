@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,15 @@ TEST(SheetContent, EveryTemplateKeepsTheRulesOfARollableSheet) {
             const hearth::MeshData& mesh = quarters[i]->mesh ? quarters[i]->mesh->Data() : shown;
             EXPECT_LT(glm::length(shown.bounds.center - mesh.bounds.center), 1e-4f);
             EXPECT_LT(glm::length(shown.bounds.extents - mesh.bounds.extents), 1e-4f);
+            // ...and the same cross-section, or the sheet would change shape at its first clip.
+            auto section = [](const hearth::MeshData& m) {
+                std::set<std::pair<int, int>> points;
+                for (const Vec3& p : m.positions)
+                    points.insert(
+                        {static_cast<int>(std::lround(p.x * 1e4f)), static_cast<int>(std::lround(p.y * 1e4f))});
+                return points;
+            };
+            EXPECT_EQ(section(shown), section(mesh));
             float longest = 0.f;
             for (const auto& triangles : mesh.submeshes)
                 for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {

@@ -13,6 +13,7 @@
 
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shapes.h"
+#include "platform/math/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -250,7 +252,7 @@ TEST_F(SheetTest, AFlatWholeSheetShowsItsLighterMeshUntilItIsClippedOrWound) {
         EXPECT_EQ(s->InstanceMesh(), nullptr);
         EXPECT_EQ(s->Filter()->SharedMesh(), flat);
     }
-    for (Evaluation c : {Evaluation{0.f, {0.3f, 1.f}}, Evaluation{0.5f, {0.f, 1.f}}}) {
+    for (Evaluation c : {Evaluation{0.f, {0.3f, 1.f}}, Evaluation{0.f, {0.f, 0.4f}}, Evaluation{0.5f, {0.f, 1.f}}}) {
         ComplexSurface& other = LaySheet(world, flat, Vec3(0.f, 0.f, 20.f));
         for (NewRollingSurface* s : other.Surfaces()) s->mesh = divided;
         other.clip = c.clip;
@@ -318,12 +320,33 @@ TEST_F(SheetTest, AWholeRollDrawsOnlyWhatCanBeSeenAndCutApartDrawsEverything) {
     EXPECT_EQ(c.wall, all.wall);
     EXPECT_EQ(c.wallBuried, 0);
     EXPECT_EQ(c.top, all.top);
-    // Quarters against both ends: nothing turned to the axis, nothing under the sheet's own turns.
+    // Quarters against both ends: nothing turned to the axis, nothing under the sheet's own turns...
     s.FillBaked();
     c = count(Shown(s).submeshes[0]);
     EXPECT_EQ(c.top, 0);
     EXPECT_EQ(c.outsideBuried, 0);
     EXPECT_EQ(c.outside, all.outside);
+    // ...and, judged from the wound mesh itself, the outside stays closed: in every slice round the roll the
+    // outermost outer face is still drawn.
+    auto outermost = [&](const std::vector<std::uint32_t>& triangles) {
+        const hearth::MeshData& wound = Shown(s);
+        const float cy = s.baseRadius + s.additveRadius;
+        const float cz = s.rollingBoundsMinZ + (s.rollingBoundsMaxZ - s.rollingBoundsMinZ) * s.normalize;
+        std::array<float, 12> slices{};  // 30 degrees each, wider than a step of the winding
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            if (s.mesh->Data().normals[triangles[t]].y > -0.5f) continue;
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 p = wound.positions[triangles[t + k]];
+                const float angle = std::atan2(p.y - cy, p.z - cz) + hearth::kPi;
+                const auto slice =
+                    std::min<std::size_t>(11, static_cast<std::size_t>(angle / (2.f * hearth::kPi) * 12));
+                slices[slice] = std::max(slices[slice], std::hypot(p.y - cy, p.z - cz));
+            }
+        }
+        return slices;
+    };
+    const std::array<float, 12> bakedOutside = outermost(baked), drawnOutside = outermost(Shown(s).submeshes[0]);
+    for (std::size_t k = 0; k < 12; ++k) EXPECT_NEAR(drawnOutside[k], bakedOutside[k], 1e-5f) << k;
     // Under a later layer: not even the outside.
     s.CoverBaked();
     EXPECT_TRUE(Shown(s).submeshes[0].empty());

@@ -273,7 +273,7 @@ void Roll::Bake(ComplexSurface& growing) {
         meshes[k]->ShowBakedEnds(!quarters || k % 4 == 0, !quarters || k % 4 == 3);
     }
     const NewRollingSurface* first = meshes.empty() ? nullptr : meshes.front();
-    if (first && first->lenghtCircle > 0.f && first->rollingBoundsSizeZ >= 1.05f * first->lenghtCircle)
+    if (quarters && first && first->lenghtCircle > 0.f && first->rollingBoundsSizeZ >= 1.05f * first->lenghtCircle)
         for (const Handle<ComplexSurface>& earlier : rolledSurfaces) {
             if (!earlier || earlier->Surfaces().size() % 4 != 0) continue;
             const std::vector<NewRollingSurface*>& below = earlier->Surfaces();

@@ -3,6 +3,7 @@
 // there to look at.
 
 #include "stations/rolling/complex_surface.h"
+#include "stations/rolling/new_rolling_surface.h"
 #include "stations/rolling/owner/player_roll.h"
 #include "stations/rolling/roll/roll.h"
 #include "stations/rolling/roll/roll_mover.h"
@@ -12,6 +13,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/content/content.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/graphics/scene_light.h"
 #include "platform/render/image.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -110,11 +113,32 @@ TEST_F(RollPicture, ThePictureDoesNotJumpWhenTheRollBakesItsLayer) {
     ASSERT_EQ(roll.RolledSurfaces().size(), 3u);
     const hearth::Image baked = engine->Capture();
     EXPECT_LT(Changed(wound, baked), 0.003);
+
+    // Whole, the roll leaves out what no one sees: the middle quarters' faces turned to the axis at least. Cut apart,
+    // every piece draws all of its layers again.
+    auto drawn = [&] {
+        std::vector<std::size_t> counts;
+        for (const hearth::Handle<ComplexSurface>& sheet : roll.RolledSurfaces())
+            for (NewRollingSurface* mesh : sheet->Surfaces())
+                counts.push_back(mesh->Filter()->SharedMesh()->Data().TriangleCount());
+        return counts;
+    };
+    const std::vector<std::size_t> whole = drawn();
+    std::array<hearth::Handle<hearth::Object>, 4> pieces = roll.GetSplitedRolls();
+    const std::vector<std::size_t> apart = drawn();
+    ASSERT_EQ(whole.size(), 12u);
+    ASSERT_EQ(apart.size(), 12u);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i % 4 == 1 || i % 4 == 2)
+            EXPECT_LT(whole[i], apart[i]) << i;
+        else
+            EXPECT_LE(whole[i], apart[i]) << i;
+    }
+
     if (const char* out = std::getenv("KEL_ROLL_PICTURES")) {
         hearth::SavePng(wound, std::string(out) + "/wound.png");
         hearth::SavePng(baked, std::string(out) + "/baked.png");
         // The cut pieces, pulled apart and seen from the side of their cut faces.
-        std::array<hearth::Handle<hearth::Object>, 4> pieces = roll.GetSplitedRolls();
         for (int i = 0; i < 4; ++i)
             pieces[i]->SetPosition(pieces[i]->Position() + hearth::Vec3(0.6f * float(i), 0.f, 0.f));
         eye->SetPosition(at + hearth::Vec3(4.5f, 1.2f, 1.2f));
