@@ -81,8 +81,11 @@ void Object::SetParent(Handle<Object> newParent, bool keepWorldPose) {
 
     Unlink();
     parent_ = newParent;
-    if (parent) parent->children_.push_back(Self());
-    else world_.AddRoot(Self());
+    world_.StructureChanged();
+    if (parent)
+        parent->children_.push_back(Self());
+    else
+        world_.AddRoot(Self());
 
     if (keepWorldPose) {
         if (parent) {
@@ -104,6 +107,7 @@ void Object::SetParent(Handle<Object> newParent, bool keepWorldPose) {
 }
 
 void Object::Unlink() {
+    world_.StructureChanged();
     if (Object* parent = parent_.Get()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), Self()), siblings.end());
@@ -122,6 +126,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     Object* parent = parent_.Get();
     if (!parent) return;  // Root order is creation order.
+    world_.StructureChanged();
     auto& siblings = parent->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), Self()), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -241,8 +246,10 @@ void Object::SetRotation(Quat rotation) {
 
 void Object::SetPose(Vec3 position, Quat rotation) {
     const Object* parent = parent_.Get();
-    if (parent) SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
-    else SetLocalPose(position, rotation);
+    if (parent)
+        SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
+    else
+        SetLocalPose(position, rotation);
 }
 
 Vec3 Object::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.f)); }
@@ -253,8 +260,10 @@ void Object::Translate(Vec3 delta, bool local) { SetPosition(Position() + (local
 
 void Object::Rotate(Vec3 degrees, bool local) {
     Quat turn = Euler(degrees);
-    if (local) SetLocalRotation(localRotation_ * turn);
-    else SetRotation(turn * Rotation());
+    if (local)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * Rotation());
 }
 
 void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {

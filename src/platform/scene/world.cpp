@@ -2,8 +2,8 @@
 
 #include "platform/base/log.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 
 namespace hearth {
 
@@ -20,12 +20,8 @@ std::uint32_t NextGeneration() {
 }  // namespace
 
 namespace detail {
-Object* ResolveObject(SlotId id) {
-    return gCurrentWorld ? gCurrentWorld->ResolveObject(id) : nullptr;
-}
-Component* ResolveComponent(SlotId id) {
-    return gCurrentWorld ? gCurrentWorld->ResolveComponent(id) : nullptr;
-}
+Object* ResolveObject(SlotId id) { return gCurrentWorld ? gCurrentWorld->ResolveObject(id) : nullptr; }
+Component* ResolveComponent(SlotId id) { return gCurrentWorld ? gCurrentWorld->ResolveComponent(id) : nullptr; }
 SlotId SlotOf(const Object* object) { return object->slot_; }
 SlotId SlotOf(const Component* component) { return component->slot_; }
 
@@ -81,7 +77,14 @@ Component* World::ResolveComponent(SlotId id) const {
     return slot.generation == id.generation ? slot.component : nullptr;
 }
 
+void World::StructureChanged() {
+    // One count for every world, so that a new world never repeats a serial an old one had.
+    static std::uint64_t serials = 0;
+    structureSerial_ = ++serials;
+}
+
 Handle<Object> World::NewObject(std::string name, Handle<Object> parent, bool active) {
+    StructureChanged();
     std::uint32_t index;
     if (!freeObjects_.empty()) {
         index = freeObjects_.back();
@@ -100,19 +103,24 @@ Handle<Object> World::NewObject(std::string name, Handle<Object> parent, bool ac
     Handle<Object> handle = object.Self();
     Object* p = parent.Get();
     object.parent_ = p ? parent : Handle<Object>();
-    if (p) p->children_.push_back(handle);
-    else roots_.push_back(handle);
+    if (p)
+        p->children_.push_back(handle);
+    else
+        roots_.push_back(handle);
     object.activeInHierarchy_ = active && (!p || p->activeInHierarchy_);
     return handle;
 }
 
-Handle<Object> World::Create(std::string name, Handle<Object> parent) { return NewObject(std::move(name), parent, true); }
+Handle<Object> World::Create(std::string name, Handle<Object> parent) {
+    return NewObject(std::move(name), parent, true);
+}
 
 Handle<Object> World::CreateInactive(std::string name, Handle<Object> parent) {
     return NewObject(std::move(name), parent, false);
 }
 
 void World::RegisterComponent(Component& component) {
+    StructureChanged();
     std::uint32_t index;
     if (!freeComponents_.empty()) {
         index = freeComponents_.back();
@@ -129,9 +137,13 @@ void World::RegisterComponent(Component& component) {
     ++liveComponents_;
 }
 
-void World::AddRoot(Handle<Object> root) { roots_.push_back(root); }
+void World::AddRoot(Handle<Object> root) {
+    StructureChanged();
+    roots_.push_back(root);
+}
 
 void World::RemoveRoot(Handle<Object> root) {
+    StructureChanged();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
 }
 
@@ -142,6 +154,7 @@ Handle<Object> World::FindRoot(std::string_view name) const {
 }
 
 void World::HideFromSearches(Handle<Object> root) {
+    StructureChanged();
     if (!IsHiddenFromSearches(root)) hidden_.push_back(root);
 }
 
@@ -223,7 +236,9 @@ void World::RunStarts() {
 }
 
 void World::RunCallbacks(std::uint32_t bit, void (Component::*method)(), const char* what) {
-    std::vector<Component*>& list = bit == kCallsUpdate ? updateList_ : bit == kCallsFixedUpdate ? fixedList_ : lateList_;
+    std::vector<Component*>& list = bit == kCallsUpdate        ? updateList_
+                                    : bit == kCallsFixedUpdate ? fixedList_
+                                                               : lateList_;
     // Components enabled during the pass wait for their Start, which comes in the next frame.
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -244,8 +259,8 @@ void World::ReportError(const char* what, const Component* component, const char
 
 // ---- delayed calls
 
-void World::ScheduleCall(Component& component, const Component::CallKey& key, std::function<void()> call,
-                         float delay, float interval) {
+void World::ScheduleCall(Component& component, const Component::CallKey& key, std::function<void()> call, float delay,
+                         float interval) {
     delayedCalls_.push_back({component.slot_, key, std::move(call), std::max(0.f, delay), interval, false});
 }
 
@@ -272,14 +287,16 @@ void World::RunDelayedCalls() {
         }
         call.remaining -= gameDelta_;
         if (call.remaining > 1e-6f) continue;
-        if (call.interval > 0.f) call.remaining += call.interval;
-        else call.cancelled = true;
+        if (call.interval > 0.f)
+            call.remaining += call.interval;
+        else
+            call.cancelled = true;
         std::function<void()> run = call.call;  // The list may grow while it runs.
         Guarded("a delayed call", component, run);
     }
-    delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(),
-                                       [](const DelayedCall& c) { return c.cancelled; }),
-                        delayedCalls_.end());
+    delayedCalls_.erase(
+        std::remove_if(delayedCalls_.begin(), delayedCalls_.end(), [](const DelayedCall& c) { return c.cancelled; }),
+        delayedCalls_.end());
 }
 
 // ---- destruction
@@ -298,11 +315,13 @@ void World::Destroy(Handle<Object> handle) {
 
 void World::Destroy(Component& component) {
     if (component.destroyed_) return;
+    StructureChanged();
     component.destroyed_ = true;
     componentDestroyQueue_.push_back(&component);
 }
 
 void World::DestroyNow(Object& object) {
+    StructureChanged();
     // Children first would wake nothing; parents are torn down top-down like deactivation.
     Handle<Object> self = object.Self();
     for (auto& component : object.components_) {
@@ -350,6 +369,7 @@ void World::RunDestruction() {
             slot.generation = NextGeneration();
             freeComponents_.push_back(c->slot_.index);
             --liveComponents_;
+            StructureChanged();
             auto& list = owner.components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());

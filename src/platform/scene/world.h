@@ -12,10 +12,10 @@
 #include "platform/scene/time.h"
 
 #include <functional>
-#include <typeinfo>
-#include <utility>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace hearth {
@@ -42,7 +42,7 @@ struct WorldOptions {
 
 enum class Stage {
     Input,
-    PhysicsStep,   ///< Once per physics step, after FixedUpdate.
+    PhysicsStep,  ///< Once per physics step, after FixedUpdate.
     Tweens,
     Animators,
     Layout,
@@ -132,6 +132,10 @@ public:
     std::size_t ObjectCount() const { return liveObjects_; }
     std::size_t ComponentCount() const { return liveComponents_; }
     std::size_t CallbackErrors() const { return callbackErrors_; }
+    /// Changes whenever what a search could find may have changed (objects or components made or destroyed,
+    /// parents, sibling order, hidden roots), never to a value any world had before: a search kept with it can be
+    /// reused until it changes. Switching objects on and off does not change it.
+    std::uint64_t StructureSerial() const { return structureSerial_; }
 
     // ---- used by Object, Component and handles
     Object* ResolveObject(SlotId id) const;
@@ -142,6 +146,7 @@ public:
     void QueueStart(Component& component);
     void AddRoot(Handle<Object> root);
     void RemoveRoot(Handle<Object> root);
+    void StructureChanged();
     void ScheduleCall(Component& component, const Component::CallKey& key, std::function<void()> call, float delay,
                       float interval);
     void CancelCalls(const Component& component, const Component::CallKey* key);
@@ -205,6 +210,7 @@ private:
     std::size_t callbackErrors_ = 0;
     bool listsDirty_ = false;
     std::uint64_t frame_ = 0;
+    std::uint64_t structureSerial_ = 0;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     float gameDelta_ = 0.f;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace hearth;
@@ -127,6 +129,42 @@ TEST_F(SceneTest, FindsByPathAndTypeIncludingInterfaces) {
     EXPECT_EQ(world.Find("Root/Mid/Leaf"), leaf);
 }
 
+TEST_F(SceneTest, TheStructureSerialMovesWithWhatASearchCouldFindAndNeverRepeats) {
+    Handle<Object> root = world.Create("Root");
+    Handle<Object> a = world.Create("A", root);
+    Handle<Object> b = world.Create("B", root);
+    Component* quiet = &b->Add<Quiet>();
+    // Each step may change what FindFirst or FindAll returns; each must move the serial.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"create", [&] { world.Create("C", a); }},
+        {"add a component", [&] { a->Add<Quiet>(); }},
+        {"destroy a component", [&] { world.Destroy(*quiet); }},
+        {"reparent", [&] { b->SetParent(a); }},
+        {"reorder siblings", [&] { b->SetSiblingIndex(0); }},
+        {"make a root", [&] { b->SetParent({}); }},
+        {"hide a root from searches", [&] { world.HideFromSearches(b); }},
+        {"destroy an object",
+         [&] {
+             world.Destroy(a);
+             world.Tick();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        const std::uint64_t before = world.StructureSerial();
+        step();
+        EXPECT_NE(world.StructureSerial(), before) << what;
+    }
+    // Switching on and off leaves it: a kept search checks that itself.
+    const std::uint64_t kept = world.StructureSerial();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(world.StructureSerial(), kept);
+    // A later world never takes up an earlier world's serial.
+    World other;
+    other.Create("Root");
+    EXPECT_GT(other.StructureSerial(), kept);
+}
+
 TEST_F(SceneTest, ClearSceneKeepsWhatWasKept) {
     Handle<Object> kept = world.Create("kept");
     Handle<Object> gone = world.Create("gone");
@@ -150,8 +188,8 @@ TEST_F(SceneTest, EventsAreSafeToChangeDuringADispatchAndEndWithTheirOwner) {
     event.Subscribe(nullptr, [&](int) {
         order.push_back(1);
         if (order.size() > 1) return;
-        event.Unsubscribe(&a, &Listener::On);          // Already called this time.
-        event.Subscribe(&b, &Listener::On);            // First called next time.
+        event.Unsubscribe(&a, &Listener::On);  // Already called this time.
+        event.Subscribe(&b, &Listener::On);    // First called next time.
     });
     event(5);
     EXPECT_EQ(a.got, 5);
