@@ -66,13 +66,7 @@ void NewRollingSurface::Describe(hearth::Fields& f) {
 
 void NewRollingSurface::OnCopied(const hearth::Component& original) {
     // The filter's own copy (made by the filter as it is copied) is the one to show; companions are found again.
-    const auto& baked = static_cast<const NewRollingSurface&>(original);
-    bakedTriangles_ = baked.bakedTriangles_;
-    bakedFaces_ = baked.bakedFaces_;
-    bakedInside_ = baked.bakedInside_;
-    bakedOuter_ = baked.bakedOuter_;
-    bakedNegativeEnd_ = baked.bakedNegativeEnd_;
-    bakedPositiveEnd_ = baked.bakedPositiveEnd_;
+    baked_ = static_cast<const NewRollingSurface&>(original).baked_;
     meshRenderer_ = {};
     meshFilter_ = {};
     parentSurface_ = {};
@@ -194,7 +188,7 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
         Wind(w, own.positions[i], normal);
         if (i < own.normals.size()) own.normals[i] = normal;
     }
-    bakedInside_ = bakedOuter_ = bakedNegativeEnd_ = bakedPositiveEnd_ = true;
+    baked_.shown = {};
     auto all = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, auto&& test) {
         return test(a) && test(b) && test(c);
     };
@@ -217,8 +211,8 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
             face.kind = Kind::Outer;
         return face;
     };
-    bakedTriangles_.assign(source.submeshes.size(), {});
-    bakedFaces_.assign(source.submeshes.size(), {});
+    baked_.triangles.assign(source.submeshes.size(), {});
+    baked_.faces.assign(source.submeshes.size(), {});
     for (std::size_t s = 0; s < source.submeshes.size(); ++s) {
         const std::vector<std::uint32_t>& triangles = source.submeshes[s];
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
@@ -226,60 +220,67 @@ void NewRollingSurface::EvaluateBakeRollup(float value) {
             // A triangle whose corners all collapsed onto the same edge of the clip range is a sliver of no area:
             // the roll would carry thousands of them for nothing.
             if (sides[a] != 0 && sides[a] == sides[b] && sides[b] == sides[c]) continue;
-            bakedTriangles_[s].insert(bakedTriangles_[s].end(), {a, b, c});
-            bakedFaces_[s].push_back(classify(a, b, c, s > 0));
+            baked_.triangles[s].insert(baked_.triangles[s].end(), {a, b, c});
+            baked_.faces[s].push_back(classify(a, b, c, s > 0));
         }
     }
-    own.submeshes = bakedTriangles_;
+    own.submeshes = baked_.triangles;
     own.RecalculateBounds();
     filter->MarkChanged();
 }
 
 void NewRollingSurface::ShowBakedEnds(bool negative, bool positive) {
-    ShowBaked(bakedInside_, bakedOuter_, negative, positive);
+    BakedShown shown = baked_.shown;
+    shown.negativeEnd = negative;
+    shown.positiveEnd = positive;
+    ShowBaked(shown);
 }
 
-void NewRollingSurface::FillBaked() { ShowBaked(false, bakedOuter_, bakedNegativeEnd_, bakedPositiveEnd_); }
+void NewRollingSurface::FillBaked() {
+    BakedShown shown = baked_.shown;
+    shown.inside = false;
+    ShowBaked(shown);
+}
 
-void NewRollingSurface::CoverBaked() { ShowBaked(bakedInside_, false, bakedNegativeEnd_, bakedPositiveEnd_); }
+void NewRollingSurface::CoverBaked() {
+    BakedShown shown = baked_.shown;
+    shown.outer = false;
+    ShowBaked(shown);
+}
 
-void NewRollingSurface::ShowAllBaked() { ShowBaked(true, true, true, true); }
+void NewRollingSurface::ShowAllBaked() { ShowBaked({}); }
 
 bool NewRollingSurface::Drawn(BakedFace face) const {
+    const BakedShown& shown = baked_.shown;
     // A hidden end still shows in the groove between two quarters' outer faces.
-    const bool open = bakedOuter_ && !face.buried;
+    const bool open = shown.outer && !face.buried;
     switch (face.kind) {
         case BakedFace::Kind::Inner:
-            return bakedInside_;
+            return shown.inside;
         case BakedFace::Kind::Outer:
-            return bakedOuter_ && (bakedInside_ || !face.buried);
+            return shown.outer && (shown.inside || !face.buried);
         case BakedFace::Kind::NegativeEnd:
-            return bakedNegativeEnd_ || open;
+            return shown.negativeEnd || open;
         case BakedFace::Kind::PositiveEnd:
-            return bakedPositiveEnd_ || open;
+            return shown.positiveEnd || open;
         case BakedFace::Kind::Always:
             break;
     }
     return true;
 }
 
-void NewRollingSurface::ShowBaked(bool inside, bool outer, bool negativeEnd, bool positiveEnd) {
+void NewRollingSurface::ShowBaked(BakedShown shown) {
     // Each change re-uploads the whole mesh: only a real one is made.
-    if (inside == bakedInside_ && outer == bakedOuter_ && negativeEnd == bakedNegativeEnd_ &&
-        positiveEnd == bakedPositiveEnd_)
-        return;
-    bakedInside_ = inside;
-    bakedOuter_ = outer;
-    bakedNegativeEnd_ = negativeEnd;
-    bakedPositiveEnd_ = positiveEnd;
+    if (shown == baked_.shown) return;
+    baked_.shown = shown;
     hearth::MeshFilter* filter = Filter();
-    if (!isBaked || !filter || !filter->HasOwnMesh() || bakedFaces_.empty()) return;
+    if (!isBaked || !filter || !filter->HasOwnMesh() || baked_.faces.empty()) return;
     hearth::MeshData& own = filter->OwnData();
-    own.submeshes.assign(bakedTriangles_.size(), {});
-    for (std::size_t s = 0; s < bakedTriangles_.size(); ++s)
-        for (std::size_t f = 0; f < bakedFaces_[s].size(); ++f)
-            if (Drawn(bakedFaces_[s][f]))
-                own.submeshes[s].insert(own.submeshes[s].end(), bakedTriangles_[s].begin() + 3 * f,
-                                        bakedTriangles_[s].begin() + 3 * f + 3);
+    own.submeshes.assign(baked_.triangles.size(), {});
+    for (std::size_t s = 0; s < baked_.triangles.size(); ++s)
+        for (std::size_t f = 0; f < baked_.faces[s].size(); ++f)
+            if (Drawn(baked_.faces[s][f]))
+                own.submeshes[s].insert(own.submeshes[s].end(), baked_.triangles[s].begin() + 3 * f,
+                                        baked_.triangles[s].begin() + 3 * f + 3);
     filter->MarkChanged();
 }

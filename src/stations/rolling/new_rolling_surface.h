@@ -131,11 +131,19 @@ private:
     /// The own copy's box holds the whole winding, so that a wound sheet is not culled by its flat box.
     void FitDrawBounds();
 
+    /// Which kinds of the bake's faces are drawn.
+    struct BakedShown {
+        bool inside = true, outer = true, negativeEnd = true, positiveEnd = true;
+        bool operator==(const BakedShown&) const = default;
+    };
     /// The bake's triangles per submesh and what each is, kept so that hidden faces can be shown again.
-    std::vector<std::vector<std::uint32_t>> bakedTriangles_;
-    std::vector<std::vector<BakedFace>> bakedFaces_;
-    bool bakedInside_ = true, bakedOuter_ = true, bakedNegativeEnd_ = true, bakedPositiveEnd_ = true;
-    void ShowBaked(bool inside, bool outer, bool negativeEnd, bool positiveEnd);
+    struct Baked {
+        std::vector<std::vector<std::uint32_t>> triangles;
+        std::vector<std::vector<BakedFace>> faces;
+        BakedShown shown;
+    };
+    Baked baked_;
+    void ShowBaked(BakedShown shown);
     bool Drawn(BakedFace face) const;
     hearth::Handle<ComplexSurface> parentSurface_;
     hearth::Handle<hearth::MeshRenderer> meshRenderer_;

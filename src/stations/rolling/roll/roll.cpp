@@ -240,6 +240,13 @@ RollOrder* Roll::Order() const {
     return stage ? stage->GetRollOrder() : nullptr;
 }
 
+namespace {
+/// Of a sheet laid in groups of four quarters, one with a quarter against both of its ends.
+bool MiddleQuarter(const std::vector<NewRollingSurface*>& meshes, std::size_t k) {
+    return meshes.size() % 4 == 0 && (k % 4 == 1 || k % 4 == 2);
+}
+}  // namespace
+
 void Roll::Bake(ComplexSurface& growing) {
     // The spiral's roll line must sit on the root, or the layer would turn off-centre with the roll: the roll may
     // have moved on (or risen) since the copy's last evaluation, so the copy is carried there first.
@@ -267,18 +274,17 @@ void Roll::Bake(ComplexSurface& growing) {
     // shows everything again (GetSplitedRolls).
     const std::vector<NewRollingSurface*>& meshes = growing.Surfaces();
     const bool quarters = meshes.size() % 4 == 0;
-    auto middle = [&](std::size_t k) { return quarters && (k % 4 == 1 || k % 4 == 2); };
     for (std::size_t k = 0; k < meshes.size(); ++k) {
-        if (middle(k)) meshes[k]->FillBaked();
+        if (MiddleQuarter(meshes, k)) meshes[k]->FillBaked();
         meshes[k]->ShowBakedEnds(!quarters || k % 4 == 0, !quarters || k % 4 == 3);
     }
     const NewRollingSurface* first = meshes.empty() ? nullptr : meshes.front();
     if (quarters && first && first->lenghtCircle > 0.f && first->rollingBoundsSizeZ >= 1.05f * first->lenghtCircle)
         for (const Handle<ComplexSurface>& earlier : rolledSurfaces) {
-            if (!earlier || earlier->Surfaces().size() % 4 != 0) continue;
+            if (!earlier) continue;
             const std::vector<NewRollingSurface*>& below = earlier->Surfaces();
             for (std::size_t k = 0; k < below.size(); ++k)
-                if (k % 4 == 1 || k % 4 == 2) below[k]->CoverBaked();
+                if (MiddleQuarter(below, k)) below[k]->CoverBaked();
         }
     rolledSurfaces.emplace_back(&growing);
 }
