@@ -1,5 +1,6 @@
 // Roll serving: the sauce server drops one sauce per spot with the templates in turn, copes with no sauces, and
-// the stage serves the cut pieces on its dish, hands the dish on and sauces it; a piece's smell and a bubblegum's burst.
+// the stage serves the cut pieces on its dish, hands the dish on and sauces it; a piece's smell and a bubblegum's
+// burst.
 
 #include "stations/rolling/serving/food_piece.h"
 #include "stations/rolling/serving/rolls_serving_phase.h"
@@ -68,6 +69,16 @@ protected:
         }
         return spots;
     }
+    /// Four pieces on the plate and the stage from `stageTemplate` started at `row`.
+    RollsSurvingPhase* StartStage(RollsSurvingPhaseData& descriptor, const char* stageTemplate, int row,
+                                  std::vector<hearth::Handle<hearth::Object>>& pieces) {
+        Environment::Instance().CurrentPosition(row);
+        for (int i = 0; i < 4; ++i) pieces.push_back(world.Create("Piece"));
+        GameStash::RollsOnPlate = pieces;
+        descriptor.phase = content_->Load<hearth::Template>(stageTemplate);
+        descriptor.Execute();
+        return descriptor.GetRollsSurvingPhase();
+    }
     /// The named objects directly under `parent`, in order.
     static std::vector<std::string> NamesUnder(const hearth::Object& parent) {
         std::vector<std::string> names;
@@ -120,14 +131,9 @@ TEST_F(ServingTest, WithoutSaucesTheServerSaysSoAndOnlyWaitsItsExit) {
 }
 
 TEST_F(ServingTest, TheStageServesThePiecesOnItsDishAtTheCursorRowAndHandsTheDishOn) {
-    Environment::Instance().CurrentPosition(3);
     std::vector<hearth::Handle<hearth::Object>> pieces;
-    for (int i = 0; i < 4; ++i) pieces.push_back(world.Create("Piece"));
-    GameStash::RollsOnPlate = pieces;
     RollsSurvingPhaseData descriptor;
-    descriptor.phase = content_->Load<hearth::Template>("stage");
-    descriptor.Execute();
-    RollsSurvingPhase* stage = descriptor.GetRollsSurvingPhase();
+    RollsSurvingPhase* stage = StartStage(descriptor, "stage", 3, pieces);
     ASSERT_NE(stage, nullptr);
     Ticks(2);
     FinishDish* dish = stage->GetFinishDish();
@@ -160,14 +166,9 @@ TEST_F(ServingTest, OnceServedTheDishShrinksWithItsPiecesOntoTheCounterWhileTheL
             {"type": "RollsSurvingPhase", "finishDishTemplate": "dish", "presentedScale": 0.4,
              "presentedShift": [0, 0, -2], "presentSeconds": 1},
             {"type": "SouceSurving", "_souces": ["sauces/soy"]}]}})");
-    Environment::Instance().CurrentPosition(1);
     std::vector<hearth::Handle<hearth::Object>> pieces;
-    for (int i = 0; i < 4; ++i) pieces.push_back(world.Create("Piece"));
-    GameStash::RollsOnPlate = pieces;
     RollsSurvingPhaseData descriptor;
-    descriptor.phase = content_->Load<hearth::Template>("presented");
-    descriptor.Execute();
-    RollsSurvingPhase* stage = descriptor.GetRollsSurvingPhase();
+    RollsSurvingPhase* stage = StartStage(descriptor, "presented", 1, pieces);
     ASSERT_NE(stage, nullptr);
     int ticks = 0;
     for (; stage->IsServing() && ticks < 600; ++ticks) world.Tick();
