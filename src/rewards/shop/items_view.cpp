@@ -5,6 +5,8 @@
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/present/screen_give_item.h"
 
+#include "services/ads/ad_names.h"
+
 #include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
@@ -65,8 +67,8 @@ void ItemsView::Describe(hearth::Fields& f) {
 }
 
 std::string ItemsView::getAdName(std::string_view shopAdName) {
-    if (shopAdName == "ad_rewarded_shop_knife") return "buff_vozu";
-    if (shopAdName == "ad_rewarded_shop_plate") return "upgrade_dj_vozu";
+    if (shopAdName == "ad_rewarded_shop_knife") return ZQ::AdNames::Video_UnlockKnife;
+    if (shopAdName == "ad_rewarded_shop_plate") return ZQ::AdNames::Video_UnlockNewPlate;
     return "";
 }
 

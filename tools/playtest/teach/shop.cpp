@@ -25,6 +25,8 @@ Answer DecideShop(Bot& bot) {
     ScreenInventory* shop = Find<ScreenInventory>(bot);
     if (!shop || !shop->IsShowing()) return Answer::Pass();
     std::vector<InventoryScreen::Item*> cards = Cards(*shop);
+    for (InventoryScreen::Item* card : cards)
+        if (card->Owner().LocalScale().x < 0.99f) return Answer::Wait("the shop's cards to pop in");
     if (!bot.Done("tour:shop-deal")) {
         // A use button on show is pressed first: it is the choice begun on an earlier tick.
         for (InventoryScreen::Item* card : cards)

@@ -7,6 +7,7 @@
 #include "rewards/presents/present_animation.h"
 
 #include "services/ads/ad.h"
+#include "services/ads/ad_names.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
@@ -25,8 +26,8 @@
 HEARTH_COMPONENT(ScreenPresent);
 
 namespace {
-constexpr const char* kGiftPlace = "gift_vozu";
-constexpr const char* kDeclineInterstitial = "game_in";
+constexpr const char* kGiftPlace = ZQ::AdNames::Video_OpenGift;
+constexpr const char* kDeclineInterstitial = ZQ::AdNames::Plaque_GiftContinue;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
