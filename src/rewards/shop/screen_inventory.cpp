@@ -1,6 +1,7 @@
 #include "rewards/shop/screen_inventory.h"
 
 #include "ui/buttons/anchored_move.h"
+#include "ui/screens/present/screen_give_item.h"
 
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -42,6 +43,14 @@ void ScreenInventory::Awake() {
             if (self) self->Back();
         };
     }
+}
+
+void ScreenInventory::Update() {
+    hearth::ui::RectTransform* pages = tabsParent.Get();
+    if (!pages) return;
+    ScreenGiveItem* reveal = UIScreens::Instance().GetElement<ScreenGiveItem>();
+    bool covered = reveal && reveal->CoversTheScreen();
+    if (pages->Owner().ActiveSelf() == covered) pages->Owner().SetActive(!covered);
 }
 
 void ScreenInventory::Show(bool immediately) {

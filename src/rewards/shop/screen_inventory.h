@@ -16,6 +16,8 @@ class ScreenInventory : public hearth::Component, public IScreenElement {
 public:
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    /// The pages are not drawn while the shop's reveal covers them.
+    void Update() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }

@@ -7,8 +7,11 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/graphics/graphics_system.h"
+#include "platform/input/viewport.h"
 #include "platform/motion/easing.h"
 #include "platform/motion/tween.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
@@ -58,6 +61,11 @@ void PresentReveal::Describe(hearth::Fields& f) {
     f("_presentTypeTitle", _presentTypeTitle);
 }
 
+bool PresentReveal::CoversTheScreen() const {
+    const hearth::ui::Image* backdrop = background.Get();
+    return showing_ && backdrop && backdrop->IsActiveAndEnabled() && backdrop->color.a >= 1.f;
+}
+
 void PresentReveal::ResetVisuals() {
     if (topText) {
         topText->KillTweens();
@@ -85,6 +93,10 @@ void PresentReveal::StartStage() {
             size = rect->LocalRect().Size();
             if (size.x < 1.f || size.y < 1.f) size = rect->SizeDelta();  // not laid out yet
         }
+        // Photographed at the size it is shown in the window's pixels, not finer: the stage costs no more than that.
+        if (auto* graphics = hearth::World::Current().FindService<hearth::GraphicsSystem>())
+            if (hearth::Renderer* renderer = graphics->GetRenderer())
+                size *= renderer->TargetSize(hearth::Camera{}).x / hearth::kUnits.x;
         stage.Photos(static_cast<int>(size.x), static_cast<int>(size.y));
         image->texture = stage.PhotoTexture();
         Fade(image, 1.f, 0.1f);

@@ -25,6 +25,8 @@ class PresentReveal : public hearth::Component, public IScreenElement {
 public:
     void Describe(hearth::Fields& fields) override;
     bool IsShowing() const override { return showing_; }
+    /// Whether the backdrop hides everything under it now, so that what it covers need not be drawn.
+    bool CoversTheScreen() const;
 
     hearth::Handle<hearth::Object> topText;
     hearth::Handle<hearth::ui::Image> lightImage;
