@@ -8,7 +8,9 @@
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/present/screen_give_item.h"
 #include "ui/screens/present/screen_present.h"
+#include "ui/screens/present/screen_reward_item.h"
 
+#include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -37,6 +39,7 @@ protected:
         screens->Add<UIScreens>();
         present = content.Instantiate("ui/screens/present/present_screen", screens);
         giveItem = content.Instantiate("ui/screens/present/give_item_screen", screens);
+        rewardItem = content.Instantiate("ui/screens/present/reward_item_screen", screens);
         UIScreens::CompositionScreen composition;
         composition.type = TypeScreen::PRESENT_HUD;
         composition.elements.push_back({true, present});
@@ -70,7 +73,7 @@ protected:
 
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
-    hearth::Handle<hearth::Object> screens, present, giveItem, stage;
+    hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, stage;
     std::vector<std::string> events;
 };
 
@@ -211,6 +214,34 @@ TEST_F(PresentsTest, TheShopsRevealNamesTheItemItWasGiven) {
     Run(1.f);
     EXPECT_FALSE(giveItem->ActiveSelf());
     EXPECT_FALSE(ChestRender::Instance().Holder());
+}
+
+TEST_F(PresentsTest, TheLevelsRewardItemIsShownOnlyAndEitherAnswerReleasesOnce) {
+    world.Create("Level")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    level->_rewardItem = Item("K_Samurai");
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    ScreenRewardItem& screen = *rewardItem->Get<ScreenRewardItem>();
+    for (auto result : {AdsMediator::ResultMediator::AdsDone, AdsMediator::ResultMediator::NoThanks}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        UIScreens::WaitSquension wait;
+        screen.Show(false);
+        Run(3.5f);
+        EXPECT_EQ(screen._presentName->key, "item_knife_samurai");
+        ASSERT_TRUE(screen.adsMediator->Owner().ActiveSelf());
+        screen.adsMediator->callbackResult(result);
+        if (result == AdsMediator::ResultMediator::AdsDone) {
+            EXPECT_TRUE(UIScreens::waitingSquension);
+            ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+            screen.takePresentButton->InvokeOnClickAction();
+        }
+        Run(1.f);
+        EXPECT_FALSE(UIScreens::waitingSquension);
+        EXPECT_FALSE(rewardItem->ActiveSelf());
+        EXPECT_FALSE(ChestRender::Instance().Holder());
+    }
+    EXPECT_FALSE(Database::IsOwned("K_Samurai"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "item k_samurai"), 1);
 }
 
 }  // namespace
