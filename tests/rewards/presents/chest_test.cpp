@@ -7,6 +7,7 @@
 
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/present/screen_give_item.h"
+#include "ui/screens/present/screen_idle_present.h"
 #include "ui/screens/present/screen_present.h"
 #include "ui/screens/present/screen_reward_item.h"
 
@@ -40,6 +41,7 @@ protected:
         present = content.Instantiate("ui/screens/present/present_screen", screens);
         giveItem = content.Instantiate("ui/screens/present/give_item_screen", screens);
         rewardItem = content.Instantiate("ui/screens/present/reward_item_screen", screens);
+        idle = content.Instantiate("ui/screens/present/idle_present_screen", screens);
         UIScreens::CompositionScreen composition;
         composition.type = TypeScreen::PRESENT_HUD;
         composition.elements.push_back({true, present});
@@ -73,7 +75,7 @@ protected:
 
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
-    hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, stage;
+    hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, idle, stage;
     std::vector<std::string> events;
 };
 
@@ -242,6 +244,28 @@ TEST_F(PresentsTest, TheLevelsRewardItemIsShownOnlyAndEitherAnswerReleasesOnce) 
     }
     EXPECT_FALSE(Database::IsOwned("K_Samurai"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "item k_samurai"), 1);
+}
+
+TEST_F(PresentsTest, TheIdleRoomsPresentWithoutAModelStillOpensNamesAndAnswersOnce) {
+    std::vector<bool> answers;
+    Chest::Instance().GivePresent(
+        Item("M_2Decorating"), [&answers](bool taken) { answers.push_back(taken); }, false, true);
+    ScreenIdlePresent& screen = *idle->Get<ScreenIdlePresent>();
+    ASSERT_TRUE(screen.IsShowing());
+    Run(1.5f);
+    EXPECT_FALSE(screen.presentObj);  // the dish has no model: the box stands alone
+    ASSERT_TRUE(screen.openPresentButton->Owner().ActiveSelf());
+    screen.openPresentButton->InvokeOnClickAction();
+    Run(4.f);
+    EXPECT_EQ(screen._presentName->key, "item_mechanic_decorating");
+    EXPECT_EQ(screen._presentTypeTitle->key, "item_kind_mechanic");
+    ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+    screen.takePresentButton->InvokeOnClickAction();
+    screen.takePresentButton->InvokeOnClickAction();
+    Run(1.f);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(Database::IsOwned("M_2Decorating"));
+    EXPECT_FALSE(idle->ActiveSelf());
 }
 
 }  // namespace

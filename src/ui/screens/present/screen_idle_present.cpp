@@ -115,6 +115,7 @@ hearth::Routine ScreenIdlePresent::TakeRoutine() {
                            QuibKitInternal::SourceType::Free,
                            {{"type", Lower(gift->TypeName())}, {"source", "idle_screen_present"}});
     ClearStage();
-    Chest::Instance().ExitFromChest(true);
     Hide(false);
+    // Last: the giver's answer may close the room's screens around this one.
+    Chest::Instance().ExitFromChest(true);
 }
