@@ -2,7 +2,7 @@
 // of the shop's knife page, of the shop's reveal over it (rays turning, the model growing, sparkles) and of the
 // level's present opening its box.
 //
-//   build/bench/rewards [--frames N] [--shots DIR]   (DIR gets a picture of each at its middle)
+//   build/bench/rewards [--frames N] [--shots DIR] [--world TEMPLATE]   (DIR gets a picture of each at its middle)
 
 #include "rewards/presents/chest.h"
 #include "rewards/shop/screen_inventory.h"
@@ -35,6 +35,7 @@ namespace {
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 std::string shots;
+std::string world_;
 
 void Measure(Engine& engine, const char* what, int frames, const char* shot) {
     std::vector<double> times;
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             frames = std::max(10, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--shots"))
             shots = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--world"))
+            world_ = argv[i + 1];
     log::SetConsoleLevel(log::Level::Warning);
     std::string error;
     auto engine = Engine::Create(ToolOptions(), &error);
@@ -70,8 +73,12 @@ int main(int argc, char** argv) {
     }
     World& world = engine->GetWorld();
     Content& content = engine->GetContent();
-    Handle<Object> camera = world.Create("Camera");
-    camera->Add<SceneCamera>();
+    // With --world, the restaurant's counter stands behind the screens, as in the game.
+    if (!world_.empty()) {
+        if (!content.Instantiate(world_)) return 1;
+    } else {
+        world.Create("Camera")->Add<SceneCamera>();
+    }
     Handle<Object> screens = world.CreateInactive("Screens");
     screens->Add<ui::RectTransform>();
     screens->Add<ui::Canvas>();

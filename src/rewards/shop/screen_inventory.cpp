@@ -63,6 +63,7 @@ void ScreenInventory::Show(bool immediately) {
         Owner().Scale(1.f, 0.1f);
     }
     Owner().SetActive(true);
+    cover_.Cover();  // the shop's backdrop is opaque: the restaurant behind it need not be drawn
     for (const hearth::Handle<InventoryScreen::InventoryTab>& tab : InventoryTabs)
         if (tab) tab->SetItems();
     // The leftmost page is the first; of two at the same place, the first listed.
@@ -82,6 +83,7 @@ void ScreenInventory::Hide(bool immediately) {
         Owner().Scale(0.f, 0.1f);
     }
     Owner().SetActive(false);
+    cover_.Uncover();
     for (const hearth::Handle<InventoryScreen::InventoryTab>& tab : InventoryTabs)
         if (tab) tab->ClearItems();
 }

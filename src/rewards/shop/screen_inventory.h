@@ -4,6 +4,8 @@
 
 #include "rewards/shop/inventory_tab.h"
 
+#include "ui/screens/world_cover.h"
+
 #include "core/screens/custom_button.h"
 #include "core/screens/screen_element.h"
 
@@ -35,4 +37,5 @@ public:
 
 private:
     bool showing_ = false;
+    WorldCover cover_;
 };

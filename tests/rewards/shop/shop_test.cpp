@@ -16,6 +16,7 @@
 #include "platform/app/application.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
@@ -249,6 +250,15 @@ TEST_F(ShopTest, ChoosingATabMovesItsPageToWhereTheFirstStood) {
     Shop().SelectTab(tab);
     for (int i = 0; i < 30; ++i) world.Tick();
     EXPECT_FLOAT_EQ(Shop().tabsParent->AnchoredPosition().x, 0.f);
+}
+
+TEST_F(ShopTest, TheRestaurantIsNotDrawnBehindTheShopAndComesBackWhenItCloses) {
+    hearth::SceneCamera& camera = world.Create("Camera")->Add<hearth::SceneCamera>();
+    camera.layers = {"Default"};
+    Shop().Show(true);
+    EXPECT_EQ(camera.layers, (std::vector<std::string>{"UI"}));
+    Shop().Hide(false);
+    EXPECT_EQ(camera.layers, (std::vector<std::string>{"Default"}));
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ bool PresentReveal::CoversTheScreen() const {
     return showing_ && backdrop && backdrop->IsActiveAndEnabled() && backdrop->color.a >= 1.f;
 }
 
+void PresentReveal::LateUpdate() {
+    if (CoversTheScreen())
+        cover_.Cover();
+    else
+        cover_.Uncover();
+}
+
+void PresentReveal::OnDisable() { cover_.Uncover(); }
+
 void PresentReveal::ResetVisuals() {
     if (topText) {
         topText->KillTweens();

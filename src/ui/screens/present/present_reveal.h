@@ -3,6 +3,8 @@
 // the item's model grows out of its holder while the rays turn. Each screen runs a show routine, a reveal routine
 // and a take routine of its own over these pieces.
 
+#include "ui/screens/world_cover.h"
+
 #include "core/screens/custom_button.h"
 #include "core/screens/localization_text.h"
 #include "core/screens/screen_element.h"
@@ -27,6 +29,9 @@ public:
     bool IsShowing() const override { return showing_; }
     /// Whether the backdrop hides everything under it now, so that what it covers need not be drawn.
     bool CoversTheScreen() const;
+    /// Keeps the world undrawn while the backdrop covers it.
+    void LateUpdate() override;
+    void OnDisable() override;
 
     hearth::Handle<hearth::Object> topText;
     hearth::Handle<hearth::ui::Image> lightImage;
@@ -55,6 +60,7 @@ protected:
     void ClearStage();
 
     bool showing_ = false;
+    WorldCover cover_;
 };
 
 /// The model's animator states played when it leaves the box.
