@@ -12,6 +12,7 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "rewards/presents/chest.h"
 #include "services/ads/quibkit_ads.h"
 #include "ui/screens/order_result/screen_order_completion.h"
 #include "world/customers/person.h"
@@ -254,9 +255,17 @@ hearth::Routine GameCycle::Squension() {
     // 6. The first level's gift comes without a screen.
     if (PlayerData::Instance().level.Value() == 1) {
         if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
-            GrantQuietly(decorating);
+            Chest::JustAddPresentToPlayerData(decorating);
         else
             hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
+    }
+
+    // A chest level's present, on the present screen, which releases once it is taken or declined.
+    if (level && level->Chest() == LevelData::ChestBox::Chest && level->present &&
+        !Chest::IsAlreadyHavePresent(*level->present)) {
+        UIScreens::WaitSquension present;
+        Chest::Instance().GivePresent(level->present, nullptr, false, false);
+        co_await present;
     }
 
     // 7. The level-completed interstitial; once it closes, the progress screen, which releases from its next-level

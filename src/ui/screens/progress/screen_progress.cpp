@@ -2,6 +2,7 @@
 
 #include "ui/ads/ads_mediator.h"
 
+#include "rewards/presents/chest.h"
 #include "services/ads/ad.h"
 
 #include "core/audio/vibration_initiator.h"
@@ -153,7 +154,21 @@ void ScreenProgress::HandleOpenMechanic(bool isRewarded) {
     if (isRewarded && item)
         QuibKit::trackItem(Lower(item->Name()), Database::Instance().GetInventoryItemsCount(item->Kind()), Source(),
                            {{"type", Lower(item->TypeName())}, {"source", "screen_progress"}});
-    GoToNextLevel(true);
+    if (!item) {
+        GoToNextLevel(true);
+        return;
+    }
+    // A new dish is added at once; anything else is offered on the present screen, which answers here.
+    if (nextButton) nextButton->Disable();
+    if (collectButton) collectButton->Disable();
+    if (adsMediator) adsMediator->Disable();
+    hearth::Handle<ScreenProgress> self(this);
+    Chest::Instance().GivePresent(
+        item,
+        [self](bool taken) {
+            if (self) self->GoToNextLevel(taken);
+        },
+        item->Kind() == typeid(Inventory::Mechanic), false);
 }
 
 void ScreenProgress::GoToNextLevel(bool) {

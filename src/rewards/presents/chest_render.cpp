@@ -1,0 +1,77 @@
+#include "rewards/presents/chest_render.h"
+
+#include "platform/animation/animator.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+HEARTH_COMPONENT(ChestRender);
+
+void ChestRender::Describe(hearth::Fields& f) {
+    f("stage", stage);
+    f("chestCamera", chestCamera);
+    f("presentParticles", presentParticles);
+    f("present", present);
+    f("spawnPos", spawnPos);
+}
+
+void ChestRender::Setup() {
+    if (hearth::SceneCamera* main = hearth::SceneCamera::Main()) mainCamera = hearth::Handle<hearth::SceneCamera>(main);
+}
+
+void ChestRender::Photos(int widht, int height) {
+    hearth::SceneCamera* camera = chestCamera.Get();
+    if (!camera) return;
+    photoTexture = PHOTO_TEXTURE;
+    camera->renderTexture = photoTexture;
+    camera->renderTextureSize = {std::max(1, widht), std::max(1, height)};
+    camera->target = nullptr;
+    camera->Owner().SetActive(true);
+    // Enabling makes the texture at the new size.
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
+}
+
+void ChestRender::EnableChest() {
+    SetEnable(true);
+    if (presentParticles) presentParticles->SetActive(true);
+}
+
+void ChestRender::SetEnable(bool enable) {
+    if (stage) stage->SetActive(enable);
+    // The photo is given up with the stage; the next showing makes its own.
+    if (!enable)
+        if (hearth::SceneCamera* camera = chestCamera.Get()) camera->target = nullptr;
+}
+
+void ChestRender::DisableChest() {
+    SetEnable(false);
+    if (hearth::Handle<hearth::Object> holder = Holder()) {
+        holder->SetParent({}, false);  // gone at once for the next present, though destroyed at the frame's end
+        hearth::Destroy(holder);
+    }
+    if (presentParticles) presentParticles->SetActive(false);
+}
+
+hearth::Handle<hearth::Object> ChestRender::Holder() const {
+    if (!spawnPos) return {};
+    for (const hearth::Handle<hearth::Object>& child : spawnPos->Children())
+        if (child && !child->IsDestroying()) return child;
+    return {};
+}
+
+hearth::Handle<hearth::Object> ChestRender::Instatiable(const std::shared_ptr<hearth::Template>& objInPresent,
+                                                        bool instantiatePresent) {
+    hearth::Handle<hearth::Object> holder;
+    if (instantiatePresent && present)
+        holder = present->Instantiate(spawnPos);
+    else
+        holder = hearth::CreateObject("PresentParent", spawnPos);
+    if (presentParticles) presentParticles->SetActive(true);
+    if (!objInPresent) return {};
+    hearth::Handle<hearth::Object> model = objInPresent->Instantiate(holder);
+    if (!model) return {};
+    if (hearth::Animator* animator = model->Get<hearth::Animator>()) animator->speed = 0.f;
+    model->SetLocalScale(0.f);
+    model->SetLocalPosition(hearth::Vec3(0.f));
+    return model;
+}

@@ -1,0 +1,121 @@
+#include "ui/screens/present/screen_idle_present.h"
+
+#include "rewards/presents/chest.h"
+#include "rewards/presents/chest_render.h"
+#include "rewards/presents/present_animation.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/audio/vibration_initiator.h"
+#include "core/items/database.h"
+
+#include "platform/motion/tween.h"
+#include "platform/scene/object.h"
+#include "platform/sdk/quibkit.h"
+#include "platform/ui/ui_tweens.h"
+
+#include <algorithm>
+#include <cctype>
+
+HEARTH_COMPONENT(ScreenIdlePresent);
+
+namespace {
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+void ScreenIdlePresent::Describe(hearth::Fields& f) {
+    PresentReveal::Describe(f);
+    f("openPresentButton", openPresentButton);
+}
+
+void ScreenIdlePresent::Start() {
+    hearth::Handle<ScreenIdlePresent> self(this);
+    if (openPresentButton)
+        openPresentButton->OnClickAction = [self] {
+            if (self) self->GetPresent();
+        };
+    if (takePresentButton)
+        takePresentButton->OnClickAction = [self] {
+            if (self) self->TakePresent();
+        };
+}
+
+void ScreenIdlePresent::Show(bool) {
+    showing_ = true;
+    resolved_ = false;
+    revealing_ = false;
+    Owner().SetActive(true);
+    ResetVisuals();
+    StartRoutine(ShowRoutine());
+}
+
+void ScreenIdlePresent::Hide(bool) {
+    showing_ = false;
+    Owner().SetActive(false);
+}
+
+hearth::Routine ScreenIdlePresent::ShowRoutine() {
+    if (openPresentButton) {
+        openPresentButton->Owner().SetActive(false);
+        openPresentButton->Owner().SetLocalScale(0.f);
+    }
+    if (background) hearth::ui::FadeAlpha(*background, 1.f, 0.5f);
+    co_await hearth::Wait(0.2f);
+    if (lightImage) hearth::ui::FadeAlpha(*lightImage, 1.f, 0.3f);
+    co_await hearth::Wait(0.3f);
+    if (topText) topText->Scale(1.f, 0.3f).Ease(hearth::Easing::OutBack);
+    co_await hearth::Wait(0.3f);
+    StartStage();
+    co_await hearth::Wait(0.1f);
+    // The box always stands on the stage; only dishes and plates come out of it.
+    std::shared_ptr<Inventory::Item> gift = Chest::Instance().Present();
+    bool shown = gift && gift->model &&
+                 (gift->Kind() == typeid(Inventory::Mechanic) || gift->Kind() == typeid(Inventory::Plate));
+    presentObj = ChestRender::Instance().Instatiable(shown ? gift->model : nullptr, true);
+    if (openPresentButton) {
+        openPresentButton->Active();
+        openPresentButton->Owner().Scale(1.f, 0.3f);
+    }
+}
+
+void ScreenIdlePresent::GetPresent() {
+    VibrationInitiator::Instance().QuickVibrate();
+    StartRoutine(RevealRoutine());
+}
+
+hearth::Routine ScreenIdlePresent::RevealRoutine() {
+    if (revealing_) co_return;
+    revealing_ = true;
+    if (openPresentButton) openPresentButton->Owner().Scale(0.f, 0.3f);
+    co_await hearth::Wait(0.3f);
+    if (hearth::Handle<hearth::Object> holder = ChestRender::Instance().Holder())
+        if (PresentAnimation* box = holder->Get<PresentAnimation>()) box->Open();
+    Brevano::AudioManager::PlaySfx(&Sounds::surpriseOpen);
+    WakeModel(false, true);
+    co_await hearth::Wait(1.f);
+    GrowModel(Chest::Instance().Present());
+    co_await hearth::Wait(2.5f);
+    ShowTakeButton();
+}
+
+void ScreenIdlePresent::TakePresent() {
+    if (takePresentButton) takePresentButton->IsClickable(false);
+    StartRoutine(TakeRoutine());
+}
+
+hearth::Routine ScreenIdlePresent::TakeRoutine() {
+    if (resolved_) co_return;
+    resolved_ = true;
+    FadeOut();
+    co_await hearth::Wait(0.3f);
+    if (std::shared_ptr<Inventory::Item> gift = Chest::Instance().Present())
+        QuibKit::trackItem(Lower(gift->Name()), Database::Instance().GetInventoryItemsCount(gift->Kind()),
+                           QuibKitInternal::SourceType::Free,
+                           {{"type", Lower(gift->TypeName())}, {"source", "idle_screen_present"}});
+    ClearStage();
+    Hide(false);
+    // Last: the giver's answer may close the room's screens around this one.
+    Chest::Instance().ExitFromChest(true);
+}

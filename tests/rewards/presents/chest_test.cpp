@@ -1,0 +1,271 @@
+// Presents: how the giver hands an item over and resolves it, and the level's present screen from the box to the
+// take or the decline, on the real stage and screen.
+
+#include "rewards/presents/chest.h"
+#include "rewards/presents/chest_render.h"
+#include "rewards/presents/present_animation.h"
+
+#include "ui/ads/ads_mediator.h"
+#include "ui/screens/present/screen_give_item.h"
+#include "ui/screens/present/screen_idle_present.h"
+#include "ui/screens/present/screen_present.h"
+#include "ui/screens/present/screen_reward_item.h"
+
+#include "core/conductors/level/runtime.h"
+#include "core/items/database.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "support/quiet_quibkit.h"
+
+#include "platform/animation/animator.h"
+#include "platform/base/statics.h"
+#include "platform/content/content.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PresentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
+        backend->started = true;
+        backend->events = &events;
+        QuibKit::Install(std::move(backend));
+        screens = world.CreateInactive("Screens");
+        screens->Add<UIScreens>();
+        present = content.Instantiate("ui/screens/present/present_screen", screens);
+        giveItem = content.Instantiate("ui/screens/present/give_item_screen", screens);
+        rewardItem = content.Instantiate("ui/screens/present/reward_item_screen", screens);
+        idle = content.Instantiate("ui/screens/present/idle_present_screen", screens);
+        UIScreens::CompositionScreen composition;
+        composition.type = TypeScreen::PRESENT_HUD;
+        composition.elements.push_back({true, present});
+        screens->Get<UIScreens>()->compositions.push_back(composition);
+        screens->SetActive(true);
+        stage = content.Instantiate("props/presents/present_stage");
+        Database::Instance();
+    }
+    void TearDown() override { QuibKit::Install(nullptr); }
+
+    std::shared_ptr<Inventory::Item> Item(const std::string& name) {
+        std::shared_ptr<Inventory::Item> item = Database::Instance().GetItemByName(name);
+        EXPECT_TRUE(item) << name;
+        return item;
+    }
+    const PlayerData::Item* Owned(const std::string& name) {
+        for (const PlayerData::Item& owned : PlayerData::Instance().inventory.Value())
+            if (owned.name == name) return &owned;
+        return nullptr;
+    }
+    std::vector<std::string> Deferred() {
+        std::vector<std::string> names;
+        for (const PlayerData::DeferredItem& item : PlayerData::Instance().deferredItems.Value())
+            names.push_back(item.name);
+        return names;
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) world.Tick();
+    }
+    ScreenPresent& Screen() { return *present->Get<ScreenPresent>(); }
+
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, idle, stage;
+    std::vector<std::string> events;
+};
+
+TEST_F(PresentsTest, AnOwnedItemIsDeclinedAtOnceAndAnItemWithoutAScreenTakenAtOnce) {
+    Chest& chest = Chest::Instance();
+    std::vector<bool> answers;
+    auto answer = [&answers](bool taken) { answers.push_back(taken); };
+    UIScreens& ui = UIScreens::Instance();
+    chest.GivePresent(Item("K_Default"), answer, false, false);  // owned from the start
+    EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Default"}));
+    chest.GivePresent(Item("M_2Decorating"), answer, true, false);
+    EXPECT_NE(Owned("M_2Decorating"), nullptr);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ui.CurrentScreen(), TypeScreen::NONE);
+    chest.GivePresent(Item("K_Golden"), answer, false, false);
+    EXPECT_EQ(ui.CurrentScreen(), TypeScreen::PRESENT_HUD);
+    EXPECT_EQ(answers.size(), 2u);  // waits for the screen
+}
+
+TEST_F(PresentsTest, ATakenKnifeIsTheOneChosenAndInHandAndAnUnchoosableItemChangesNoChoice) {
+    PlayerData& player = PlayerData::Instance();
+    Chest& chest = Chest::Instance();
+    chest.GivePresent(Item("K_Golden"), nullptr, false, false);
+    chest.ExitFromChest(true);
+    EXPECT_TRUE(Owned("K_Golden")->isSelected);
+    EXPECT_FALSE(Owned("K_Default")->isSelected);
+    EXPECT_EQ(player.currentKnife.Value().name, "K_Golden");
+    EXPECT_EQ(Database::Instance().GetSelectedItemByType<Inventory::Knife>()->Name(), "K_Golden");
+
+    auto plate = std::make_shared<Inventory::Plate>();  // canSelect false, nameless
+    chest.GivePresent(plate, nullptr, false, false);
+    chest.ExitFromChest(true);
+    EXPECT_FALSE(Owned("")->isSelected);
+    EXPECT_TRUE(Owned("K_Golden")->isSelected);
+    EXPECT_EQ(player.currentKnife.Value().name, "K_Golden");
+}
+
+TEST_F(PresentsTest, DeclinedPresentsAreKeptOldestFirst) {
+    Chest& chest = Chest::Instance();
+    for (const char* name : {"K_Guillotine", "K_Hunter"}) {
+        chest.GivePresent(Item(name), nullptr, false, false);
+        chest.ExitFromChest(false);
+    }
+    EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine", "K_Hunter"}));
+    EXPECT_EQ(Owned("K_Guillotine"), nullptr);
+}
+
+TEST_F(PresentsTest, MissingItemsAndModelsAreTolerated) {
+    std::size_t owned = PlayerData::Instance().inventory.Value().size();
+    Chest::JustAddPresentToPlayerData(nullptr);
+    EXPECT_EQ(PlayerData::Instance().inventory.Value().size(), owned);
+    bool answered = false;
+    Chest::Instance().GivePresent(
+        nullptr, [&answered](bool taken) { answered = !taken; }, false, false);
+    EXPECT_TRUE(answered);
+
+    ChestRender& render = ChestRender::Instance();
+    render.DisableChest();  // nothing on the stage yet
+    EXPECT_FALSE(render.Instatiable(nullptr, false));
+    ASSERT_TRUE(render.Holder());
+    EXPECT_EQ(render.Holder()->Name(), "PresentParent");
+    EXPECT_EQ(render.Holder()->Get<PresentAnimation>(), nullptr);
+    render.DisableChest();
+    EXPECT_FALSE(render.Holder());
+}
+
+TEST_F(PresentsTest, AFreeKnifeOpensOnTheButtonShowsItsNameAndIsTakenWithOneRelease) {
+    UIScreens::WaitSquension wait;
+    Chest::Instance().GivePresent(Item("K_Golden"), nullptr, false, false);
+    ScreenPresent& screen = Screen();
+    ASSERT_TRUE(screen.IsShowing());
+    Run(2.5f);
+    ASSERT_TRUE(screen.openPresentButton->Owner().ActiveSelf());
+    hearth::Handle<hearth::Object> box = ChestRender::Instance().Holder();
+    ASSERT_TRUE(box && box->Get<PresentAnimation>());
+    ASSERT_TRUE(screen.presentObj);
+    EXPECT_EQ(screen.presentObj->LocalScale().x, 0.f);  // hidden in the box
+
+    screen.openPresentButton->InvokeOnClickAction();
+    Run(1.5f);
+    EXPECT_EQ(box->Get<hearth::Animator>()->CurrentState().name, "Open");
+    EXPECT_FALSE(screen.presentObj->IsChildOf(box));  // out of the box
+    EXPECT_FALSE(screen.takePresentButton->Owner().ActiveSelf());
+    Run(3.f);
+    EXPECT_TRUE(screen._presentName->Owner().ActiveSelf());
+    EXPECT_EQ(screen._presentName->key, "item_knife_golden");
+    ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+    EXPECT_TRUE(UIScreens::waitingSquension);
+
+    screen.takePresentButton->InvokeOnClickAction();
+    Run(1.f);
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    EXPECT_FALSE(present->ActiveSelf());
+    EXPECT_EQ(PlayerData::Instance().currentKnife.Value().name, "K_Golden");
+    EXPECT_FALSE(ChestRender::Instance().Holder());  // the next present finds the stage empty
+    EXPECT_EQ(std::count(events.begin(), events.end(), "item k_golden"), 1);
+}
+
+TEST_F(PresentsTest, AGiftForAVideoDeclinedIsKeptForLaterAndReleasesOnce) {
+    UIScreens::WaitSquension wait;
+    Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
+    Run(2.5f);
+    ScreenPresent& screen = Screen();
+    EXPECT_NE(std::find(events.begin(), events.end(), "offer gift_vozu"), events.end());
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::AdsAbort);
+    Run(1.f);
+    EXPECT_TRUE(UIScreens::waitingSquension);  // the offer stays
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);  // a second answer changes nothing
+    Run(1.f);
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine"}));
+    EXPECT_FALSE(present->ActiveSelf());
+    EXPECT_FALSE(ChestRender::Instance().Holder());
+}
+
+TEST_F(PresentsTest, AnItemForAVideoIsRevealedFirstAndItsDeclineIsReportedAsALoss) {
+    Chest::Instance().GivePresent(Item("K_Hunter"), nullptr, false, false);
+    Run(6.f);
+    ScreenPresent& screen = Screen();
+    EXPECT_TRUE(screen._presentName->Owner().ActiveSelf());  // revealed with no tap
+    EXPECT_FALSE(screen.takePresentButton->Owner().ActiveSelf());
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    Run(1.f);
+    EXPECT_NE(std::find(events.begin(), events.end(), "item loss k_hunter"), events.end());
+    EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Hunter"}));
+}
+
+TEST_F(PresentsTest, TheShopsRevealNamesTheItemItWasGiven) {
+    ScreenGiveItem& screen = *giveItem->Get<ScreenGiveItem>();
+    screen.SetItem(Item("K_Cleaver"));
+    screen.Show(false);
+    Run(3.f);
+    EXPECT_EQ(screen._presentName->key, "item_knife_cleaver");
+    ASSERT_TRUE(screen.presentObj);
+    EXPECT_FLOAT_EQ(screen.presentObj->LocalScale().x, 1.f);
+    screen.takePresentButton->InvokeOnClickAction();
+    Run(1.f);
+    EXPECT_FALSE(giveItem->ActiveSelf());
+    EXPECT_FALSE(ChestRender::Instance().Holder());
+}
+
+TEST_F(PresentsTest, TheLevelsRewardItemIsShownOnlyAndEitherAnswerReleasesOnce) {
+    world.Create("Level")->Add<Runtime>();
+    auto level = std::make_shared<LevelData>();
+    level->_rewardItem = Item("K_Samurai");
+    Runtime::Instance().locations = {{ABVersion::A, {level}}};
+    ScreenRewardItem& screen = *rewardItem->Get<ScreenRewardItem>();
+    for (auto result : {AdsMediator::ResultMediator::AdsDone, AdsMediator::ResultMediator::NoThanks}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        UIScreens::WaitSquension wait;
+        screen.Show(false);
+        Run(3.5f);
+        EXPECT_EQ(screen._presentName->key, "item_knife_samurai");
+        ASSERT_TRUE(screen.adsMediator->Owner().ActiveSelf());
+        screen.adsMediator->callbackResult(result);
+        if (result == AdsMediator::ResultMediator::AdsDone) {
+            EXPECT_TRUE(UIScreens::waitingSquension);
+            ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+            screen.takePresentButton->InvokeOnClickAction();
+        }
+        Run(1.f);
+        EXPECT_FALSE(UIScreens::waitingSquension);
+        EXPECT_FALSE(rewardItem->ActiveSelf());
+        EXPECT_FALSE(ChestRender::Instance().Holder());
+    }
+    EXPECT_FALSE(Database::IsOwned("K_Samurai"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "item k_samurai"), 1);
+}
+
+TEST_F(PresentsTest, TheIdleRoomsPresentWithoutAModelStillOpensNamesAndAnswersOnce) {
+    std::vector<bool> answers;
+    Chest::Instance().GivePresent(
+        Item("M_2Decorating"), [&answers](bool taken) { answers.push_back(taken); }, false, true);
+    ScreenIdlePresent& screen = *idle->Get<ScreenIdlePresent>();
+    ASSERT_TRUE(screen.IsShowing());
+    Run(1.5f);
+    EXPECT_FALSE(screen.presentObj);  // the dish has no model: the box stands alone
+    ASSERT_TRUE(screen.openPresentButton->Owner().ActiveSelf());
+    screen.openPresentButton->InvokeOnClickAction();
+    Run(4.f);
+    EXPECT_EQ(screen._presentName->key, "item_mechanic_decorating");
+    EXPECT_EQ(screen._presentTypeTitle->key, "item_kind_mechanic");
+    ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+    screen.takePresentButton->InvokeOnClickAction();
+    screen.takePresentButton->InvokeOnClickAction();
+    Run(1.f);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(Database::IsOwned("M_2Decorating"));
+    EXPECT_FALSE(idle->ActiveSelf());
+}
+
+}  // namespace
