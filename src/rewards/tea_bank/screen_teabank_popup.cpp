@@ -78,7 +78,8 @@ void ScreenTeabankPopup::SetBankImage() {
         hearth::tween::Kill(hearth::TweenTarget(&light->Owner()));
         light->Owner().RotateLocal({0.f, 0.f, 360.f}, 50.f, true).Ease(hearth::Easing::Linear).Relative().Loops(-1);
     }
-    if (rawImage) {
+    // A photo without its picture would be a blank card: it stays clear until the jar has been photographed.
+    if (rawImage && !rawImage->texture.empty()) {
         hearth::Color color = rawImage->color;
         color.a = 1.f;
         rawImage->color = color;

@@ -36,6 +36,8 @@ public:
     bool IsShowing() const override { return showing_; }
 
     void OnResultAdsMediator(AdsMediator::ResultMediator result);
+    /// The player collected or skipped at this showing; the popup is on its way to releasing the level's end.
+    bool IsResolved() const { return resolved_; }
     /// The jar of the model the popup made, or none.
     TeaBank* BankInstance() const;
 
