@@ -4,7 +4,9 @@
 // declining videos, and the bot is held while each screen stands, so that it is timed for four seconds with every
 // other frame drawn (tick plus drawing through glFinish). `--shots DIR` keeps a picture of each.
 //
-//   build/bench/rewards_screens [--level 14] [--shots DIR]
+//   build/bench/rewards_screens [--level 14] [--shots DIR] [--full-jar 1]
+//
+// `--full-jar 1` starts with a full jar left collectable on the table, as after a declined payout.
 
 #include "bot.h"
 
@@ -60,9 +62,11 @@ struct Timing {
 int main(int argc, char** argv) {
     int target = 14;
     std::string shots;
+    bool fullJar = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--level")) target = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--shots")) shots = argv[i + 1];
+        if (!std::strcmp(argv[i], "--full-jar")) fullJar = std::atoi(argv[i + 1]) != 0;
     }
     log::SetConsoleLevel(log::Level::Warning);
 
@@ -75,6 +79,10 @@ int main(int argc, char** argv) {
         SaveInt(saves, "level", target);
         SaveInt(saves, "USUAL_LEVEL", target);
         SaveInt(saves, "MONEY", 500);
+        if (fullJar) {
+            SaveInt(saves, "TeaBankMoney", 500);
+            saves.SetText("CanCollectTeabank", fmt::format(R"({{"m_Version":"{}","m_Value":true}})", app::Version()));
+        }
         saves.Commit();
     }
     EngineOptions options = ToolOptions({540, 960});
