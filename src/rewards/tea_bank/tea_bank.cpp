@@ -141,6 +141,7 @@ void TeaBank::ClearBank(int moneyBoost) {
         if (wallet) wallet->UpdateCounter(false);
     }
     player.teaBankMoney = 0;
+    Brevano::AudioManager::PlaySfx(&Sounds::moneySpawn);
     StopFullBankAnimation(false);
     SetFillLevel();
 }
