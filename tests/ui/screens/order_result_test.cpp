@@ -7,9 +7,13 @@
 #include "ui/screens/order_result/screen_order_completion.h"
 #include "ui/widgets/widget_bonus_scale.h"
 
+#include "rewards/tea_bank/tea_bank.h"
+
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
+#include "core/conductors/level/game_cycle.h"
+#include "core/conductors/level/order_table.h"
 #include "core/conductors/level/runtime.h"
 #include "core/level/level_data.h"
 #include "core/saves/game_data.h"
@@ -266,6 +270,45 @@ TEST_F(OrderResultTest, HidingBeforeTheStreamEndsPaysNothing) {
     EXPECT_EQ(Text(wallet->moneyCountText), "1000") << "the wallet shows what was paid";
     EXPECT_TRUE(UIScreens::waitingSquension);
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
+}
+
+TEST_F(OrderResultTest, TheTipJarTakesItsShareOnItsOwnTimerUnlessItIsFullOrTheScreenGoesFirst) {
+    hearth::Handle<hearth::Object> tableObject = world.Create("Order table");
+    OrderTable& table = tableObject->Add<OrderTable>();
+    table.teaBank = content.Instantiate("props/tip_jar", tableObject)->Get<TeaBank>();
+    GameCycle::Instance().ActiveOrderTable(&table);
+    channel->ready.insert("double_vozu");
+    struct Case {
+        bool watch;
+        int jarBefore, jarAfter, coins;
+        bool hideEarly;
+    } cases[] = {
+        {false, 100, 122, 13, false},  // 30 % of 75 is 22.5: 22, with 3 of the 10 coins' worth flying to the jar
+        {true, 100, 167, 26, false},   // 30 % of the video's 225
+        {false, 500, 500, 10, false},  // full: no coins to it, no share
+        {false, 100, 100, 13, true},   // hidden before the share's timer runs out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.jarBefore) + (c.watch ? " watched" : "") +
+                     (c.hideEarly ? " hidden" : ""));
+        PlayerData::Instance().teaBankMoney = c.jarBefore;
+        std::vector<TestOrder> orders{80, 60, 40};
+        Register(orders);
+        ShowUntilOffer();
+        UIScreens::waitingSquension = true;
+        result->adsMediator->takeOffer->OnClick();
+        channel->Finish(c.watch);
+        if (!c.watch) result->adsMediator->noThanks->OnClick();
+        Ticks(45);
+        EXPECT_EQ(Coins(), c.coins);
+        Ticks(c.watch ? 40 : 28);  // just before 1.3 s (declined) or 1.5 s (watched) of real time
+        EXPECT_EQ(PlayerData::Instance().teaBankMoney.Value(), c.jarBefore);
+        if (c.hideEarly) screen->Hide(false);
+        Ticks(8);
+        EXPECT_EQ(PlayerData::Instance().teaBankMoney.Value(), c.jarAfter);
+        screen->Hide(false);
+        Ticks(60);
+    }
 }
 
 TEST_F(OrderResultTest, MissingDataGivesResultZeroARowWithoutIconAndTheBuiltInTable) {

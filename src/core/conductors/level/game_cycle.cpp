@@ -50,6 +50,16 @@ OrderTable* MakeOrderTable(Environment& environment, const EnvironmentData* scen
     return table;
 }
 
+TeaBank* JarOf(const hearth::Handle<OrderTable>& table) { return table ? table->teaBank.Get() : nullptr; }
+
+/// Whether the saved level is the last of its location.
+bool LastLevelOfLocation() {
+    int location = 1, levelInLocation = 1;
+    Location::TranslateCurrentLevelNumber(PlayerData::Instance().level.Value(), location, levelInLocation, false);
+    const Location* here = Runtime::Instance().CurrentLocationData();
+    return here && levelInLocation == static_cast<int>(here->levelContainers.size());
+}
+
 void MakeOrderWall(Environment& environment, const EnvironmentData* scenery) {
     environment.CreatePart({-1, 0, environment.CurrentPosition()}, scenery ? scenery->orderWall : nullptr);
 }
@@ -107,6 +117,10 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
     activeOrderTable = MakeOrderTable(environment, scenery);
     if (OrderTable* table = activeOrderTable.Get())
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 0.f, true);
+    if (TeaBank* jar = JarOf(activeOrderTable)) {
+        jar->TrackRewardedOffer();
+        jar->AnimateBankAppear();
+    }
     // The queue stands at the new table: who left the last order walks out, the others walk to their places.
     if (PersonsQueue* queue = activePersonsQueue.Get()) {
         if (OrderTable* table = activeOrderTable.Get()) queue->Owner().SetPosition(table->GetOrderAnchor());
@@ -124,6 +138,9 @@ void GameCycle::Prepare(std::shared_ptr<LevelData> levelData) {
         nextOrderTable = activeOrderTable;
     else
         nextOrderTable = MakeOrderTable(environment, scenery);
+    // The next table's jar drops in when that table takes over.
+    if (nextOrderTable != activeOrderTable)
+        if (TeaBank* jar = JarOf(nextOrderTable)) jar->Owner().SetActive(false);
     // The next table gets a copy of the queue, filled afresh for the saved level (and a copy left from laying out
     // a level that was never played goes).
     if (PersonsQueue* stale = nextPersonsQueue.Get(); stale && stale != activePersonsQueue.Get())
@@ -232,6 +249,11 @@ hearth::Routine GameCycle::Squension() {
     activeOrderTable = nextOrderTable;
     if (OrderTable* table = activeOrderTable.Get())
         if (hearth::SceneCamera* view = table->GetEyeAnchor()) Eye::Instance().DoCamera(*view, 1.f, false);
+    if (TeaBank* jar = JarOf(activeOrderTable)) {
+        jar->TrackRewardedOffer();
+        jar->AnimateBankAppear();
+        jar->TrackRewardedOffer();
+    }
     co_await hearth::Wait(0.7f);
 
     // 2. The rolling vibration stops, and the order result opens. Its release may come while the customer still
@@ -250,6 +272,14 @@ hearth::Routine GameCycle::Squension() {
         // 3. The customer leaves the order; the order-result screen releases once it has paid the order.
         if (PersonsQueue* queue = activePersonsQueue.Get()) queue->FreePersonFromOrder();
         co_await orderResult;
+    }
+
+    // 5. After a location's last level the tip jar can be paid out, and its popup opens.
+    if (TeaBank::isBankNeeded && LastLevelOfLocation()) {
+        UIScreens::WaitSquension teaBank;
+        PlayerData::Instance().canCollectTeabank = true;
+        screens.GoToScreen(TypeScreen::TEABANK_SCREEN, false);
+        co_await teaBank;
     }
 
     // 6. The first level's gift comes without a screen.

@@ -1,5 +1,8 @@
 #pragma once
-// The table where the customer of a level waits for the order: where the queue stands and the view the camera takes.
+// The table where the customer of a level waits for the order: where the queue stands, the view the camera takes and
+// the tip jar.
+
+#include "rewards/tea_bank/tea_bank.h"
 
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/component.h"
@@ -16,4 +19,6 @@ public:
 
     hearth::Handle<hearth::Object> orderAnchor;
     hearth::Handle<hearth::SceneCamera> eyeAnchor;
+    /// The table's tip jar, or none.
+    hearth::Handle<TeaBank> teaBank;
 };

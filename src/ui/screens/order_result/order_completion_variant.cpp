@@ -1,12 +1,16 @@
 #include "ui/screens/order_result/order_completion_variant.h"
 
 #include "ui/ads/offer_mediator.h"
+
+#include "rewards/tea_bank/tea_bank.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
 #include "services/ads/ad.h"
 
 #include "core/audio/vibration_initiator.h"
+#include "core/camera/eye.h"
+#include "core/conductors/level/game_cycle.h"
 #include "core/conductors/level/runtime.h"
 #include "core/level/level_data.h"
 #include "core/math/counting.h"
@@ -77,6 +81,7 @@ void OrderCompletionVariant::Describe(hearth::Fields& f) {
     f("_moneyImageTransform", _moneyImageTransform);
     f("_moneyBoostImageTransform", _moneyBoostImageTransform);
     f("_walletSpot", _walletSpot);
+    f("teaBankTransform", teaBankTransform);
     f("_delayParticleMove", _delayParticleMove);
     f("_moneyPartsCount", _moneyPartsCount);
     f("_moneyPartsBoostCount", _moneyPartsBoostCount);
@@ -285,6 +290,31 @@ void OrderCompletionVariant::StartSpawnMoneyProcess(hearth::ui::RectTransform* s
     StartRoutine(SpawnMoneyProcess(hearth::Handle<hearth::ui::RectTransform>(start),
                                    hearth::Handle<hearth::ui::RectTransform>(target), count, std::move(completion),
                                    true));
+    TeaBank* jar = ActiveTeaBank();
+    if (!jar || jar->IsFull() || !TeaBank::isBankNeeded) return;
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (teaBankTransform && camera) {
+        const hearth::Object& point = jar->moneyPosition ? *jar->moneyPosition : jar->Owner();
+        const hearth::Vec3 screen = camera->WorldToScreenPoint(point.Position());
+        teaBankTransform->SetScreenPosition({screen.x, screen.y});
+    }
+    const auto tipCoins = static_cast<unsigned>(std::floor(0.3 * static_cast<double>(count)));
+    StartRoutine(
+        SpawnMoneyProcess(hearth::Handle<hearth::ui::RectTransform>(start), teaBankTransform, tipCoins, {}, false));
+    StartRoutine(AddMoneyToTeaBank(count));
+}
+
+TeaBank* OrderCompletionVariant::ActiveTeaBank() {
+    OrderTable* table = GameCycle::Instance().ActiveOrderTable();
+    return table ? table->teaBank.Get() : nullptr;
+}
+
+hearth::Routine OrderCompletionVariant::AddMoneyToTeaBank(unsigned count) {
+    const bool base = count == _moneyPartsCount;
+    co_await hearth::WaitRealtime(base ? 1.3f : 1.5f);
+    const double share = 0.3 * static_cast<double>(base ? moneyBoost : moneyRewardBoost);
+    // The jar of the table active now: the level's end may have moved on since the payout started.
+    if (TeaBank* jar = ActiveTeaBank()) jar->AddMoney(static_cast<int>(std::trunc(share)));
 }
 
 void OrderCompletionVariant::FlyCoin(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target, float delay,

@@ -28,6 +28,7 @@
 #include <vector>
 
 class OfferMediator;
+class TeaBank;
 
 class OrderCompletionVariant : public hearth::Component {
 public:
@@ -73,6 +74,8 @@ public:
     hearth::Handle<hearth::ui::RectTransform> _moneyBoostImageTransform;
     /// Where the coins go while no wallet is on screen.
     hearth::Handle<hearth::ui::RectTransform> _walletSpot;
+    /// Laid over the tip jar at each payout: where the jar's share of the coins flies.
+    hearth::Handle<hearth::ui::RectTransform> teaBankTransform;
     float _delayParticleMove = 1.f;
     unsigned _moneyPartsCount = 10;
     unsigned _moneyPartsBoostCount = 20;
@@ -128,6 +131,10 @@ private:
     void UpdateMoneyWidgetField(int amount, float duration, float delay);
     void GetReward();
     void CompleteOrder();
+    /// The jar's share of the payout, added on its own timer after the payout starts.
+    hearth::Routine AddMoneyToTeaBank(unsigned count);
+    /// The tip jar of the level cycle's active order table, or none.
+    static TeaBank* ActiveTeaBank();
     /// The wallet's money icon, or the screen's own spot for it while no wallet is on screen.
     hearth::ui::RectTransform* CoinTarget() const;
 
