@@ -17,6 +17,8 @@
 #include "support/quiet_quibkit.h"
 
 #include "platform/base/statics.h"
+#include "platform/bodies/collider.h"
+#include "platform/bodies/rigidbody.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -111,6 +113,27 @@ TEST_F(KeysTest, KeysCountToTheCapOnceEachAndAreKeptOnlyWhenSaved) {
     EXPECT_EQ(PlayerData::Instance().currentKeyCount.Value(), 2);  // written only at the level's end
     keys.SaveKeysCount();
     EXPECT_EQ(PlayerData::Instance().currentKeyCount.Value(), 3);
+}
+
+TEST_F(KeysTest, TheRollingRollPicksUpKeysAndCrystalsByTouch) {
+    // As the roll carries it: a kinematic body with a trigger capsule across the track.
+    KeyCollector& keys = MakeCollector(0);
+    hearth::Handle<hearth::Object> roll = world.Create("Roll");
+    roll->SetPosition({0, 0.5f, -5});
+    roll->Add<hearth::Rigidbody>().isKinematic = true;
+    auto& capsule = roll->Add<hearth::CapsuleCollider>();
+    capsule.isTrigger = true;
+    capsule.radius = 0.45f;
+    capsule.height = 3.5f;
+    capsule.direction = 0;
+    keys.InstantiateKeyInPosition({0, 0, 2}, {});
+    content.Instantiate("rewards/keys/crystal")->SetPosition({0.8f, 0, 4});
+    for (int i = 0; i < 120; ++i) {
+        roll->SetPosition(roll->Position() + hearth::Vec3(0, 0, 0.1f));
+        Tick();
+    }
+    EXPECT_EQ(keys.CurrentKeysCount(), 1);
+    EXPECT_EQ(LevelCrystal::crystalsCollectedOnLevel, 1);
 }
 
 TEST_F(KeysTest, WithTheSystemOffNoWidgetShowsAndKeysRemoveThemselvesUncounted) {
