@@ -8,12 +8,14 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/sounds.h"
+#include "core/camera/eye.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -70,6 +72,7 @@ void ScreenLootBox::Show(bool) {
 void ScreenLootBox::Hide(bool immediately) {
     showing_ = false;
     if (immediately) {
+        SetWorldDrawn(true);
         if (_chestStage) _chestStage->SetActive(false);
         Owner().SetActive(false);
         return;
@@ -137,12 +140,31 @@ hearth::Routine ScreenLootBox::ShowRoutine() {
         background->color = white;
         hearth::ui::FadeAlpha(*background, 1.f, 0.5f);
     }
-    if (_adsMediator) _adsMediator->Disable();
+    if (_adsMediator) {
+        _adsMediator->Disable();
+        _adsMediator->Owner().SetActive(false);  // its loading mark too, until keys are offered
+    }
     co_await hearth::Wait(0.2f);
     for (const auto* rect : {&topText, &_bestPrize, &_boxesStash, &_keyStash}) ScaleTo(*rect, 1.f, 0.3f);
     Brevano::AudioManager::PlaySfx(&Sounds::surpriseAppear);
     co_await hearth::Wait(0.3f);
+    // Faded in, the backdrop hides the whole world: the world's camera rests until the screen goes.
+    SetWorldDrawn(false);
 }
+
+void ScreenLootBox::SetWorldDrawn(bool drawn) {
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (!camera) return;
+    if (!drawn && camera->Enabled()) {
+        camera->SetEnabled(false);
+        worldHidden_ = true;
+    } else if (drawn && worldHidden_) {
+        camera->SetEnabled(true);
+        worldHidden_ = false;
+    }
+}
+
+void ScreenLootBox::OnDestroy() { SetWorldDrawn(true); }
 
 KeyDisplayItem* ScreenLootBox::CloseKey() {
     for (const hearth::Handle<KeyDisplayItem>& key : _spawnedDisplayKeys)
@@ -169,6 +191,7 @@ void ScreenLootBox::OnAllKeyUsedHandler() {
     StartRoutine(AfterDelayAction(1.f, [this] {
         ScaleTo(_keyStash, 0.f, 0.3f);
         if (AdsMediator* offer = _adsMediator.Get()) {
+            offer->Owner().SetActive(true);
             offer->ShowOffer(ZQ::AdNames::Video_GetMoreKeys);
             offer->callbackResult = [this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); };
         } else {
@@ -191,7 +214,10 @@ void ScreenLootBox::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
 }
 
 void ScreenLootBox::OnRewardedKeysHandler() {
-    if (_adsMediator) _adsMediator->Disable();
+    if (_adsMediator) {
+        _adsMediator->Disable();
+        _adsMediator->Owner().SetActive(false);
+    }
     ScaleTo(_keyStash, 1.f, 0.3f);
     ActivateAllKeys();
 }
@@ -207,6 +233,7 @@ void ScreenLootBox::HideClosedBoxes() {
 }
 
 hearth::Routine ScreenLootBox::HideRoutine() {
+    SetWorldDrawn(true);
     HideClosedBoxes();
     if (_backgroundCanvasGroup) hearth::ui::FadeAlpha(*_backgroundCanvasGroup, 0.f, 0.3f);
     if (_areaFixerCanvasGroup) hearth::ui::FadeAlpha(*_areaFixerCanvasGroup, 0.f, 0.3f);

@@ -38,6 +38,7 @@ public:
     void Describe(hearth::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }
@@ -79,10 +80,12 @@ private:
     void OnRewardedKeysHandler();
     void HideClosedBoxes();
     void Leave();
+    void SetWorldDrawn(bool drawn);
     hearth::Routine ShowRoutine();
     hearth::Routine HideRoutine();
     hearth::Routine AfterDelayAction(float seconds, std::function<void()> action);
 
     std::vector<hearth::Handle<LootBox>> _spawnedLootBoxes;
     bool showing_ = false;
+    bool worldHidden_ = false;
 };
