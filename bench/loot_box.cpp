@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         UIScreens::Instance().GoToScreen(TypeScreen::LOOTBOX_SCREEN, false);
 
         // Which frames become pictures, and what of.
-        const std::map<int, std::string> pictures{{40, "shown"}, {60 + 45 * 3 + 80, "opening"}, {560, "end"}};
+        const std::map<int, std::string> pictures{
+            {40, "shown"}, {60 + 95, "lid"}, {60 + 45 * 3 + 80, "opening"}, {560, "end"}};
         std::vector<double> frames;
         double triangles = 0, draws = 0;
         int opened = 0;
