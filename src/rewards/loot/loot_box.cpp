@@ -270,6 +270,7 @@ void LootBox::Describe(hearth::Fields& f) {
     f("_lootBoxInfo", _lootBoxInfo);
     f("_chestSpawnPoint", _chestSpawnPoint);
     f("_chestScale", _chestScale);
+    f("_openBurst", _openBurst);
 }
 
 void LootBox::Awake() {
@@ -293,6 +294,11 @@ void LootBox::SpawnChestBox(float delay) {
     _lootBoxChest->Launch(delay);
 }
 
+hearth::Routine LootBox::BurstAsTheLidOpens() {
+    co_await hearth::Wait(1.15f);
+    if (_openBurst) _openBurst->Instantiate(OwnerHandle());
+}
+
 void LootBox::HideChest() {
     if (LootBoxChest* chest = _lootBoxChest.Get()) chest->Hide();
 }
@@ -301,6 +307,7 @@ void LootBox::OnBoxClick() {
     if (_isOpened || ScreenLootBox::isAllKeysUsed) return;
     if (LootBoxChest* chest = _lootBoxChest.Get()) chest->Open();
     _isOpened = true;
+    StartRoutine(BurstAsTheLidOpens());
     LootPrize prize = KeyCollector::Instance().GetLootPrize();
     if (LootBoxInfo* info = _lootBoxInfo.Get()) info->ActivatePrizeInfo(prize);
     OnClick();

@@ -108,8 +108,11 @@ public:
     hearth::Handle<LootBoxInfo> _lootBoxInfo;
     hearth::Handle<hearth::Object> _chestSpawnPoint;
     float _chestScale = 15.f;
+    /// A burst over the box as its lid flies open.
+    std::shared_ptr<hearth::Template> _openBurst;
 
 private:
+    hearth::Routine BurstAsTheLidOpens();
     hearth::Handle<hearth::ui::Button> _button;
     hearth::Handle<LootBoxChest> _lootBoxChest;
     bool _isOpened = false;
