@@ -10,6 +10,7 @@
 
 #include "ui/ads/ads_mediator.h"
 
+#include "core/camera/eye.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
@@ -17,6 +18,7 @@
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -32,6 +34,10 @@ protected:
         backend->started = true;
         backend->config.active_lootbox_system = 1;
         QuibKit::Install(std::move(backend));
+        hearth::Handle<hearth::Object> rig = world.CreateInactive("Camera");
+        worldCamera = &rig->Add<hearth::SceneCamera>();
+        rig->Add<Eye>().mainCamera = worldCamera;
+        rig->SetActive(true);
         hearth::Handle<hearth::Object> ui = world.CreateInactive("Screens");
         ui->Add<UIScreens>();
         content.Instantiate("ui/widgets/wallet_widget", ui);
@@ -70,6 +76,7 @@ protected:
     hearth::Handle<hearth::Object> screenObject;
     ScreenLootBox* screen = nullptr;
     KeyCollector* keys = nullptr;
+    hearth::SceneCamera* worldCamera = nullptr;
 };
 
 TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
@@ -81,6 +88,7 @@ TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
     EXPECT_EQ(screen->_bestPrizeImage->sprite, keys->_defaultBestPrizeSprite);
     EXPECT_EQ(Keys(), (std::vector<bool>{true, true, true}));
     Tick(1.f);
+    EXPECT_FALSE(worldCamera->Enabled());  // the opaque screen covers the world
 
     Tap(4);
     Tap(4);  // an opened box takes no key and pays nothing
@@ -101,6 +109,7 @@ TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
     EXPECT_FALSE(UIScreens::waitingSquension);
     Tick(0.5f);
     EXPECT_FALSE(screenObject->ActiveSelf());
+    EXPECT_TRUE(worldCamera->Enabled());
     EXPECT_EQ(Money(), 300);  // paid at the taps, kept whatever came after
 }
 

@@ -153,15 +153,15 @@ hearth::Routine ScreenLootBox::ShowRoutine() {
 }
 
 void ScreenLootBox::SetWorldDrawn(bool drawn) {
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!camera) return;
-    if (!drawn && camera->Enabled()) {
-        camera->SetEnabled(false);
-        worldHidden_ = true;
-    } else if (drawn && worldHidden_) {
-        camera->SetEnabled(true);
-        worldHidden_ = false;
+    if (drawn) {
+        if (hearth::SceneCamera* camera = restedCamera_.Get()) camera->SetEnabled(true);
+        restedCamera_ = {};
+        return;
     }
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (!camera || !camera->Enabled()) return;
+    camera->SetEnabled(false);
+    restedCamera_ = camera;
 }
 
 void ScreenLootBox::OnDestroy() { SetWorldDrawn(true); }

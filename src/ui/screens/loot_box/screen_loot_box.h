@@ -27,8 +27,9 @@
 class KeyDisplayItem;
 class LootBox;
 namespace hearth {
+class SceneCamera;
 class Template;
-}
+}  // namespace hearth
 
 class ScreenLootBox : public hearth::Component, public IScreenElement {
 public:
@@ -87,5 +88,5 @@ private:
 
     std::vector<hearth::Handle<LootBox>> _spawnedLootBoxes;
     bool showing_ = false;
-    bool worldHidden_ = false;
+    hearth::Handle<hearth::SceneCamera> restedCamera_;  ///< The world's camera while this screen covers it.
 };
