@@ -94,12 +94,12 @@ int main(int argc, char** argv) {
 
         // Which frames become pictures, and what of.
         const std::map<int, std::string> pictures{
-            {40, "shown"}, {60 + 95, "lid"}, {60 + 45 * 3 + 80, "opening"}, {560, "end"}};
+            {40, "shown"}, {60 + 95, "lid"}, {60 + 30 * 3 + 80, "opening"}, {560, "end"}};
         std::vector<double> frames;
         double triangles = 0, draws = 0;
         int opened = 0;
         for (int tick = 0; tick < frameCount; ++tick) {
-            if (tick >= 60 && (tick - 60) % 45 == 0 && opened < 9) {
+            if (tick >= 60 && (tick - 60) % 30 == 0 && opened < 9) {
                 if (ScreenLootBox::isAllKeysUsed) {
                     AdsMediator* offer = screen->_adsMediator.Get();
                     CustomButton* take = offer ? offer->takeOffer.Get() : nullptr;
