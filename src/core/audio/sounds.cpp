@@ -49,6 +49,9 @@ void Sounds::Describe(hearth::Fields& f) {
     f("surpriseAppear", surpriseAppear);
     f("surpriseOpen", surpriseOpen);
     f("unlockDefault", unlockDefault);
+    f("pickKey", pickKey);
+    f("pickCrystal", pickCrystal);
+    f("chestOpen", chestOpen);
     f("unlockBlob", unlockBlob);
     f("teabankShow", teabankShow);
     f("switchPlate", switchPlate);

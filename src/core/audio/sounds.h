@@ -26,4 +26,5 @@ public:
     Slot landRoll, landSlice, curtainOpen, startRoll, startNoodles, startSlice;
     Slot startNigiri, cutDefault, knockDefault, hunterCut, katanaCut, handCut;
     Slot guillotineCut, chainsawCut;
+    Slot pickKey, pickCrystal, chestOpen;
 };

@@ -4,11 +4,16 @@
 #include "core/level/environment.h"
 
 #include "platform/base/log.h"
+#include "platform/base/statics.h"
 
 #include <algorithm>
 #include <cctype>
 
 HEARTH_ASSET(LevelData);
+
+namespace {
+HEARTH_STATIC_RESET([] { LevelData::keySystemEnabled = true; });
+}
 
 void LevelData::Describe(hearth::Fields& f) {
     f("environmentData", environmentData);

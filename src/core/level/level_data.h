@@ -43,6 +43,8 @@ public:
     const std::shared_ptr<Inventory::Item>& RewardItem() const { return _rewardItem; }
     ChestBox Chest() const { return _chestBox; }
     LevelOrderType OrderType() const { return _orderType; }
+    /// The level's key counts only while the key system is on.
+    bool WithKey() const { return withKey && keySystemEnabled; }
     bool WithCrystal() const { return withCrystal; }
     const std::shared_ptr<UIElements::OrderIcon>& OrderIcon() const { return orderIcon; }
     bool RewardLevel() const { return rewardLevel; }
@@ -70,6 +72,9 @@ public:
     std::shared_ptr<hearth::ui::Sprite> levelSprite;
     std::shared_ptr<Inventory::Item> present;
     std::vector<std::shared_ptr<GamePhase>> levelStages;
+
+    /// The key system's switch, which the key collector sets from the remote configuration.
+    static inline bool keySystemEnabled = true;
 
     /// Where level making keeps the stage templates.
     static constexpr const char* path = "stations/";

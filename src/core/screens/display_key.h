@@ -17,4 +17,6 @@ public:
     virtual void WidgetKeyProgress(hearth::Handle<::WidgetKeyProgress> widget) = 0;
     virtual hearth::ui::RectTransform* KeysTargetTransform() const = 0;
     virtual void KeysTargetTransform(hearth::ui::RectTransform* rect) = 0;
+    /// Sends away the widget this screen holds, if any.
+    void DeactivateDisplayKey();
 };

@@ -1,5 +1,7 @@
 #include "ui/screens/screen_start_game.h"
 
+#include "rewards/keys/key_collector.h"
+
 #include "ui/screens/dialogs/system_dialogs.h"
 
 #include "services/ads/ad.h"
@@ -133,6 +135,7 @@ void ScreenStartGame::Show(bool) {
     SetShown(_toturialBackground, false);
     SetShown(_targetFocusTransform, false);
     Owner().SetActive(true);
+    KeyCollector::Instance().ActivateKeyStashOn(*this);
     SetUpButtons();
     if (!isShowingToturial) StartRoutine(ShowHutuiLater());
     isShowingToturial = false;

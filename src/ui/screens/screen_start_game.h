@@ -9,6 +9,7 @@
 #include "ui/ads/ads_mediator.h"
 
 #include "core/screens/custom_button.h"
+#include "core/screens/display_key.h"
 #include "core/screens/screen_element.h"
 
 #include "platform/math/types.h"
@@ -26,7 +27,7 @@
 
 class ScreenSetting;
 
-class ScreenStartGame : public hearth::Component, public IScreenElement {
+class ScreenStartGame : public hearth::Component, public IScreenElement, public IDisplayKey {
 public:
     /// The label that leads the built-in support text; the address after it is a setting (ZQ::GameCtrl).
     static constexpr const char* SUPPORT_LABEL_TEXT_KEY = "start_support_mail";
@@ -56,10 +57,12 @@ public:
     void OnSettings();
     void StartFocusOnIdleTutorial();
 
-    hearth::Color ClosedKeyColor() const { return _closedDisplayKeyColor; }
-    void ClosedKeyColor(hearth::Color color) { _closedDisplayKeyColor = color; }
-    hearth::ui::RectTransform* KeysTargetTransform() const { return keyStashTargetTransform.Get(); }
-    void KeysTargetTransform(hearth::ui::RectTransform* rect) { keyStashTargetTransform = rect; }
+    hearth::Color ClosedKeyColor() const override { return _closedDisplayKeyColor; }
+    void ClosedKeyColor(hearth::Color color) override { _closedDisplayKeyColor = color; }
+    hearth::Handle<::WidgetKeyProgress> WidgetKeyProgress() const override { return keyWidget_; }
+    void WidgetKeyProgress(hearth::Handle<::WidgetKeyProgress> widget) override { keyWidget_ = widget; }
+    hearth::ui::RectTransform* KeysTargetTransform() const override { return keyStashTargetTransform.Get(); }
+    void KeysTargetTransform(hearth::ui::RectTransform* rect) override { keyStashTargetTransform = rect; }
 
     hearth::Handle<hearth::ui::Button> toolButton, settingsButton, soundButton, vibrationButton, privacyButton,
         VivoEmailButton;
@@ -98,4 +101,5 @@ private:
     hearth::Routine FocusOnRoomButton();
 
     bool wired_ = false;
+    hearth::Handle<::WidgetKeyProgress> keyWidget_;
 };

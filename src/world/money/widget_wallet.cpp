@@ -1,5 +1,7 @@
 #include "world/money/widget_wallet.h"
 
+#include "rewards/keys/level_crystal.h"
+
 #include "core/audio/audio_manager.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -19,7 +21,10 @@ void WidgetWallet::Describe(hearth::Fields& f) {
     f("_crystalsImage", _crystalsImage);
 }
 
-int WidgetWallet::ShownCrystals() { return PlayerData::Instance().crystals.Value(); }
+// Crystals picked up in the running level show before the level's completion saves them.
+int WidgetWallet::ShownCrystals() {
+    return PlayerData::Instance().crystals.Value() + LevelCrystal::crystalsCollectedOnLevel;
+}
 
 void WidgetWallet::Show(bool) {
     PlayerData& player = PlayerData::Instance();

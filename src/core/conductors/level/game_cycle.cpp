@@ -12,6 +12,7 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "rewards/keys/key_collector.h"
 #include "rewards/presents/chest.h"
 #include "services/ads/quibkit_ads.h"
 #include "ui/screens/order_result/screen_order_completion.h"
@@ -38,6 +39,7 @@ HEARTH_STATIC_RESET([] {
 });
 
 constexpr const char* kDecoratingItem = "M_2Decorating";
+constexpr int kKeysForLootBoxes = 3;
 constexpr const char* kLevelCompletedInterstitial = "ad_interstitial_level_completed";
 
 /// The order table made from the scenery's template at the cursor row, or none (logged).
@@ -272,6 +274,16 @@ hearth::Routine GameCycle::Squension() {
         // 3. The customer leaves the order; the order-result screen releases once it has paid the order.
         if (PersonsQueue* queue = activePersonsQueue.Get()) queue->FreePersonFromOrder();
         co_await orderResult;
+    }
+
+    // 4. The keys of the level are kept; three of them open the loot boxes.
+    if (KeyCollector& keys = KeyCollector::Instance(); keys.IsSystemEnabled()) {
+        keys.SaveKeysCount();
+        if (keys.CurrentKeysCount() >= kKeysForLootBoxes) {
+            UIScreens::WaitSquension lootBoxes;
+            screens.GoToScreen(TypeScreen::LOOTBOX_SCREEN, false);
+            co_await lootBoxes;
+        }
     }
 
     // 5. After a location's last level the tip jar can be paid out, and its popup opens.

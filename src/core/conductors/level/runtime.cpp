@@ -9,6 +9,8 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "rewards/keys/level_crystal.h"
+
 #include "platform/app/application.h"
 #include "platform/base/file_text.h"
 #include "platform/base/log.h"
@@ -157,6 +159,8 @@ void Runtime::CompleteLevel() {
     player.level = SaturatingAdd(player.level.Value(), 1);
     player.level.Save();
     RewardStars = 0;
+    player.crystals = SaturatingAdd(player.crystals.Value(), LevelCrystal::crystalsCollectedOnLevel);
+    LevelCrystal::crystalsCollectedOnLevel = 0;
 
     // The room's hooks by the new level number.
     int reached = player.level.Value();

@@ -6,6 +6,8 @@
 #include "stations/rolling/stage/stage_rules.h"
 #include "stations/rolling/track/level_object.h"
 
+#include "rewards/keys/key_collector.h"
+
 #include "core/conductors/level/game_cycle.h"
 #include "core/conductors/level/runtime.h"
 #include "core/level/environment.h"
@@ -201,9 +203,14 @@ void RollingPhase::ActivateProgressBar(ScreenRollGameplay& screen) {
     bar->Activate(0.f);
 }
 
-// The key stash joins the HUD here once levels carry keys.
-void RollingPhase::ActivateKeysStash(ScreenRollGameplay&) {}
-void RollingPhase::DeactivateKeyStash() {}
+void RollingPhase::ActivateKeysStash(ScreenRollGameplay& screen) {
+    KeyCollector::Instance().ActivateKeyStashOn(screen);
+}
+
+void RollingPhase::DeactivateKeyStash() {
+    if (ScreenRollGameplay* screen = UIScreens::Instance().GetElement<ScreenRollGameplay>())
+        screen->DeactivateDisplayKey();
+}
 
 void RollingPhase::CheckForFinish() {
     if (_isCompleted) return;

@@ -3,6 +3,8 @@
 
 #include "level_fixture.h"
 
+#include "rewards/keys/key_collector.h"
+
 #include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/saves/game_data.h"
@@ -173,6 +175,40 @@ TEST_F(LevelCycleTest, TheEndSequenceWaitsForEachScreenAndAnEarlyReleaseStillCou
     EXPECT_FALSE(ZQ::GameData::GetBool(Runtime::LEVEL_FINISHED_KEY));
     EXPECT_TRUE(Database::IsOwned("M_2Decorating"));
     EXPECT_EQ(Events("item"), (Strings{"item m_2decorating"}));
+}
+
+TEST_F(LevelCycleTest, WithTheKeySystemOnTheLevelEndKeepsTheKeysAndThreeOpenTheLootBoxes) {
+    struct Case {
+        bool system;
+        int keys;
+        bool lootBoxes;
+        int saved;
+    } cases[] = {{true, 3, true, 3}, {true, 2, false, 2}, {false, 3, false, 0}};
+    Screen(TypeScreen::ORDER_RESULT).onShow = [] { UIScreens::NextSquension(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system * 10 + c.keys);
+        PlayerData::Instance().level = 1;  // each case the location's first level, which opens no tip-jar popup
+        PlayerData::Instance().currentKeyCount = 0;
+        KeyCollector& keys = KeyCollector::Instance();
+        keys._isSystemEnabled = c.system;
+        keys.CurrentKeysCount(c.keys);
+        notes.clear();
+        Play(MakeLevel({"roll"}));
+        Cycle().ToNextPhase();
+        Tick(120);
+        EXPECT_EQ(PlayerData::Instance().currentKeyCount.Value(), c.saved);
+        const bool shown = std::find(notes.begin(), notes.end(), "show LOOTBOX_SCREEN") != notes.end();
+        EXPECT_EQ(shown, c.lootBoxes);
+        if (c.lootBoxes) {
+            EXPECT_EQ(notes.back(), "show LOOTBOX_SCREEN");  // waits for the loot boxes' one release
+            UIScreens::NextSquension();
+            Tick(3);
+        }
+        EXPECT_EQ(notes.back(), "show GAME_PROGRESS");
+        UIScreens::NextSquension();
+        Tick(3);
+        EXPECT_EQ(notes.back(), "show START_GAME");
+    }
 }
 
 TEST_F(LevelCycleTest, PreparingALevelClearsTheLastOrderResult) {

@@ -1,0 +1,142 @@
+// The loot-box screen as a player meets it on the software renderer at 540x960: the game boots to its start
+// screen, the screen opens with three keys, and every frame for ten seconds is drawn and timed (tick plus drawing
+// through glFinish) while boxes open one after another, more keys coming as a watched video would give them, until
+// all nine are open. With --shots DIR it also writes pictures of the screen opening, a chest opening, and the end.
+//
+//   build/bench/loot_box [--shots DIR]
+
+#include "rewards/loot/loot_box.h"
+#include "rewards/keys/key_collector.h"
+#include "ui/ads/ads_mediator.h"
+#include "ui/screens/loot_box/screen_loot_box.h"
+
+#include "core/conductors/boot/local_services.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/app/engine.h"
+#include "platform/base/log.h"
+#include "platform/content/scene_loader.h"
+#include "platform/render/image.h"
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace hearth;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double At(std::vector<double> sorted, double q) {
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shots;
+    int frameCount = 600;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (!std::strcmp(argv[i], "--shots"))
+            shots = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--frames"))
+            frameCount = std::max(60, std::atoi(argv[i + 1]));
+    log::SetConsoleLevel(log::Level::Warning);
+
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("kelbrindo-bench-loot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    EngineOptions options = ToolOptions({540, 960});
+    options.dataDir = data;
+    std::string error;
+    auto engine = Engine::Create(options, &error);
+    if (!engine) {
+        std::fprintf(stderr, "loot_box: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        LocalServicesOptions outside;
+        outside.dataDir = data;
+        LocalServices services(engine->GetContent(), outside);
+        if (!SceneLoader::Load("scenes/boot")) return 1;
+        World& world = engine->GetWorld();
+        ScreenLootBox* screen = nullptr;
+        for (int tick = 0; tick < 60 * 60 && !screen; ++tick) {
+            engine->Tick(false, false);
+            UIScreens* screens = world.FindFirst<UIScreens>();
+            if (screens && screens->CurrentScreen() == TypeScreen::START_GAME)
+                screen = screens->GetElement<ScreenLootBox>();
+        }
+        if (!screen) {
+            std::fprintf(stderr, "loot_box: the game never reached its start screen\n");
+            return 1;
+        }
+        // The start screen behind it, for comparison.
+        std::vector<double> before;
+        for (int tick = 0; tick < 60; ++tick) {
+            auto begin = Clock::now();
+            engine->Tick(true, false);
+            engine->GetRenderer().Finish();
+            before.push_back(Ms(Clock::now() - begin));
+        }
+        KeyCollector::Instance().CurrentKeysCount(3);
+        UIScreens::Instance().GoToScreen(TypeScreen::LOOTBOX_SCREEN, false);
+
+        // Which frames become pictures, and what of.
+        const std::map<int, std::string> pictures{
+            {40, "shown"}, {60 + 95, "lid"}, {60 + 30 * 3 + 80, "opening"}, {560, "end"}};
+        std::vector<double> frames;
+        double triangles = 0, draws = 0;
+        int opened = 0;
+        for (int tick = 0; tick < frameCount; ++tick) {
+            if (tick >= 60 && (tick - 60) % 30 == 0 && opened < 9) {
+                if (ScreenLootBox::isAllKeysUsed) {
+                    AdsMediator* offer = screen->_adsMediator.Get();
+                    CustomButton* take = offer ? offer->takeOffer.Get() : nullptr;
+                    const bool offered = take && take->Owner().ActiveInHierarchy();
+                    if (offered && offer->callbackResult) offer->callbackResult(AdsMediator::ResultMediator::AdsDone);
+                } else if (opened < static_cast<int>(screen->SpawnedLootBoxes().size())) {
+                    if (LootBox* box = screen->SpawnedLootBoxes()[static_cast<std::size_t>(opened)].Get()) {
+                        box->OnBoxClick();
+                        ++opened;
+                    }
+                }
+            }
+            auto begin = Clock::now();
+            engine->Tick(true, false);
+            engine->GetRenderer().Finish();
+            frames.push_back(Ms(Clock::now() - begin));
+            triangles += engine->GetRenderer().Stats().triangles;
+            draws += engine->GetRenderer().Stats().drawCalls;
+            if (auto found = pictures.find(tick); found != pictures.end() && !shots.empty()) {
+                std::filesystem::create_directories(shots);
+                SavePng(engine->GetWindow().ReadPixels(),
+                        (std::filesystem::path(shots) / ("loot_box_" + found->second + ".png")).string());
+            }
+        }
+        const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
+        std::printf("loot-box screen at 540x960, %zu frames, %d boxes opened\n", frames.size(), opened);
+        std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5),
+                    At(frames, 0.95), At(frames, 0.99), At(frames, 1.0));
+        std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());
+        std::printf("start screen    frame p50 %.2f ms (the same machine, just before)\n", At(before, 0.5));
+        std::printf("mean frame      %.0f draw calls, %.0f triangles\n", draws / frames.size(),
+                    triangles / frames.size());
+        if (opened < 9) status = 1;
+    }
+    std::fflush(stdout);
+    std::filesystem::remove_all(data);
+    // Left to the process's end, as the level benchmark leaves its engine.
+    [[maybe_unused]] static Engine* kept = engine.release();
+    return status;
+}

@@ -1,0 +1,159 @@
+// The loot-box screen: three keys open three boxes, each paying the next prize whatever box is tapped; used up,
+// the keys are offered again for a video; the screen releases the level's end once, at the decline or after the
+// ninth box.
+
+#include "ui/screens/loot_box/screen_loot_box.h"
+
+#include "rewards/keys/key_collector.h"
+#include "rewards/keys/key_display_item.h"
+#include "rewards/loot/loot_box.h"
+
+#include "ui/ads/ads_mediator.h"
+
+#include "core/camera/eye.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "support/quiet_quibkit.h"
+
+#include "platform/base/statics.h"
+#include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LootBoxScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
+        backend->started = true;
+        backend->config.active_lootbox_system = 1;
+        QuibKit::Install(std::move(backend));
+        hearth::Handle<hearth::Object> rig = world.CreateInactive("Camera");
+        worldCamera = &rig->Add<hearth::SceneCamera>();
+        worldCamera->layers = {"Default", "UI"};
+        rig->Add<Eye>().mainCamera = worldCamera;
+        rig->SetActive(true);
+        hearth::Handle<hearth::Object> ui = world.CreateInactive("Screens");
+        ui->Add<UIScreens>();
+        content.Instantiate("ui/widgets/wallet_widget", ui);
+        screenObject = content.Instantiate("ui/screens/loot_box/loot_box_screen", ui);
+        ui->SetActive(true);
+        screen = screenObject->Get<ScreenLootBox>();
+        hearth::Handle<hearth::Object> stage = content.Instantiate("rewards/loot/chest_stage");
+        screen->_chestStage = stage;
+        for (int i = 0; i < 9; ++i) screen->_chestSlots.push_back(stage->Find("Camera/Grid/Slot " + std::to_string(i)));
+        PlayerData::Instance().currentKeyCount = 4;
+        keys = content.Instantiate("rewards/keys/key_collector")->Get<KeyCollector>();
+        // Every box pays 100: three rows of 300 with nothing special.
+        auto plain = std::make_shared<LootPrizeData>();
+        plain->_lootPallete = {{300, 0, 0, 0, 0}, {300, 0, 0, 0, 0}, {300, 0, 0, 0, 0}};
+        keys->_lootPrizeData = keys->_lootPrizeDataFirstPlay = plain;
+        PlayerData::Instance().money = 0;
+    }
+    void TearDown() override { QuibKit::Install(nullptr); }
+    void Tick(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f) + 1; ++i) world.Tick();
+    }
+    void Tap(int box) {
+        screen->SpawnedLootBoxes()[static_cast<std::size_t>(box)]->OnBoxClick();
+        world.Tick();
+    }
+    std::vector<bool> Keys() const {
+        std::vector<bool> open;
+        for (const hearth::Handle<KeyDisplayItem>& key : screen->_spawnedDisplayKeys) open.push_back(key->IsOpened());
+        return open;
+    }
+    bool Offered() const { return screen->_adsMediator->noThanks->Owner().ActiveSelf(); }
+    int Money() const { return PlayerData::Instance().money.Value(); }
+
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> screenObject;
+    ScreenLootBox* screen = nullptr;
+    KeyCollector* keys = nullptr;
+    hearth::SceneCamera* worldCamera = nullptr;
+};
+
+TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
+    UIScreens::WaitSquension wait;
+    screen->Show(false);
+    EXPECT_EQ(PlayerData::Instance().currentKeyCount.Value(), 0);  // zeroed as it opens, whatever was held
+    EXPECT_EQ(keys->CurrentKeysCount(), 0);
+    ASSERT_EQ(screen->SpawnedLootBoxes().size(), 9u);
+    EXPECT_EQ(screen->_bestPrizeImage->sprite, keys->_defaultBestPrizeSprite);
+    EXPECT_EQ(Keys(), (std::vector<bool>{true, true, true}));
+    Tick(1.f);
+    const std::vector<std::string> worldLayers = {"Default", "UI"};
+    EXPECT_EQ(worldCamera->layers, std::vector<std::string>{"UI"});  // the opaque screen covers the world
+
+    Tap(4);
+    Tap(4);  // an opened box takes no key and pays nothing
+    Tap(8);
+    EXPECT_EQ(Money(), 200);
+    EXPECT_EQ(Keys(), (std::vector<bool>{false, false, true}));
+    Tap(0);
+    EXPECT_EQ(Money(), 300);
+    EXPECT_TRUE(ScreenLootBox::isAllKeysUsed);
+    Tap(1);  // no key left
+    EXPECT_EQ(Money(), 300);
+    EXPECT_FALSE(Offered());
+    Tick(1.1f);
+    EXPECT_TRUE(Offered());
+    screen->_adsMediator->callbackResult(AdsMediator::ResultMediator::AdsAbort);  // no video: the offer stays
+    EXPECT_TRUE(UIScreens::waitingSquension);
+    screen->_adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    Tick(0.5f);
+    EXPECT_FALSE(screenObject->ActiveSelf());
+    EXPECT_EQ(worldCamera->layers, worldLayers);
+    EXPECT_EQ(Money(), 300);  // paid at the taps, kept whatever came after
+}
+
+TEST_F(LootBoxScreenTest, TwoVideosOpenAllNineAndTheScreenClosesAfterTheLast) {
+    UIScreens::WaitSquension wait;
+    screen->Show(false);
+    Tick(1.f);
+    int box = 0;
+    for (int set = 0; set < 3; ++set) {
+        SCOPED_TRACE(set);
+        for (int i = 0; i < 3; ++i) Tap(box++);
+        EXPECT_TRUE(ScreenLootBox::isAllKeysUsed);
+        Tick(1.1f);
+        if (set == 2) break;
+        ASSERT_TRUE(Offered());
+        screen->_adsMediator->callbackResult(AdsMediator::ResultMediator::AdsDone);
+        EXPECT_FALSE(ScreenLootBox::isAllKeysUsed);
+        EXPECT_EQ(Keys(), (std::vector<bool>{true, true, true}));
+    }
+    EXPECT_EQ(Money(), 900);
+    EXPECT_TRUE(screen->IsAllBoxesOpened());
+    EXPECT_FALSE(Offered());  // no third offer
+    EXPECT_TRUE(UIScreens::waitingSquension);
+    Tick(1.5f);  // 2.5 s after the ninth box
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    Tick(0.5f);
+    EXPECT_FALSE(screenObject->ActiveSelf());
+}
+
+TEST_F(LootBoxScreenTest, OpeningAgainMakesNewBoxesAndANewList) {
+    screen->Show(false);
+    Tick(1.f);
+    Tap(2);
+    std::vector<hearth::Handle<LootBox>> old = screen->SpawnedLootBoxes();
+    screen->Hide(true);
+    screen->Show(false);
+    Tick(0.1f);
+    for (const hearth::Handle<LootBox>& box : old) EXPECT_FALSE(box);
+    for (const hearth::Handle<LootBox>& box : screen->SpawnedLootBoxes()) EXPECT_FALSE(box->IsOpened());
+    EXPECT_EQ(Keys(), (std::vector<bool>{true, true, true}));
+    Tap(5);
+    EXPECT_EQ(Money(), 200);  // the second list's first prize
+}
+
+}  // namespace
