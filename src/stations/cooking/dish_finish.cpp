@@ -23,10 +23,10 @@ HEARTH_COMPONENT(WarningSign);
 namespace {
 constexpr float kDropHeight = 15.f;
 
-/// The glide from the last station crosses a whole scenery row: it sweeps nearly all the way in its first fifth and
-/// spends the rest settling, so the view stands on the waiting dish well before the first piece falls.
+/// The glide from the last station crosses a whole scenery row: it sweeps all but a thirtieth of the way in its
+/// first sixth and spends the rest settling, so the view stands on the waiting dish well before the first piece falls.
 hearth::Curve CameraGlide() {
-    return hearth::Curve({{0.f, 0.f, 0.f, 7.f}, {0.2f, 0.93f, 0.25f, 0.25f}, {1.f, 1.f, 0.f, 0.f}});
+    return hearth::Curve({{0.f, 0.f, 0.f, 10.f}, {0.15f, 0.965f, 0.1f, 0.1f}, {1.f, 1.f, 0.f, 0.f}});
 }
 }  // namespace
 
