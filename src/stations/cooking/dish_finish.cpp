@@ -7,6 +7,7 @@
 
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_light.h"
+#include "platform/motion/curve.h"
 #include "platform/motion/easing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -21,6 +22,12 @@ HEARTH_COMPONENT(WarningSign);
 
 namespace {
 constexpr float kDropHeight = 15.f;
+
+/// The glide from the last station crosses a whole scenery row: it sweeps all but a thirtieth of the way in its
+/// first sixth and spends the rest settling, so the view stands on the waiting dish well before the first piece falls.
+hearth::Curve CameraGlide() {
+    return hearth::Curve({{0.f, 0.f, 0.f, 10.f}, {0.15f, 0.965f, 0.1f, 0.1f}, {1.f, 1.f, 0.f, 0.f}});
+}
 }  // namespace
 
 // ---- the roll dish
@@ -35,8 +42,8 @@ void FinishDish::Describe(hearth::Fields& f) {
 hearth::TweenHandle FinishDish::MoveCamera() {
     if (!cameraPosition) return {};
     hearth::Object& rig = Eye::Instance().Owner();
-    hearth::TweenHandle move = rig.Move(cameraPosition->Position(), 1.f);
-    rig.Rotate(hearth::EulerAngles(cameraPosition->Rotation()), 1.f);
+    hearth::TweenHandle move = rig.Move(cameraPosition->Position(), 1.f).Ease(CameraGlide());
+    rig.Rotate(hearth::EulerAngles(cameraPosition->Rotation()), 1.f).Ease(CameraGlide());
     return move;
 }
 
@@ -85,19 +92,17 @@ hearth::Routine FinishDish::Serving(std::vector<hearth::Handle<hearth::Object>> 
         if (!rolls[k] || !slot) continue;
         hearth::Handle<hearth::Object> piece = rolls[k];
         std::shared_ptr<hearth::Template> landing = fxLandingRoll;
-                last = piece->Move(slot->Position(), 0.6f)
-                   .Ease(hearth::Easing::InCubic)
-                   .OnComplete([piece, landing] {
-                       if (!piece) return;
-                       VibrationInitiator::Instance().VibrateByType(hearth::HapticImpulse::Rigid);
-                       piece->PunchScale({0.1f, -0.2f, 0.1f}, 0.2f, 10, 1.f);
-                       if (landing)
-                           if (hearth::Handle<hearth::Object> fx = landing->Instantiate()) {
-                               fx->SetPosition(piece->Position() + hearth::Vec3(0.f, -0.6f, 0.f));
-                               fx->SetRotation(hearth::Euler({-90.f, 0.f, 0.f}));
-                           }
-                       Brevano::AudioManager::PlaySfx(&Sounds::landRoll);
-                   });
+        last = piece->Move(slot->Position(), 0.6f).Ease(hearth::Easing::InCubic).OnComplete([piece, landing] {
+            if (!piece) return;
+            VibrationInitiator::Instance().VibrateByType(hearth::HapticImpulse::Rigid);
+            piece->PunchScale({0.1f, -0.2f, 0.1f}, 0.2f, 10, 1.f);
+            if (landing)
+                if (hearth::Handle<hearth::Object> fx = landing->Instantiate()) {
+                    fx->SetPosition(piece->Position() + hearth::Vec3(0.f, -0.6f, 0.f));
+                    fx->SetRotation(hearth::Euler({-90.f, 0.f, 0.f}));
+                }
+            Brevano::AudioManager::PlaySfx(&Sounds::landRoll);
+        });
         co_await hearth::WaitRealtime(0.12f);
     }
     if (last.IsActive()) co_await last;

@@ -110,6 +110,23 @@ TEST_F(DishFinishTest, ServingNoPiecesTakesTheCamerasSecond) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(DishFinishTest, TheCameraSweepsMostOfTheWayInAFifthThenSettlesWithoutOvershoot) {
+    rig->SetPosition({0, 10, -120});
+    FinishDish& dish = Dish(1);
+    world.StartRoutine(dish.Serving({}));
+    const hearth::Vec3 spot(0, 4, -3);
+    float left = glm::length(rig->Position() - spot);
+    const float whole = left;
+    for (int tick = 1; tick <= 62; ++tick) {
+        Ticks(1);
+        const float now = glm::length(rig->Position() - spot);
+        EXPECT_LE(now, left + 1e-4f) << "tick " << tick;  // never back out, never past the spot
+        left = now;
+        if (tick == 12) EXPECT_LT(left, 0.1f * whole);
+    }
+    EXPECT_NEAR(left, 0.f, 1e-3f);
+}
+
 class DishEffectTest : public DishFinishTest {};
 
 TEST_F(DishEffectTest, AnEffectGrowsToItsTemplatesUniformScaleOrShowsAtOnce) {
