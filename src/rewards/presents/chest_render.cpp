@@ -1,8 +1,12 @@
 #include "rewards/presents/chest_render.h"
 
 #include "platform/animation/animator.h"
+#include "platform/graphics/graphics_system.h"
+#include "platform/input/viewport.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 
 HEARTH_COMPONENT(ChestRender);
 
@@ -29,6 +33,21 @@ void ChestRender::Photos(int widht, int height) {
     // Enabling makes the texture at the new size.
     camera->SetEnabled(false);
     camera->SetEnabled(true);
+}
+
+void ChestRender::PhotographInto(hearth::ui::RawImage& image) {
+    hearth::Vec2 size(512.f);
+    if (auto* rect = image.Owner().Get<hearth::ui::RectTransform>()) {
+        size = rect->LocalRect().Size();
+        if (size.x < 1.f || size.y < 1.f) size = rect->SizeDelta();  // not laid out yet
+    }
+    if (auto* graphics = hearth::World::Current().FindService<hearth::GraphicsSystem>())
+        if (hearth::Renderer* renderer = graphics->GetRenderer())
+            size *= renderer->TargetSize(hearth::Camera{}).x / hearth::kUnits.x;
+    // A picture laid out small and grown by its parents' scale still wants a sharp photo.
+    size = glm::max(size, hearth::Vec2(384.f));
+    Photos(static_cast<int>(size.x), static_cast<int>(size.y));
+    image.texture = photoTexture;
 }
 
 void ChestRender::EnableChest() {

@@ -8,6 +8,7 @@
 #include "platform/content/content.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/handle.h"
+#include "platform/ui/raw_image.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
 
     /// Points the stage's camera at a fresh render texture of that size.
     void Photos(int widht, int height);
+    /// Photographs the stage at the size the image is shown in the window's pixels (no finer, so the stage costs
+    /// no more than that) and has the image show the photo.
+    void PhotographInto(hearth::ui::RawImage& image);
     void EnableChest();
     void SetEnable(bool enable);
     /// Switches the stage off and removes the model holder, if there is one.

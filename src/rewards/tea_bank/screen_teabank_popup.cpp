@@ -1,5 +1,6 @@
 #include "rewards/tea_bank/screen_teabank_popup.h"
 
+#include "rewards/presents/chest_render.h"
 #include "rewards/tea_bank/tea_bank.h"
 
 #include "services/ads/ad.h"
@@ -38,14 +39,18 @@ void ScreenTeabankPopup::Describe(hearth::Fields& f) {
     f("moneySpawnPos", moneySpawnPos);
     f("light", light);
     f("bank", bank);
-    f("bankStage", bankStage);
+    f("bankScale", bankScale);
     f("dayText", dayText);
     f("moneyCountText", moneyCountText);
 }
 
 void ScreenTeabankPopup::Awake() { canvasGroup = Owner().Get<hearth::ui::CanvasGroup>(); }
 
-void ScreenTeabankPopup::OnDisable() { DestroyBank(); }
+void ScreenTeabankPopup::OnDisable() {
+    DestroyBank();
+    // The photo goes with the popup; the next showing takes its own.
+    if (rawImage) rawImage->texture.clear();
+}
 
 TeaBank* ScreenTeabankPopup::BankInstance() const { return bankInstance ? bankInstance->Get<TeaBank>() : nullptr; }
 
@@ -78,13 +83,13 @@ void ScreenTeabankPopup::SetBankImage() {
         hearth::tween::Kill(hearth::TweenTarget(&light->Owner()));
         light->Owner().RotateLocal({0.f, 0.f, 360.f}, 50.f, true).Ease(hearth::Easing::Linear).Relative().Loops(-1);
     }
-    // A photo without its picture would be a blank card: it stays clear until the jar has been photographed.
-    if (rawImage && !rawImage->texture.empty()) {
+    if (rawImage) {
         hearth::Color color = rawImage->color;
         color.a = 1.f;
         rawImage->color = color;
     }
     CreateBank();
+    if (rawImage) ChestRender::Instance().PhotographInto(*rawImage);
 }
 
 void ScreenTeabankPopup::CreateBank() {
@@ -93,9 +98,12 @@ void ScreenTeabankPopup::CreateBank() {
         hearth::log::Error("The tip-jar popup has no jar model");
         return;
     }
-    bankInstance = bank->Instantiate(bankStage ? bankStage : hearth::Handle<hearth::Object>{});
+    ChestRender& stage = ChestRender::Instance();
+    stage.SetEnable(true);
+    bankInstance = bank->Instantiate(stage.SpawnPos());
     if (!bankInstance) return;
     bankInstance->SetLocalPosition(hearth::Vec3(0.f));
+    bankInstance->SetLocalScale(bankScale);
     if (hearth::Object* model = Model(bankInstance)) {
         model->SetLocalScale(0.f);
         model->Scale(1.f, 0.5f).Delay(0.4f);
@@ -107,6 +115,8 @@ void ScreenTeabankPopup::CreateBank() {
         hearth::log::Error("The tip-jar popup's model carries no TeaBank");
     }
 }
+
+void ScreenTeabankPopup::LeaveStage() { ChestRender::Instance().SetEnable(false); }
 
 void ScreenTeabankPopup::DestroyBank() {
     if (bankInstance) hearth::World::Current().Destroy(bankInstance);
@@ -148,6 +158,7 @@ void ScreenTeabankPopup::Hide(bool immediately) {
     if (immediately || !Owner().ActiveInHierarchy()) {
         Owner().SetActive(false);
         DestroyBank();
+        LeaveStage();
         return;
     }
     if (canvasGroup) {
@@ -158,7 +169,10 @@ void ScreenTeabankPopup::Hide(bool immediately) {
     auto done = [self] {
         if (!self) return;
         self->DestroyBank();
-        if (!self->showing_) self->Owner().SetActive(false);
+        if (!self->showing_) {
+            self->Owner().SetActive(false);
+            self->LeaveStage();
+        }
     };
     if (hearth::Object* model = Model(bankInstance)) {
         hearth::tween::Kill(hearth::TweenTarget(model));

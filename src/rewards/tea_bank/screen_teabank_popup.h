@@ -47,8 +47,7 @@ public:
     hearth::Handle<hearth::ui::RectTransform> light;
     /// The jar model: a TeaBank on its root, the visible model as its first child.
     std::shared_ptr<hearth::Template> bank;
-    /// Where the model is made while the popup is up.
-    hearth::Handle<hearth::Object> bankStage;
+    float bankScale = 1.f;  ///< The jar's size on the present stage, which is framed for a knife.
     hearth::Handle<LocalizationText> dayText;
     hearth::Handle<hearth::ui::Label> moneyCountText;
     hearth::Handle<hearth::Object> bankInstance;
@@ -57,6 +56,7 @@ private:
     void SetBankImage();
     void CreateBank();
     void DestroyBank();
+    void LeaveStage();
     hearth::Routine CollectMoney();
     hearth::Routine Skip();
 

@@ -97,17 +97,7 @@ void PresentReveal::StartStage() {
     ChestRender& stage = ChestRender::Instance();
     stage.EnableChest();
     if (hearth::ui::RawImage* image = rawImage.Get()) {
-        hearth::Vec2 size(512.f);
-        if (auto* rect = image->Owner().Get<hearth::ui::RectTransform>()) {
-            size = rect->LocalRect().Size();
-            if (size.x < 1.f || size.y < 1.f) size = rect->SizeDelta();  // not laid out yet
-        }
-        // Photographed at the size it is shown in the window's pixels, not finer: the stage costs no more than that.
-        if (auto* graphics = hearth::World::Current().FindService<hearth::GraphicsSystem>())
-            if (hearth::Renderer* renderer = graphics->GetRenderer())
-                size *= renderer->TargetSize(hearth::Camera{}).x / hearth::kUnits.x;
-        stage.Photos(static_cast<int>(size.x), static_cast<int>(size.y));
-        image->texture = stage.PhotoTexture();
+        stage.PhotographInto(*image);
         Fade(image, 1.f, 0.1f);
     }
 }
