@@ -96,6 +96,12 @@ int main(int argc, char** argv) {
     }
     int ticks = static_cast<int>(seconds * 60.f + 0.5f);
     for (int i = 0; i < std::max(1, ticks); ++i) engine->Tick(false, false);
+    if (!root) {
+        // Some pieces remove themselves outside a level that wants them (a level's key, for one).
+        std::fprintf(stderr, "preview: '%s' removed itself as it started; it shows only where the game places it\n",
+                     templatePath.c_str());
+        return 1;
+    }
 
     bool isScene = root->GetInChildren<SceneCamera>() != nullptr;
     Image sheet;
