@@ -19,7 +19,9 @@
 HEARTH_COMPONENT(Person);
 
 namespace {
-constexpr float kExitDistance = 30.f;   ///< How far back along z a customer walks out.
+/// How far a customer walks out along +z: turned about, its back to the table's camera, which looks on along +z, it
+/// walks away from the view, never through it.
+constexpr float kExitDistance = 30.f;
 constexpr float kTurnSeconds = 0.5f;    ///< Turning about to leave, and the dish's slide to the customer.
 constexpr float kHoldDishDelay = 2.5f;  ///< From the dish's arrival to the customer's hands.
 constexpr float kAtPlace = 1e-3f;       ///< Closer than this, a customer is already at its place.
@@ -187,7 +189,7 @@ void Person::MoveToExit() {
         world.Destroy(OwnerHandle());
         return;
     }
-    hearth::Vec3 exit = InParentSpace(Owner(), Owner().Position() - hearth::Vec3(0.f, 0.f, kExitDistance));
+    hearth::Vec3 exit = InParentSpace(Owner(), Owner().Position() + hearth::Vec3(0.f, 0.f, kExitDistance));
     if (hearth::Object* dish = _finishDish.Get(); dish && dishFinalPosition) dish->SetParent(dishFinalPosition, true);
     hearth::Handle<Person> self = this;
     rotateTweener.Kill();
@@ -252,12 +254,20 @@ hearth::Routine Person::InstatiateMainEffect() {
         if (IDishEffect* effect = DishEffect(); effect && target) effect->MoveObjectToTarget(*target);
     };
     switch (GameStash::PersonFinishEmotion) {
-        case EmotionType::Pineapple: pin(_neckTransform); break;
-        case EmotionType::Watermelon: pin(_headTransform); break;
-        case EmotionType::Caviar: pin(_noseTransform); break;
+        case EmotionType::Pineapple:
+            pin(_neckTransform);
+            break;
+        case EmotionType::Watermelon:
+            pin(_headTransform);
+            break;
+        case EmotionType::Caviar:
+            pin(_noseTransform);
+            break;
         case EmotionType::Olives:
         case EmotionType::Chocolate:
-        case EmotionType::Meat: pin(_finishDish); break;
+        case EmotionType::Meat:
+            pin(_finishDish);
+            break;
         case EmotionType::Habibo:
             PlaceDishEffect(Owner().Position());
             co_await hearth::Wait(0.4f);
@@ -334,7 +344,7 @@ hearth::Routine Person::InstatiateMainEffect() {
 }
 
 void Person::FinalStep() {
-    if (_targetedAsAlien) return;  // the ray lifts the dish away
+    if (_targetedAsAlien) return;                    // the ray lifts the dish away
     if (_isOnTree || _kindered || _coffeed) return;  // their reactions hold the dish
     Fire("handsUp");
     hearth::Object* dish = _finishDish.Get();
@@ -457,10 +467,17 @@ void Person::ResetDishMainEffect() {
     if (IDishEffect* effect = DishEffect()) {
         hearth::Object* anchor = nullptr;
         switch (_eatenEmotion) {
-            case EmotionType::Pineapple: anchor = _moveNeckTransform.Get(); break;
-            case EmotionType::Watermelon: anchor = _moveHeadTransform.Get(); break;
-            case EmotionType::Caviar: anchor = _moveNoseTransform.Get(); break;
-            default: break;
+            case EmotionType::Pineapple:
+                anchor = _moveNeckTransform.Get();
+                break;
+            case EmotionType::Watermelon:
+                anchor = _moveHeadTransform.Get();
+                break;
+            case EmotionType::Caviar:
+                anchor = _moveNoseTransform.Get();
+                break;
+            default:
+                break;
         }
         if (anchor) effect->UpdateMoveObjectParentToMove(*anchor);
     }

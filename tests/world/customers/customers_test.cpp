@@ -186,7 +186,8 @@ TEST_F(CustomersTest, TheFreedCustomerWalksOutAndTheNextLevelsCustomerTakesTheLa
         Seconds(1.f);
         EXPECT_EQ(leaving->Owner().Position(), Vec3(0, 0, 0));  // freeing does not move it
 
-        // The next level is laid out: the freed customer turns about, takes its walking model and walks 30 back.
+        // The next level is laid out: the freed customer turns about, takes its walking model and walks 30 away from
+        // the table's camera, which looks on along +z.
         SetLevel(2);
         queue.ExitPersonFromOrder();
         queue.UpdatePlayersPositions();
@@ -197,7 +198,7 @@ TEST_F(CustomersTest, TheFreedCustomerWalksOutAndTheNextLevelsCustomerTakesTheLa
         EXPECT_FALSE(Shown(*leaving, "Stand"));
         EXPECT_TRUE(Shown(*leaving, "Walk"));
         Seconds(0.5f);
-        EXPECT_LT(leaving->Owner().Position().z, -10.f);
+        EXPECT_GT(leaving->Owner().Position().z, 10.f);
         Seconds(0.6f);
         EXPECT_FALSE(leaving);
         // Level 2's customer waits at the head; behind it the queue goes on with levels 3, 4 ...
@@ -265,8 +266,7 @@ TEST_F(CustomersTest, EatingSlidesTheDishInShowsTheMoodAndEndsWhileTheCustomerGo
 
 TEST_F(CustomersTest, TheDishsEffectIsPutOnTheDishFollowsItAndGoesWithTheCustomer) {
     {
-        std::ofstream(root_.Path() / "fx.json")
-            << R"({"type": "Template", "root": {"name": "Fx", "components": [
+        std::ofstream(root_.Path() / "fx.json") << R"({"type": "Template", "root": {"name": "Fx", "components": [
                   {"type": "DishMainEffect", "_moveableObject": "Spoon", "_startPosition": [1, 2],
                    "_immediateSpawn": true, "_hideDuration": 0.2}], "children": [{"name": "Spoon"}]}})";
     }
