@@ -171,11 +171,11 @@ hearth::Routine LootBoxInfo::ActivatingInfo(hearth::Handle<hearth::Object> panel
     for (const hearth::Handle<hearth::Object>& each : {_moneyLootInfoObject, _bestPrizeInfoObject, _crystalInfoObject})
         if (each) each->SetActive(false);
     co_await hearth::Wait(delay);
+    if (!panel) co_return;
     if (panel == _moneyLootInfoObject)
         StartSpawnMoneyProcess();
     else if (panel == _crystalInfoObject)
         StartSpawnCrystalProcess();
-    if (!panel) co_return;
     const hearth::Vec3 scale = panel->LocalScale();
     const hearth::Vec3 start = _startInfoPoint ? _startInfoPoint->Position() : panel->Position();
     const hearth::Vec3 end = _endInfoPoint ? _endInfoPoint->Position() : start;

@@ -1,5 +1,7 @@
 #include "rewards/presents/chest_render.h"
 
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/input/viewport.h"
@@ -45,7 +47,8 @@ void ChestRender::PhotographInto(hearth::ui::RawImage& image) {
         if (hearth::Renderer* renderer = graphics->GetRenderer())
             size *= renderer->TargetSize(hearth::Camera{}).x / hearth::kUnits.x;
     // A picture laid out small and grown by its parents' scale still wants a sharp photo.
-    size = glm::max(size, hearth::Vec2(384.f));
+    const float shortest = std::max(1.f, std::min(size.x, size.y));
+    if (shortest < 384.f) size *= 384.f / shortest;  // the same shape, so the picture is not stretched
     Photos(static_cast<int>(size.x), static_cast<int>(size.y));
     image.texture = photoTexture;
 }

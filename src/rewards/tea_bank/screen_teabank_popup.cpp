@@ -116,7 +116,11 @@ void ScreenTeabankPopup::CreateBank() {
     }
 }
 
-void ScreenTeabankPopup::LeaveStage() { ChestRender::Instance().SetEnable(false); }
+void ScreenTeabankPopup::LeaveStage() {
+    // A reveal that took the stage meanwhile keeps it.
+    ChestRender& stage = ChestRender::Instance();
+    if (!stage.Holder()) stage.SetEnable(false);
+}
 
 void ScreenTeabankPopup::DestroyBank() {
     if (bankInstance) hearth::World::Current().Destroy(bankInstance);

@@ -84,10 +84,10 @@ TEST_F(KeysTest, TheKeyWidgetShowsFromLevel19WithTheHeldKeysOpen) {
         EXPECT_EQ(Icons(), playerLevel < 19 ? std::vector<bool>{} : (std::vector<bool>{true, true, false}));
     }
     // A second placing sends the first widget away: one widget at a time.
-    WidgetKeyProgress* first = hud->WidgetKeyProgress().Get();
+    hearth::Handle<WidgetKeyProgress> first = hud->WidgetKeyProgress();
     keys.ActivateKeyStashOn(*hud);
     Tick(30);
-    EXPECT_FALSE(hearth::Handle<WidgetKeyProgress>(first));
+    EXPECT_FALSE(first);
     EXPECT_TRUE(hud->WidgetKeyProgress());
     hud->DeactivateDisplayKey();
     Tick(30);

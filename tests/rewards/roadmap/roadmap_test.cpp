@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,27 @@ TEST_F(RoadmapTest, TheRoadLaysTheSavedLevelsLocationAndOnTheProgressScreenTheNe
     roadmap->Hide(false);
     Ticks(40);
     EXPECT_FALSE(roadmap->Owner().ActiveSelf());
+}
+
+TEST_F(RoadmapTest, TheCurrentTicketBeatsAgainAfterTheRoadWasHiddenMidBeat) {
+    Locations({Make("cccc")});
+    PlayerData::Instance().level = 2;
+    On(TypeScreen::START_GAME);
+    hearth::Object& current = Element(1).Owner();
+    // Ticks until the current ticket is seen beating, up to a limit; true when it was.
+    auto beats = [&](int limit) {
+        for (int i = 0; i < limit; ++i) {
+            Ticks(1);
+            if (std::abs(current.LocalScale().x - 1.f) > 0.01f) return true;
+        }
+        return false;
+    };
+    roadmap->Show(false);
+    ASSERT_TRUE(beats(240));
+    roadmap->Hide(true);  // in the middle of a beat
+    roadmap->Show(false);
+    Ticks(60);  // popped in again
+    EXPECT_TRUE(beats(240));
 }
 
 TEST_F(RoadmapTest, TheFinishedLevelsTicketFillsInOnTheProgressScreen) {
