@@ -7,6 +7,7 @@
 
 #include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
+#include "core/items/item.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
 
@@ -204,6 +205,35 @@ TEST_F(LevelCycleTest, WithTheKeySystemOnTheLevelEndKeepsTheKeysAndThreeOpenTheL
             UIScreens::NextSquension();
             Tick(3);
         }
+        EXPECT_EQ(notes.back(), "show GAME_PROGRESS");
+        UIScreens::NextSquension();
+        Tick(3);
+        EXPECT_EQ(notes.back(), "show START_GAME");
+    }
+}
+
+TEST_F(LevelCycleTest, AChestLevelsPresentWaitsForOneReleaseUnlessItIsOwnedAlready) {
+    Screen(TypeScreen::ORDER_RESULT).onShow = [] { UIScreens::NextSquension(); };
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        PlayerData& player = PlayerData::Instance();
+        player.level = 1;  // the location's first level, which opens no tip-jar popup
+        // A nameless item is known by the empty name, so owning it is an entry of that name.
+        player.inventory = owned ? std::vector<PlayerData::Item>{{"", false}} : std::vector<PlayerData::Item>{};
+        std::shared_ptr<LevelData> level = MakeLevel({"roll"});
+        level->_chestBox = LevelData::ChestBox::Chest;
+        level->present = std::make_shared<Inventory::Knife>();
+        Play(level);
+        Cycle().ToNextPhase();
+        Tick(120);
+        if (!owned) {
+            EXPECT_EQ(notes.back(), "show PRESENT_HUD");
+            Tick(120);
+            EXPECT_EQ(notes.back(), "show PRESENT_HUD");  // until the present screen releases
+            UIScreens::NextSquension();
+            Tick(3);
+        }
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), "show PRESENT_HUD"), owned ? 0 : 1);
         EXPECT_EQ(notes.back(), "show GAME_PROGRESS");
         UIScreens::NextSquension();
         Tick(3);
