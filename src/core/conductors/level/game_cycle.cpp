@@ -4,7 +4,6 @@
 #include "core/camera/eye.h"
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
-#include "core/items/grant.h"
 #include "core/level/environment.h"
 #include "core/level/game_stash.h"
 #include "core/math/counting.h"
@@ -60,6 +59,15 @@ bool LastLevelOfLocation() {
     Location::TranslateCurrentLevelNumber(PlayerData::Instance().level.Value(), location, levelInLocation, false);
     const Location* here = Runtime::Instance().CurrentLocationData();
     return here && levelInLocation == static_cast<int>(here->levelContainers.size());
+}
+
+/// The first level's gift, given without a screen unless owned.
+void GiveFirstLevelGift() {
+    if (PlayerData::Instance().level.Value() != 1) return;
+    if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
+        Chest::JustAddPresentToPlayerData(decorating);
+    else
+        hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
 }
 
 void MakeOrderWall(Environment& environment, const EnvironmentData* scenery) {
@@ -241,10 +249,6 @@ void GameCycle::ClearPhases() {
         if (stage) stage->Clear();
 }
 
-void GameCycle::GrantQuietly(const std::shared_ptr<Inventory::Item>& item) {
-    if (item) Inventory::GrantWithoutScreen(*item);
-}
-
 hearth::Routine GameCycle::Squension() {
     // 1. The next table and its queue become the active ones, and the camera turns to them.
     TakeNextQueue();
@@ -295,12 +299,7 @@ hearth::Routine GameCycle::Squension() {
     }
 
     // 6. The first level's gift comes without a screen.
-    if (PlayerData::Instance().level.Value() == 1) {
-        if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
-            Chest::JustAddPresentToPlayerData(decorating);
-        else
-            hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
-    }
+    GiveFirstLevelGift();
 
     // A chest level's present, on the present screen, which releases once it is taken or declined.
     if (level && level->Chest() == LevelData::ChestBox::Chest && level->present &&
@@ -330,14 +329,9 @@ hearth::Routine GameCycle::Squension() {
 
 void GameCycle::GrantUnchosenGifts() {
     if (!level) return;
-    if (PlayerData::Instance().level.Value() == 1) {
-        if (std::shared_ptr<Inventory::Item> decorating = Database::Instance().GetItemByName(kDecoratingItem))
-            GrantQuietly(decorating);
-        else
-            hearth::log::Error("The catalogue has no '{}' to give after the first level", kDecoratingItem);
-    }
+    GiveFirstLevelGift();
     const std::shared_ptr<Inventory::Item>& progress = level->ProgressItemPresent();
-    if (progress && progress->Kind() == typeid(Inventory::Mechanic)) GrantQuietly(progress);
+    if (progress && progress->Kind() == typeid(Inventory::Mechanic)) Chest::JustAddPresentToPlayerData(progress);
 }
 
 void GameCycle::SkipLevel() {

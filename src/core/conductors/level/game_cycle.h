@@ -69,8 +69,6 @@ public:
 private:
     void ExecutePhase(int number);
     void StartSquension();
-    /// Grants an item with no screen, unless owned.
-    static void GrantQuietly(const std::shared_ptr<Inventory::Item>& item);
     /// The next table's queue becomes the active one; the played table's queue goes with its customers.
     void TakeNextQueue();
 
