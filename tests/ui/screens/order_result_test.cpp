@@ -304,7 +304,9 @@ TEST_F(OrderResultTest, TheTipJarTakesItsShareOnItsOwnTimerUnlessItIsFullOrTheSc
         Ticks(c.watch ? 40 : 28);  // just before 1.3 s (declined) or 1.5 s (watched) of real time
         EXPECT_EQ(PlayerData::Instance().teaBankMoney.Value(), c.jarBefore);
         if (c.hideEarly) screen->Hide(false);
-        Ticks(8);
+        // The sequence may move on in the frame of the release and hide the screen: by then the share is in.
+        for (int i = 0; i < 30 && UIScreens::waitingSquension && !c.hideEarly; ++i) Ticks(1);
+        EXPECT_EQ(UIScreens::waitingSquension, c.hideEarly);
         EXPECT_EQ(PlayerData::Instance().teaBankMoney.Value(), c.jarAfter);
         screen->Hide(false);
         Ticks(60);
