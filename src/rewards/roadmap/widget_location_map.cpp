@@ -82,6 +82,8 @@ void LocationMapBase::SetEventIconToLevelPoint(hearth::Object& point, LevelData:
 
 void LocationMapBase::SetLevelPoints(int m) {
     ClearPoints();
+    transitionPunch_.Kill();
+    transitionDone_ = false;
     const Location* location = Runtime::Instance().CurrentLocationData();
     if (!location || !levelPointPrefab || !levelPointsParent) return;
     hearth::Handle<hearth::Object> previous;
@@ -128,6 +130,9 @@ hearth::Routine LocationMapBase::ShowAnimation() {
         });
     }
     if (curLevelPoint) {
+        // Two punches on one scale fight: the pulse waits for the transition's.
+        if (tuning.transition) co_await hearth::Until([this] { return transitionDone_ || !curLevelPoint; });
+        if (!curLevelPoint) co_return;
         curPointTweener.Kill();
         curPointTweener =
             curLevelPoint->PunchScale(hearth::Vec3(0.1f), 1.2f, 1, 1.f).Loops(-1).Delay(tuning.pulseDelay);
@@ -151,15 +156,26 @@ hearth::Routine LocationMapBase::TransitionToNextPointAnimation(hearth::Handle<h
     co_await hearth::WaitRealtime(0.3f);
     if (!current) co_return;
     SetSprite(*current, currentLevelSprite);
+    // The points pop in one after another from nothing: a punch started under the pop-in would take 0 as the
+    // point's size and leave it a speck.
+    co_await hearth::Until([current] {
+        return !current ||
+               (!hearth::tween::IsTweening(hearth::TweenTarget(current)) && current->LocalScale().x > 0.99f);
+    });
+    if (!current) co_return;
+    current->SetLocalScale(1.f);
     co_await current->PunchScale(hearth::Vec3(0.3f), 0.4f, 2, 1.f);
     if (!current) co_return;
-    curPointTweener.Kill();
-    curPointTweener = current->PunchScale(hearth::Vec3(0.2f), 0.8f, 1, 1.f);
+    // Played once, in a handle of its own: the endless pulse of the show lives on until the map hides.
+    transitionPunch_ = current->PunchScale(hearth::Vec3(0.2f), 0.8f, 1, 1.f);
+    co_await transitionPunch_;
+    transitionDone_ = true;
 }
 
 void LocationMapBase::Hide(bool immediately) {
     showing_ = false;
     curPointTweener.Kill();
+    transitionPunch_.Kill();
     if (immediately || !Owner().ActiveInHierarchy()) {
         Owner().SetActive(false);
         return;

@@ -45,6 +45,8 @@ public:
     std::vector<hearth::Handle<hearth::Object>> pointsTransforms;
     hearth::TweenHandle curPointTweener;
     hearth::Handle<hearth::Object> curLevelPoint;
+    hearth::TweenHandle transitionPunch_;  ///< The current point's one punch at the end of its transition.
+    bool transitionDone_ = false;          ///< The pulse starts after it.
 
 protected:
     struct Tuning {

@@ -31,6 +31,9 @@ RoadmapElement* WidgetRoadmap::Element(int index) const {
 void WidgetRoadmap::Show(bool) {
     showing_ = true;
     Owner().SetActive(true);
+    // A beat paused by the last hiding never resumes: left alive, it would keep its ticket "tweening" for good and
+    // hold this showing's beat back.
+    tweener.Kill();
     const bool startScreen = UIScreens::Instance().CurrentScreen() == TypeScreen::START_GAME;
     if (startScreen) CallculatePosition();
     if (_roadMapUI)

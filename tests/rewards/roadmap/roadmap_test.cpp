@@ -212,6 +212,7 @@ TEST_F(RoadmapTest, TheCurrentTicketBeatsAgainAfterTheRoadWasHiddenMidBeat) {
         return false;
     };
     roadmap->Show(false);
+    Ticks(60);  // popped in: what moves the ticket from here on is its beat
     ASSERT_TRUE(beats(240));
     roadmap->Hide(true);  // in the middle of a beat
     roadmap->Show(false);
@@ -321,6 +322,31 @@ TEST_F(RoadmapTest, TheStartMapMarksTheSavedLevelAndTheProgressMapMovesTheMarkOn
     startMap->Hide(false);
     Ticks(20);
     EXPECT_FALSE(startMap->Owner().ActiveSelf());
+}
+
+TEST_F(RoadmapTest, TheProgressMapsCurrentPointKeepsItsSizeThroughItsTransitionAndThenPulses) {
+    Locations({Make(std::string(14, 'c'))});
+    for (int level :
+         {0, 3, 6, 10}) {  // the location's first point, points that pop in under the transition, a late one
+        SCOPED_TRACE(level);
+        PlayerData::Instance().level = level == 0 ? 14 : level;
+        progressMap->Show(false);
+        ASSERT_TRUE(progressMap->curLevelPoint);
+        hearth::Object& point = *progressMap->curLevelPoint;
+        Ticks(180);
+        EXPECT_GT(point.LocalScale().x, 0.9f);
+        EXPECT_LT(point.LocalScale().x, 1.3f);
+        // The pulse lives on after the transition.
+        float least = 10.f, most = 0.f;
+        for (int i = 0; i < 240; ++i) {
+            Ticks(1);
+            least = std::min(least, point.LocalScale().x);
+            most = std::max(most, point.LocalScale().x);
+        }
+        EXPECT_GT(most - least, 0.03f) << "pulsing";
+        EXPECT_GT(least, 0.85f);
+        progressMap->Hide(true);
+    }
 }
 
 }  // namespace

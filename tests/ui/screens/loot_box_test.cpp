@@ -115,6 +115,16 @@ TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
     EXPECT_EQ(Money(), 300);  // paid at the taps, kept whatever came after
 }
 
+TEST_F(LootBoxScreenTest, WithoutBoxesToOpenTheScreenLetsTheLevelsEndGoOn) {
+    screen->_lootBoxTemplate = nullptr;  // broken content
+    UIScreens::WaitSquension wait;
+    screen->Show(false);
+    EXPECT_TRUE(screen->SpawnedLootBoxes().empty());
+    EXPECT_FALSE(UIScreens::waitingSquension);
+    Tick(1.f);
+    EXPECT_FALSE(screenObject->ActiveSelf());
+}
+
 TEST_F(LootBoxScreenTest, TwoVideosOpenAllNineAndTheScreenClosesAfterTheLast) {
     UIScreens::WaitSquension wait;
     screen->Show(false);

@@ -65,6 +65,12 @@ void ScreenLootBox::Show(bool) {
     ActivateAllKeys();
     SpawnLootBoxes();
     CearKeysHistory();
+    if (_spawnedLootBoxes.empty()) {
+        // Nothing to open would hold the level's end for good.
+        hearth::log::Error("ScreenLootBox: no box to open; the level's end goes on");
+        Leave();
+        return;
+    }
     StartRoutine(ShowRoutine());
 }
 
