@@ -1,9 +1,11 @@
-// The shop, for the tour: once a level the bot opens it from the start screen, buys the cheapest item it can afford
-// (or, with nothing affordable, chooses an owned item it has not chosen), takes the reveal and goes back.
+// The shop, for the tour: once a level the bot opens it from the start screen and, when watching videos, unlocks an
+// item offered for one; else it buys the cheapest item it can afford (or, with nothing affordable, chooses an owned
+// item it has not chosen), takes the reveal and goes back.
 
 #include "look.h"
 
 #include "rewards/shop/screen_inventory.h"
+#include "ui/ads/ads_mediator.h"
 
 #include "ui/screens/screen_start_game.h"
 
@@ -35,6 +37,15 @@ Answer DecideShop(Bot& bot) {
                     bot.MarkDone("tour:shop-deal");
                     return Answer::Do(Move::Tap(*at, "shop: use " + card->ItemInfo()->Name()));
                 }
+        if (bot.GetStyle().ads == Ads::Watch)
+            for (InventoryScreen::Item* card : cards)
+                if (card->GetItemState() == State::CanGetByReward)
+                    if (AdsMediator* offer = card->Adsmediator();
+                        offer && offer->takeOffer && offer->takeOffer->IsClickable())
+                        if (auto at = Tappable(bot, offer->takeOffer.Get())) {
+                            bot.MarkDone("tour:shop-deal");
+                            return Answer::Do(Move::Tap(*at, "shop: a video for " + card->ItemInfo()->Name()));
+                        }
         InventoryScreen::Item* cheapest = nullptr;
         for (InventoryScreen::Item* card : cards)
             if (card->GetItemState() == State::CanBuy || card->GetItemState() == State::CanBuyByCrystals)
