@@ -83,6 +83,11 @@ hearth::Handle<hearth::Object> ChestRender::Holder() const {
 
 hearth::Handle<hearth::Object> ChestRender::Instatiable(const std::shared_ptr<hearth::Template>& objInPresent,
                                                         bool instantiatePresent) {
+    // A reveal hidden part-way leaves its holder: the new one must be the only one, or Holder() finds the old.
+    while (hearth::Handle<hearth::Object> stale = Holder()) {
+        stale->SetParent({}, false);
+        hearth::Destroy(stale);
+    }
     hearth::Handle<hearth::Object> holder;
     if (instantiatePresent && present)
         holder = present->Instantiate(spawnPos);

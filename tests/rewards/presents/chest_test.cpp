@@ -174,6 +174,25 @@ TEST_F(PresentsTest, AFreeKnifeOpensOnTheButtonShowsItsNameAndIsTakenWithOneRele
     EXPECT_EQ(std::count(events.begin(), events.end(), "item k_golden"), 1);
 }
 
+TEST_F(PresentsTest, ARevealHiddenPartWayLeavesNoBoxForTheNextPresentToFind) {
+    Chest::Instance().GivePresent(Item("K_Golden"), nullptr, false, false);
+    Run(2.5f);
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, true);  // cut off before the box opened, as a skip does
+    Chest::Instance().GivePresent(Item("K_Golden"), nullptr, false, false);  // still not taken: given again
+    Run(2.5f);
+    ChestRender& render = ChestRender::Instance();
+    int holders = 0;
+    for (const hearth::Handle<hearth::Object>& child : render.SpawnPos()->Children())
+        holders += child && !child->IsDestroying();
+    EXPECT_EQ(holders, 1);
+    hearth::Handle<hearth::Object> box = render.Holder();
+    ASSERT_TRUE(box && Screen().presentObj);
+    EXPECT_TRUE(Screen().presentObj->IsChildOf(box)) << "the box found is the new present's";
+    Screen().openPresentButton->InvokeOnClickAction();
+    Run(1.5f);
+    EXPECT_EQ(box->Get<hearth::Animator>()->CurrentState().name, "Open");
+}
+
 TEST_F(PresentsTest, AGiftForAVideoDeclinedIsKeptForLaterAndReleasesOnce) {
     UIScreens::WaitSquension wait;
     Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
