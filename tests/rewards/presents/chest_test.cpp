@@ -32,10 +32,7 @@ class PresentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->events = &events;
-        QuibKit::Install(std::move(backend));
+        hearth::testing::InstallQuietQuibKit(&events);
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         present = content.Instantiate("ui/screens/present/present_screen", screens);

@@ -34,10 +34,7 @@ protected:
         store = std::make_unique<hearth::SettingsStore>(folder.Path());
         hearth::app::SetServices({store.get(), nullptr, nullptr});
         world.AddHook(hearth::Stage::Commit, [this] { store->Commit(); });  // as the engine commits each frame
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->events = &events;
-        QuibKit::Install(std::move(backend));
+        hearth::testing::InstallQuietQuibKit(&events);
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         shop = content.Instantiate("ui/screens/shop/shop_screen", screens);

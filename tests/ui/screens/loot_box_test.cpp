@@ -30,10 +30,7 @@ class LootBoxScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->config.active_lootbox_system = 1;
-        QuibKit::Install(std::move(backend));
+        hearth::testing::InstallQuietQuibKit()->config.active_lootbox_system = 1;
         hearth::Handle<hearth::Object> rig = world.CreateInactive("Camera");
         worldCamera = &rig->Add<hearth::SceneCamera>();
         worldCamera->layers = {"Default", "UI"};
