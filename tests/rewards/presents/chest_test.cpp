@@ -17,6 +17,7 @@
 #include "core/screens/ui_screens.h"
 
 #include "support/quiet_quibkit.h"
+#include "support/scripted_channel.h"
 
 #include "platform/animation/animator.h"
 #include "platform/base/statics.h"
@@ -32,6 +33,7 @@ class PresentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
+        channel = hearth::testing::InstallScriptedChannel();
         hearth::testing::InstallQuietQuibKit(&events);
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
@@ -47,7 +49,10 @@ protected:
         stage = content.Instantiate("props/presents/present_stage");
         Database::Instance();
     }
-    void TearDown() override { QuibKit::Install(nullptr); }
+    void TearDown() override {
+        Xr::Install(nullptr);
+        QuibKit::Install(nullptr);
+    }
 
     std::shared_ptr<Inventory::Item> Item(const std::string& name) {
         std::shared_ptr<Inventory::Item> item = Database::Instance().GetItemByName(name);
@@ -69,11 +74,13 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) world.Tick();
     }
     ScreenPresent& Screen() { return *present->Get<ScreenPresent>(); }
+    long Interstitials() const { return std::count(channel->calls.begin(), channel->calls.end(), "OpenAd game_in"); }
 
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
     hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, idle, stage;
     std::vector<std::string> events;
+    hearth::testing::ScriptedChannel* channel = nullptr;
 };
 
 TEST_F(PresentsTest, AnOwnedItemIsDeclinedAtOnceAndAnItemWithoutAScreenTakenAtOnce) {
@@ -182,11 +189,19 @@ TEST_F(PresentsTest, AGiftForAVideoDeclinedIsKeptForLaterAndReleasesOnce) {
     EXPECT_TRUE(UIScreens::waitingSquension);  // the offer stays
     screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
     screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);  // a second answer changes nothing
+    EXPECT_EQ(Interstitials(), 1);
     Run(1.f);
     EXPECT_FALSE(UIScreens::waitingSquension);
     EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine"}));
     EXPECT_FALSE(present->ActiveSelf());
     EXPECT_FALSE(ChestRender::Instance().Holder());
+
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);  // the level end moves on
+    UIScreens::WaitSquension again;                             // shown again, declined again: one more interstitial
+    Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
+    Run(2.5f);
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    EXPECT_EQ(Interstitials(), 2);
 }
 
 TEST_F(PresentsTest, AnItemForAVideoIsRevealedFirstAndItsDeclineIsReportedAsALoss) {

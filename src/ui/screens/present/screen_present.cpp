@@ -169,6 +169,7 @@ void ScreenPresent::OnAdsMediatorResult(int result) {
     switch (static_cast<AdsMediator::ResultMediator>(result)) {
         case AdsMediator::ResultMediator::NoThanks:
             closeOffer();
+            if (resolved_) break;  // a repeated answer shows no second interstitial
             ZQ::AD::OpenPlaque(kDeclineInterstitial);
             SkipPresent();
             break;
