@@ -6,26 +6,22 @@
 //   build/bench/level [--level 14]
 
 #include "bot.h"
+#include "common/boot_game.h"
 
 #include "stations/rolling/stage/rolling_phase_data.h"
 
-#include "core/conductors/boot/local_services.h"
 #include "core/conductors/level/runtime.h"
 #include "core/level/level_data.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
-#include "platform/content/scene_loader.h"
 #include "platform/scene/world.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
@@ -45,25 +41,13 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--level")) target = std::max(1, std::atoi(argv[i + 1]));
     log::SetConsoleLevel(log::Level::Warning);
 
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("kelbrindo-bench-level-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    EngineOptions options = ToolOptions({540, 960});
-    options.dataDir = data;
-    std::string error;
-    auto engine = Engine::Create(options, &error);
-    if (!engine) {
-        std::fprintf(stderr, "level: %s\n", error.c_str());
-        return 1;
-    }
+    BootedGame game("level");
+    if (!game.Ok()) return 1;
+    Engine& engine = game.GetEngine();
     int status = 0;
     {
-        LocalServicesOptions outside;
-        outside.dataDir = data;
-        LocalServices services(engine->GetContent(), outside);
-        if (!SceneLoader::Load("scenes/boot")) return 1;
-        playtest::Bot bot(*engine, {}, 1);
-        World& world = engine->GetWorld();
+        playtest::Bot bot(engine, {}, 1);
+        World& world = engine.GetWorld();
 
         const LevelData* seen = nullptr;
         int level = 0;
@@ -75,13 +59,13 @@ int main(int argc, char** argv) {
         for (std::uint64_t tick = 0; tick < 60ull * 60 * 30; ++tick) {
             bot.Step();
             auto begin = Clock::now();
-            engine->Tick(drawing, false);
-            if (drawing) engine->GetRenderer().Finish();
+            engine.Tick(drawing, false);
+            if (drawing) engine.GetRenderer().Finish();
             const double frameMs = Ms(Clock::now() - begin);
             if (drawing) {
                 frames.push_back(frameMs);
-                triangles += engine->GetRenderer().Stats().triangles;
-                draws += engine->GetRenderer().Stats().drawCalls;
+                triangles += engine.GetRenderer().Stats().triangles;
+                draws += engine.GetRenderer().Stats().drawCalls;
             }
             const double tickMs = frameMs;
             Runtime* runtime = world.FindFirst<Runtime>();
@@ -106,7 +90,7 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
-            const FrameStats& stats = engine->GetRenderer().Stats();
+            const FrameStats& stats = engine.GetRenderer().Stats();
             std::printf("level %d, rolling stage at 540x960, %zu frames\n", target, frames.size());
             std::printf("prepare tick    %.2f ms (the tick in which the level was prepared)\n", prepareTick);
             std::printf("tick p50        %.3f ms, p99 %.3f ms, max %.3f ms\n", At(ticks, 0.5), At(ticks, 0.99),
@@ -120,10 +104,5 @@ int main(int argc, char** argv) {
                         stats.triangles, stats.shadowCasters);
         }
     }
-    std::fflush(stdout);
-    std::filesystem::remove_all(data);
-    // Left to the process's end, as the playtest leaves its last engine: closing the GL driver after a game has run
-    // in it is not worth the risk of a crash at exit.
-    [[maybe_unused]] static Engine* kept = engine.release();
     return status;
 }

@@ -5,17 +5,17 @@
 //
 //   build/bench/loot_box [--shots DIR]
 
-#include "rewards/loot/loot_box.h"
+#include "common/boot_game.h"
+
 #include "rewards/keys/key_collector.h"
+#include "rewards/loot/loot_box.h"
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/loot_box/screen_loot_box.h"
 
-#include "core/conductors/boot/local_services.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
-#include "platform/content/scene_loader.h"
 #include "platform/render/image.h"
 #include "platform/scene/world.h"
 
@@ -27,8 +27,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
@@ -52,27 +50,15 @@ int main(int argc, char** argv) {
             frameCount = std::max(60, std::atoi(argv[i + 1]));
     log::SetConsoleLevel(log::Level::Warning);
 
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("kelbrindo-bench-loot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    EngineOptions options = ToolOptions({540, 960});
-    options.dataDir = data;
-    std::string error;
-    auto engine = Engine::Create(options, &error);
-    if (!engine) {
-        std::fprintf(stderr, "loot_box: %s\n", error.c_str());
-        return 1;
-    }
+    BootedGame game("loot_box");
+    if (!game.Ok()) return 1;
+    Engine& engine = game.GetEngine();
     int status = 0;
     {
-        LocalServicesOptions outside;
-        outside.dataDir = data;
-        LocalServices services(engine->GetContent(), outside);
-        if (!SceneLoader::Load("scenes/boot")) return 1;
-        World& world = engine->GetWorld();
+        World& world = engine.GetWorld();
         ScreenLootBox* screen = nullptr;
         for (int tick = 0; tick < 60 * 60 && !screen; ++tick) {
-            engine->Tick(false, false);
+            engine.Tick(false, false);
             UIScreens* screens = world.FindFirst<UIScreens>();
             if (screens && screens->CurrentScreen() == TypeScreen::START_GAME)
                 screen = screens->GetElement<ScreenLootBox>();
@@ -85,8 +71,8 @@ int main(int argc, char** argv) {
         std::vector<double> before;
         for (int tick = 0; tick < 60; ++tick) {
             auto begin = Clock::now();
-            engine->Tick(true, false);
-            engine->GetRenderer().Finish();
+            engine.Tick(true, false);
+            engine.GetRenderer().Finish();
             before.push_back(Ms(Clock::now() - begin));
         }
         KeyCollector::Instance().CurrentKeysCount(3);
@@ -113,14 +99,14 @@ int main(int argc, char** argv) {
                 }
             }
             auto begin = Clock::now();
-            engine->Tick(true, false);
-            engine->GetRenderer().Finish();
+            engine.Tick(true, false);
+            engine.GetRenderer().Finish();
             frames.push_back(Ms(Clock::now() - begin));
-            triangles += engine->GetRenderer().Stats().triangles;
-            draws += engine->GetRenderer().Stats().drawCalls;
+            triangles += engine.GetRenderer().Stats().triangles;
+            draws += engine.GetRenderer().Stats().drawCalls;
             if (auto found = pictures.find(tick); found != pictures.end() && !shots.empty()) {
                 std::filesystem::create_directories(shots);
-                SavePng(engine->GetWindow().ReadPixels(),
+                SavePng(engine.GetWindow().ReadPixels(),
                         (std::filesystem::path(shots) / ("loot_box_" + found->second + ".png")).string());
             }
         }
@@ -134,9 +120,5 @@ int main(int argc, char** argv) {
                     triangles / frames.size());
         if (opened < 9) status = 1;
     }
-    std::fflush(stdout);
-    std::filesystem::remove_all(data);
-    // Left to the process's end, as the level benchmark leaves its engine.
-    [[maybe_unused]] static Engine* kept = engine.release();
     return status;
 }

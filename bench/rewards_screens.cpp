@@ -9,8 +9,8 @@
 // `--full-jar 1` starts with a full jar left collectable on the table, as after a declined payout.
 
 #include "bot.h"
+#include "common/boot_game.h"
 
-#include "core/conductors/boot/local_services.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/app/application.h"
@@ -18,7 +18,6 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/content/json_records.h"
-#include "platform/content/scene_loader.h"
 #include "platform/render/image.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -34,8 +33,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-
-#include <unistd.h>
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
@@ -70,11 +67,7 @@ int main(int argc, char** argv) {
     }
     log::SetConsoleLevel(log::Level::Warning);
 
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("kelbrindo-bench-rewards-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    {
+    BootedGame game("rewards_screens", [&](const std::filesystem::path& data) {
         SettingsStore saves(data);
         SaveInt(saves, "level", target);
         SaveInt(saves, "USUAL_LEVEL", target);
@@ -84,25 +77,15 @@ int main(int argc, char** argv) {
             saves.SetText("CanCollectTeabank", fmt::format(R"({{"m_Version":"{}","m_Value":true}})", app::Version()));
         }
         saves.Commit();
-    }
-    EngineOptions options = ToolOptions({540, 960});
-    options.dataDir = data;
-    std::string error;
-    auto engine = Engine::Create(options, &error);
-    if (!engine) {
-        std::fprintf(stderr, "rewards_screens: %s\n", error.c_str());
-        return 1;
-    }
+    });
+    if (!game.Ok()) return 1;
+    Engine& engine = game.GetEngine();
     int status = 0;
     {
-        LocalServicesOptions outside;
-        outside.dataDir = data;
-        LocalServices services(engine->GetContent(), outside);
-        if (!SceneLoader::Load("scenes/boot")) return 1;
         playtest::Style style;
         style.ads = playtest::Ads::Decline;
-        playtest::Bot bot(*engine, style, 1);
-        World& world = engine->GetWorld();
+        playtest::Bot bot(engine, style, 1);
+        World& world = engine.GetWorld();
 
         const std::vector<TypeScreen> wanted{TypeScreen::START_GAME, TypeScreen::TEABANK_SCREEN,
                                              TypeScreen::GAME_PROGRESS};
@@ -121,20 +104,20 @@ int main(int argc, char** argv) {
             const bool drawing = holding != TypeScreen::NONE && held % 2 == 1;
             if (holding == TypeScreen::NONE) bot.Step();
             auto begin = Clock::now();
-            engine->Tick(drawing, false);
-            if (drawing) engine->GetRenderer().Finish();
+            engine.Tick(drawing, false);
+            if (drawing) engine.GetRenderer().Finish();
             const double frameMs = Ms(Clock::now() - begin);
             if (holding == TypeScreen::NONE) continue;
             if (drawing) {
                 Timing& timing = timed[holding];
                 timing.frames.push_back(frameMs);
-                timing.triangles += engine->GetRenderer().Stats().triangles;
-                timing.draws += engine->GetRenderer().Stats().drawCalls;
+                timing.triangles += engine.GetRenderer().Stats().triangles;
+                timing.draws += engine.GetRenderer().Stats().drawCalls;
             }
             if (++held < kHeldTicks) continue;
             if (!shots.empty()) {
-                engine->Tick(true, false);
-                SavePng(engine->GetWindow().ReadPixels(),
+                engine.Tick(true, false);
+                SavePng(engine.GetWindow().ReadPixels(),
                         (std::filesystem::path(shots) / (hearth::EnumName(holding) + ".png")).string());
             }
             timed[holding];
@@ -157,9 +140,5 @@ int main(int argc, char** argv) {
                         t.triangles / t.frames.size());
         }
     }
-    std::fflush(stdout);
-    std::filesystem::remove_all(data);
-    // Left to the process's end, as the playtest leaves its last engine.
-    [[maybe_unused]] static Engine* kept = engine.release();
     return status;
 }

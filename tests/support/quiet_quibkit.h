@@ -3,6 +3,7 @@
 
 #include "platform/sdk/quibkit.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,17 @@ struct QuietQuibKit : QuibKitBackend {
     }
     void trackRewardedOffer(std::string_view place) override { Note("offer " + std::string(place)); }
 };
+
+/// Installs a started SDK of this kind as the game's publisher SDK, writing its analytics to `events` when given,
+/// and hands it back to be set further; it lives until QuibKit::Install(nullptr).
+template <class Kit = QuietQuibKit>
+Kit* InstallQuietQuibKit(std::vector<std::string>* events = nullptr) {
+    auto made = std::make_unique<Kit>();
+    made->started = true;
+    made->events = events;
+    Kit* kit = made.get();
+    QuibKit::Install(std::move(made));
+    return kit;
+}
 
 }  // namespace hearth::testing

@@ -7,7 +7,6 @@
 
 #include "services/ads/ad_names.h"
 
-#include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -255,7 +254,6 @@ void ItemsView::Buy(Item& card, bool withCrystals) {
         card.SetState(Item::ItemState::Opened);
     balance.Save();
     player.inventory.Save();
-    VibrationInitiator::Instance().QuickVibrate();
     ShowGiveItemScreen(info);
 }
 

@@ -71,6 +71,4 @@ private:
     void ReadRemoteCaps();
 
     hearth::TweenHandle appear_;
-    hearth::Vec3 home_{0.f};
-    bool homeKnown_ = false;
 };

@@ -31,11 +31,8 @@ class KeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->config.active_lootbox_system = 1;
-        quibkit = backend.get();
-        QuibKit::Install(std::move(backend));
+        quibkit = hearth::testing::InstallQuietQuibKit();
+        quibkit->config.active_lootbox_system = 1;
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         hud = content.Instantiate("ui/screens/hud/roll_hud", screens)->Get<ScreenRollGameplay>();

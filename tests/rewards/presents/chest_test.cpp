@@ -17,6 +17,7 @@
 #include "core/screens/ui_screens.h"
 
 #include "support/quiet_quibkit.h"
+#include "support/scripted_channel.h"
 
 #include "platform/animation/animator.h"
 #include "platform/base/statics.h"
@@ -32,10 +33,8 @@ class PresentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->events = &events;
-        QuibKit::Install(std::move(backend));
+        channel = hearth::testing::InstallScriptedChannel();
+        hearth::testing::InstallQuietQuibKit(&events);
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         present = content.Instantiate("ui/screens/present/present_screen", screens);
@@ -50,7 +49,10 @@ protected:
         stage = content.Instantiate("props/presents/present_stage");
         Database::Instance();
     }
-    void TearDown() override { QuibKit::Install(nullptr); }
+    void TearDown() override {
+        Xr::Install(nullptr);
+        QuibKit::Install(nullptr);
+    }
 
     std::shared_ptr<Inventory::Item> Item(const std::string& name) {
         std::shared_ptr<Inventory::Item> item = Database::Instance().GetItemByName(name);
@@ -72,11 +74,21 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) world.Tick();
     }
     ScreenPresent& Screen() { return *present->Get<ScreenPresent>(); }
+    long Interstitials() const { return std::count(channel->calls.begin(), channel->calls.end(), "OpenAd game_in"); }
+    /// What stands on the stage beside its own parts (the camera, the spot and the sparkles).
+    std::vector<std::string> OnTheStage() const {
+        std::vector<std::string> names;
+        for (const hearth::Handle<hearth::Object>& child : stage->Children())
+            if (child && !child->IsDestroying() && child->Name() != "Stage") names.push_back(child->Name());
+        if (hearth::Handle<hearth::Object> holder = ChestRender::Instance().Holder()) names.push_back(holder->Name());
+        return names;
+    }
 
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
     hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, idle, stage;
     std::vector<std::string> events;
+    hearth::testing::ScriptedChannel* channel = nullptr;
 };
 
 TEST_F(PresentsTest, AnOwnedItemIsDeclinedAtOnceAndAnItemWithoutAScreenTakenAtOnce) {
@@ -204,11 +216,19 @@ TEST_F(PresentsTest, AGiftForAVideoDeclinedIsKeptForLaterAndReleasesOnce) {
     EXPECT_TRUE(UIScreens::waitingSquension);  // the offer stays
     screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
     screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);  // a second answer changes nothing
+    EXPECT_EQ(Interstitials(), 1);
     Run(1.f);
     EXPECT_FALSE(UIScreens::waitingSquension);
     EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine"}));
     EXPECT_FALSE(present->ActiveSelf());
     EXPECT_FALSE(ChestRender::Instance().Holder());
+
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);  // the level end moves on
+    UIScreens::WaitSquension again;  // shown again, declined again: one more interstitial
+    Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
+    Run(2.5f);
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    EXPECT_EQ(Interstitials(), 2);
 }
 
 TEST_F(PresentsTest, AnItemForAVideoIsRevealedFirstAndItsDeclineIsReportedAsALoss) {
@@ -221,6 +241,88 @@ TEST_F(PresentsTest, AnItemForAVideoIsRevealedFirstAndItsDeclineIsReportedAsALos
     Run(1.f);
     EXPECT_NE(std::find(events.begin(), events.end(), "item loss k_hunter"), events.end());
     EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Hunter"}));
+}
+
+TEST_F(PresentsTest, DecliningARevealedItemLeavesTheStageEmptyForTheNextPresent) {
+    Chest::Instance().GivePresent(Item("K_Hunter"), nullptr, false, false);
+    Run(6.f);
+    ScreenPresent& screen = Screen();
+    hearth::Handle<hearth::Object> model = screen.presentObj;
+    ASSERT_TRUE(model);
+    ASSERT_FALSE(model->IsChildOf(ChestRender::Instance().Holder()));  // out of its box, beside it
+    screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+    Run(1.f);
+    EXPECT_FALSE(model);
+    EXPECT_FALSE(screen.presentObj);
+    EXPECT_TRUE(OnTheStage().empty());
+
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);
+    Chest::Instance().GivePresent(Item("K_Golden"), nullptr, false, false);
+    Run(2.5f);
+    EXPECT_EQ(OnTheStage(), (std::vector<std::string>{ChestRender::Instance().Holder()->Name()}));
+    ASSERT_TRUE(screen.presentObj);
+    EXPECT_TRUE(screen.presentObj->IsChildOf(ChestRender::Instance().Holder()));
+}
+
+TEST_F(PresentsTest, APresentWithoutABoxOrAModelStillNamesItselfAndResolvesOnce) {
+    using Type = Inventory::Item::ShowPresentType;
+    auto make = [this](std::shared_ptr<Inventory::Item> item, const std::string& name, Type type, bool withModel) {
+        item->SetAssetPath("Inventory/Items/" + name);
+        item->presentName = "name_" + name;
+        item->presentType = "kind_" + name;
+        item->showPresentType = type;
+        if (withModel) item->model = Item("K_Golden")->model;  // a kind this screen never puts on the stage
+        return item;
+    };
+    struct Case {
+        std::shared_ptr<Inventory::Item> item;
+        AdsMediator::ResultMediator answer;  ///< To the offer, when there is one.
+        bool taken;
+    } cases[] = {
+        {make(std::make_shared<Inventory::Knife>(), "bare_knife", Type::GiftBoxFree, false),
+         AdsMediator::ResultMediator::AdsDone, true},
+        {make(std::make_shared<Inventory::Character>(), "guest", Type::GiftBoxReward, true),
+         AdsMediator::ResultMediator::AdsDone, true},
+        {make(std::make_shared<Inventory::Plate>(), "bare_plate", Type::ItemReward, false),
+         AdsMediator::ResultMediator::NoThanks, false},
+    };
+    ScreenPresent& screen = Screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->Name());
+        std::vector<bool> answers;
+        UIScreens::WaitSquension wait;
+        Chest::Instance().GivePresent(
+            c.item, [&answers](bool taken) { answers.push_back(taken); }, false, false);
+        Run(2.5f);
+        EXPECT_FALSE(screen.presentObj);
+        EXPECT_FALSE(ChestRender::Instance().Holder());
+        if (c.item->showPresentType == Type::GiftBoxFree) {
+            ASSERT_TRUE(screen.openPresentButton->Owner().ActiveSelf());
+            screen.openPresentButton->InvokeOnClickAction();
+        } else if (c.item->showPresentType == Type::GiftBoxReward) {
+            screen.adsMediator->callbackResult(c.answer);
+        }
+        Run(5.f);
+        EXPECT_TRUE(screen._presentName->Owner().ActiveSelf());
+        EXPECT_EQ(screen._presentName->key, "name_" + c.item->Name());
+        EXPECT_EQ(screen._presentTypeTitle->key, "kind_" + c.item->Name());
+        if (c.item->showPresentType == Type::ItemReward) screen.adsMediator->callbackResult(c.answer);
+        if (c.taken) {
+            ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+            screen.takePresentButton->InvokeOnClickAction();
+            screen.takePresentButton->InvokeOnClickAction();
+        }
+        Run(1.f);
+        EXPECT_EQ(answers, std::vector<bool>{c.taken});
+        EXPECT_FALSE(UIScreens::waitingSquension);
+        UIScreens::WaitSquension next;  // no second release comes
+        Run(1.f);
+        EXPECT_TRUE(UIScreens::waitingSquension);
+        EXPECT_FALSE(present->ActiveSelf());
+        EXPECT_EQ(Database::IsOwned(c.item->Name()), c.taken);
+        UIScreens::NextSquension();
+        UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);
+    }
 }
 
 TEST_F(PresentsTest, TheShopsRevealNamesTheItemItWasGiven) {

@@ -89,9 +89,7 @@ class RoadmapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
-        publisher->started = true;
-        QuibKit::Install(std::move(publisher));
+        hearth::testing::InstallQuietQuibKit();
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         world.Create("Level")->Add<Runtime>();

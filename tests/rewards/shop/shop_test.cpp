@@ -34,10 +34,7 @@ protected:
         store = std::make_unique<hearth::SettingsStore>(folder.Path());
         hearth::app::SetServices({store.get(), nullptr, nullptr});
         world.AddHook(hearth::Stage::Commit, [this] { store->Commit(); });  // as the engine commits each frame
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->events = &events;
-        QuibKit::Install(std::move(backend));
+        hearth::testing::InstallQuietQuibKit(&events);
         screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         shop = content.Instantiate("ui/screens/shop/shop_screen", screens);
@@ -184,6 +181,29 @@ TEST_F(ShopTest, BuyingAKnifeFor200From500LeavesTheRestSelectsItAloneAndReportsT
     Card("K_Hand")->OnClick();  // too dear now: a notice, no sale
     EXPECT_EQ(player.money.Value(), 300);
     EXPECT_FALSE(Database::IsOwned("K_Hand"));
+}
+
+TEST_F(ShopTest, BuyingWithCrystalsSpendsThemSavesThePurchaseAndSelectsTheItemAlone) {
+    PlayerData& player = PlayerData::Instance();
+    player.crystals = 30;
+    player.money = 1000;
+    Shop().Show(true);
+    ASSERT_EQ(Card("K_Chainsaw")->GetItemState(), State::CanBuyByCrystals);  // 25 crystals
+
+    Card("K_Chainsaw")->OnClick();
+    EXPECT_EQ(player.crystals.Value(), 5);
+    EXPECT_EQ(player.money.Value(), 1000);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"K_Chainsaw"}));
+    EXPECT_EQ(Card("K_Chainsaw")->GetItemState(), State::Selected);
+    EXPECT_EQ(Card("K_Default")->GetItemState(), State::Opened);
+    EXPECT_NE(std::find(events.begin(), events.end(), "outcome 25 hard_money_place_shop"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "item k_chainsaw"), events.end());
+    EXPECT_EQ(Shop().CrystalsCountText()->text, "5");
+    EXPECT_EQ(giveItem->Get<ScreenGiveItem>()->item->Name(), "K_Chainsaw");
+    world.Tick();
+    hearth::SettingsStore saved(folder.Path());
+    EXPECT_NE(saved.GetText("Crystals").find(":5}"), std::string::npos) << saved.GetText("Crystals");
+    EXPECT_NE(saved.GetText("Items").find("K_Chainsaw"), std::string::npos);
 }
 
 TEST_F(ShopTest, ChoosingLeavesExactlyOneOfTheKindSelectedEvenAHiddenOne) {

@@ -45,11 +45,7 @@ protected:
     void SetUp() override {
         hearth::statics::ResetAll();
         channel = hearth::testing::InstallScriptedChannel();
-        auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
-        publisher->started = true;
-        publisher->events = &events;
-        quibkit = publisher.get();
-        QuibKit::Install(std::move(publisher));
+        quibkit = hearth::testing::InstallQuietQuibKit(&events);
         // The camera looks along +z at the jar, which stands 6 units ahead.
         hearth::Handle<hearth::Object> camera = world.Create("Camera");
         camera->SetPosition({0.f, 0.6f, -6.f});

@@ -44,7 +44,7 @@ TEST(UnlockProgress, TheBarRunsBetweenTheLastItemLevelAndTheNext) {
         bool found;
         int start, target;
     } cases[] = {{{3, 8}, 5, true, 20, 40}, {{3, 8}, 3, true, 66, 100}, {{3, 8}, 4, true, 0, 20},
-                 {{1}, 1, true, 0, 100},    {{3, 8}, 9, false, 0, 0},    {{}, 1, false, 0, 0}};
+                 {{1}, 1, true, 0, 100},    {{3, 8}, 9, false, 0, 0},   {{}, 1, false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         int start = -1, target = -1;
@@ -80,11 +80,7 @@ class ProgressScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<ItemReports>();
-        backend->started = true;
-        backend->events = &events;
-        quibkit = backend.get();
-        QuibKit::Install(std::move(backend));
+        quibkit = hearth::testing::InstallQuietQuibKit<ItemReports>(&events);
         hearth::Handle<hearth::Object> screensObject = world.CreateInactive("Screens");
         screensObject->Add<UIScreens>();
         world.Create("Level")->Add<Runtime>();
@@ -150,12 +146,14 @@ TEST_F(ProgressScreenTest, AnItemThatNeedsAVideoOffersOneUnlessTheRemoteSwitchIs
 }
 
 TEST_F(ProgressScreenTest, ItemReportsSayHowTheItemCameAndFromWhere) {
-    std::shared_ptr<Inventory::Item> mechanic = content.Load<Inventory::Item>("Inventory/Items/Mechanics/M_2Decorating");
+    std::shared_ptr<Inventory::Item> mechanic =
+        content.Load<Inventory::Item>("Inventory/Items/Mechanics/M_2Decorating");
     ASSERT_TRUE(mechanic);
     mechanic->isByReward = true;
     level->progressItemPresent = mechanic;
     const QuibKitData collected{{"type", "inventory.mechanic"}, {"source", "screen_progress"}};
-    const QuibKitData lost{{"type", "inventory.mechanic"}, {"loss type", "lose_it_pressed"}, {"source", "progress_screen"}};
+    const QuibKitData lost{
+        {"type", "inventory.mechanic"}, {"loss type", "lose_it_pressed"}, {"source", "progress_screen"}};
     struct Case {
         int level;
         AdsMediator::ResultMediator result;

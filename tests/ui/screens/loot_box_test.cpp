@@ -1,16 +1,19 @@
 // The loot-box screen: three keys open three boxes, each paying the next prize whatever box is tapped; used up,
 // the keys are offered again for a video; the screen releases the level's end once, at the decline or after the
-// ninth box.
+// ninth box. A present declined at a level's end comes back as its best prize.
 
 #include "ui/screens/loot_box/screen_loot_box.h"
 
 #include "rewards/keys/key_collector.h"
 #include "rewards/keys/key_display_item.h"
 #include "rewards/loot/loot_box.h"
+#include "rewards/presents/chest.h"
 
 #include "ui/ads/ads_mediator.h"
+#include "ui/screens/present/screen_present.h"
 
 #include "core/camera/eye.h"
+#include "core/items/database.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
@@ -24,16 +27,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class LootBoxScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
-        auto backend = std::make_unique<hearth::testing::QuietQuibKit>();
-        backend->started = true;
-        backend->config.active_lootbox_system = 1;
-        QuibKit::Install(std::move(backend));
+        hearth::testing::InstallQuietQuibKit(&events)->config.active_lootbox_system = 1;
         hearth::Handle<hearth::Object> rig = world.CreateInactive("Camera");
         worldCamera = &rig->Add<hearth::SceneCamera>();
         worldCamera->layers = {"Default", "UI"};
@@ -71,7 +73,14 @@ protected:
     }
     bool Offered() const { return screen->_adsMediator->noThanks->Owner().ActiveSelf(); }
     int Money() const { return PlayerData::Instance().money.Value(); }
+    std::vector<std::string> Deferred() const {
+        std::vector<std::string> names;
+        for (const PlayerData::DeferredItem& item : PlayerData::Instance().deferredItems.Value())
+            names.push_back(item.name);
+        return names;
+    }
 
+    std::vector<std::string> events;
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
     hearth::Handle<hearth::Object> screenObject;
@@ -105,6 +114,7 @@ TEST_F(LootBoxScreenTest, ThreeKeysOpenThreeBoxesAndTheDeclineReleasesOnce) {
     EXPECT_FALSE(Offered());
     Tick(1.1f);
     EXPECT_TRUE(Offered());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "offer box_vozu"), 1);
     screen->_adsMediator->callbackResult(AdsMediator::ResultMediator::AdsAbort);  // no video: the offer stays
     EXPECT_TRUE(UIScreens::waitingSquension);
     screen->_adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
@@ -164,6 +174,46 @@ TEST_F(LootBoxScreenTest, OpeningAgainMakesNewBoxesAndANewList) {
     EXPECT_EQ(Keys(), (std::vector<bool>{true, true, true}));
     Tap(5);
     EXPECT_EQ(Money(), 200);  // the second list's first prize
+}
+
+TEST_F(LootBoxScreenTest, APresentDeclinedAtALevelEndIsTheBestPrizeAndTakingItOwnsIt) {
+    // The level end's present screen beside the boxes, given presents as the level end gives them.
+    hearth::Handle<hearth::Object> present =
+        content.Instantiate("ui/screens/present/present_screen", UIScreens::Instance().OwnerHandle());
+    UIScreens::Instance().compositions.push_back({TypeScreen::PRESENT_HUD, {{true, present}}});
+    content.Instantiate("props/presents/present_stage");
+    AdsMediator& presentOffer = *present->Get<ScreenPresent>()->adsMediator;
+    // A gift for a video, offered before its box opens, and an item for a video, offered once revealed.
+    for (auto [name, seconds] : {std::pair{"K_Guillotine", 2.5f}, std::pair{"K_Hunter", 6.f}}) {
+        SCOPED_TRACE(name);
+        UIScreens::WaitSquension wait;
+        Chest::Instance().GivePresent(Database::Instance().GetItemByName(name), nullptr, false, false);
+        Tick(seconds);
+        ASSERT_TRUE(presentOffer.Owner().ActiveInHierarchy());
+        presentOffer.callbackResult(AdsMediator::ResultMediator::NoThanks);
+        Tick(1.f);
+        ASSERT_FALSE(UIScreens::waitingSquension);
+        UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);  // on to the next level's end
+    }
+    ASSERT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine", "K_Hunter"}));
+
+    // The first row's first box holds the best prize for sure.
+    auto sure = std::make_shared<LootPrizeData>();
+    sure->_lootPallete = {{300, 100, 80, 0, 0}, {300, 0, 0, 0, 0}, {300, 0, 0, 0, 0}};
+    keys->_lootPrizeData = keys->_lootPrizeDataFirstPlay = sure;
+    const std::shared_ptr<hearth::ui::Sprite> picture = Database::Instance().GetItemByName("K_Guillotine")->shopSprite;
+    ASSERT_TRUE(picture);
+    screen->Show(false);
+    Tick(1.f);
+    EXPECT_EQ(screen->_bestPrizeImage->sprite, picture);
+    Tap(6);  // any box: the boxes pay the list in order
+    EXPECT_TRUE(Database::IsOwned("K_Guillotine"));
+    EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Hunter"}));
+    LootBoxInfo& cell = *screen->SpawnedLootBoxes()[6]->_lootBoxInfo;
+    Tick(2.5f);
+    EXPECT_TRUE(cell._bestPrizeInfoObject->ActiveSelf());
+    EXPECT_EQ(cell._bestPrizeImage->sprite, picture);
+    EXPECT_FALSE(Database::IsOwned("K_Hunter"));
 }
 
 }  // namespace

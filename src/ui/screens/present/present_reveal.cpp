@@ -3,6 +3,7 @@
 #include "rewards/presents/chest_render.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/audio/vibration_initiator.h"
 #include "core/items/item.h"
 
 #include "platform/animation/animator.h"
@@ -177,4 +178,50 @@ void PresentReveal::ClearStage() {
     if (presentObj) hearth::Destroy(presentObj);
     presentObj = {};
     ChestRender::Instance().DisableChest();
+}
+
+void GiftBoxReveal::Describe(hearth::Fields& f) {
+    PresentReveal::Describe(f);
+    f("openPresentButton", openPresentButton);
+}
+
+void GiftBoxReveal::Start() {
+    hearth::Handle<GiftBoxReveal> self(this);
+    if (openPresentButton)
+        openPresentButton->OnClickAction = [self] {
+            if (self) self->GetPresent();
+        };
+    if (takePresentButton)
+        takePresentButton->OnClickAction = [self] {
+            if (self) self->TakePresent();
+        };
+}
+
+void GiftBoxReveal::GetPresent() {
+    VibrationInitiator::Instance().QuickVibrate();
+    StartRoutine(RevealRoutine());
+}
+
+void GiftBoxReveal::TakePresent() {
+    if (takePresentButton) takePresentButton->IsClickable(false);
+    StartRoutine(TakeRoutine());
+}
+
+void GiftBoxReveal::BeginShowing() {
+    showing_ = true;
+    resolved_ = false;
+    revealing_ = false;
+    Owner().SetActive(true);
+    ResetVisuals();
+}
+
+hearth::Routine GiftBoxReveal::ComeIn() {
+    Fade(background.Get(), 1.f, 0.5f);
+    co_await hearth::Wait(0.2f);
+    Fade(lightImage.Get(), 1.f, 0.3f);
+    co_await hearth::Wait(0.3f);
+    if (topText) topText->Scale(1.f, 0.3f).Ease(hearth::Easing::OutBack);
+    co_await hearth::Wait(0.3f);
+    StartStage();
+    co_await hearth::Wait(0.1f);
 }

@@ -63,5 +63,31 @@ protected:
     WorldCover cover_;
 };
 
+/// A reveal whose present stands in the gift box until the open button opens it; the take button then hands it over.
+/// Each opens and resolves once a showing.
+class GiftBoxReveal : public PresentReveal {
+public:
+    void Describe(hearth::Fields& fields) override;
+    void Start() override;
+
+    /// The open button: one haptic tap, then the reveal.
+    void GetPresent();
+    /// The take button: it stops taking clicks, then the take.
+    void TakePresent();
+
+    hearth::Handle<CustomButton> openPresentButton;
+
+protected:
+    /// The screen on, every visual back to its start, and the present not yet opened nor resolved.
+    void BeginShowing();
+    /// The backdrop, the rays and the title come in turn, then the stage is photographed.
+    hearth::Routine ComeIn();
+    virtual hearth::Routine RevealRoutine() = 0;
+    virtual hearth::Routine TakeRoutine() = 0;
+
+    bool resolved_ = false;
+    bool revealing_ = false;  ///< The box opens once a showing.
+};
+
 /// The model's animator states played when it leaves the box.
 bool HasKnifePresentClip(const hearth::Object& model, bool withShovel);

@@ -5,13 +5,11 @@
 #include "rewards/presents/present_animation.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/quibkit.h"
-#include "platform/ui/ui_tweens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,29 +23,8 @@ std::string Lower(std::string text) {
 }
 }  // namespace
 
-void ScreenIdlePresent::Describe(hearth::Fields& f) {
-    PresentReveal::Describe(f);
-    f("openPresentButton", openPresentButton);
-}
-
-void ScreenIdlePresent::Start() {
-    hearth::Handle<ScreenIdlePresent> self(this);
-    if (openPresentButton)
-        openPresentButton->OnClickAction = [self] {
-            if (self) self->GetPresent();
-        };
-    if (takePresentButton)
-        takePresentButton->OnClickAction = [self] {
-            if (self) self->TakePresent();
-        };
-}
-
 void ScreenIdlePresent::Show(bool) {
-    showing_ = true;
-    resolved_ = false;
-    revealing_ = false;
-    Owner().SetActive(true);
-    ResetVisuals();
+    BeginShowing();
     StartRoutine(ShowRoutine());
 }
 
@@ -61,14 +38,7 @@ hearth::Routine ScreenIdlePresent::ShowRoutine() {
         openPresentButton->Owner().SetActive(false);
         openPresentButton->Owner().SetLocalScale(0.f);
     }
-    if (background) hearth::ui::FadeAlpha(*background, 1.f, 0.5f);
-    co_await hearth::Wait(0.2f);
-    if (lightImage) hearth::ui::FadeAlpha(*lightImage, 1.f, 0.3f);
-    co_await hearth::Wait(0.3f);
-    if (topText) topText->Scale(1.f, 0.3f).Ease(hearth::Easing::OutBack);
-    co_await hearth::Wait(0.3f);
-    StartStage();
-    co_await hearth::Wait(0.1f);
+    co_await ComeIn();
     // The box always stands on the stage; only dishes and plates come out of it.
     std::shared_ptr<Inventory::Item> gift = Chest::Instance().Present();
     bool shown = gift && gift->model &&
@@ -78,11 +48,6 @@ hearth::Routine ScreenIdlePresent::ShowRoutine() {
         openPresentButton->Active();
         openPresentButton->Owner().Scale(1.f, 0.3f);
     }
-}
-
-void ScreenIdlePresent::GetPresent() {
-    VibrationInitiator::Instance().QuickVibrate();
-    StartRoutine(RevealRoutine());
 }
 
 hearth::Routine ScreenIdlePresent::RevealRoutine() {
@@ -98,11 +63,6 @@ hearth::Routine ScreenIdlePresent::RevealRoutine() {
     GrowModel(Chest::Instance().Present());
     co_await hearth::Wait(2.5f);
     ShowTakeButton();
-}
-
-void ScreenIdlePresent::TakePresent() {
-    if (takePresentButton) takePresentButton->IsClickable(false);
-    StartRoutine(TakeRoutine());
 }
 
 hearth::Routine ScreenIdlePresent::TakeRoutine() {

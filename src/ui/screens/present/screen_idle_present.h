@@ -6,22 +6,13 @@
 
 #include "platform/scene/routine.h"
 
-class ScreenIdlePresent : public PresentReveal {
+class ScreenIdlePresent : public GiftBoxReveal {
 public:
-    void Describe(hearth::Fields& fields) override;
-    void Start() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
 
-    void GetPresent();
-    void TakePresent();
-
-    hearth::Handle<CustomButton> openPresentButton;
-
 private:
     hearth::Routine ShowRoutine();
-    hearth::Routine RevealRoutine();
-    hearth::Routine TakeRoutine();
-    bool resolved_ = false;
-    bool revealing_ = false;  ///< The box opens once a showing.
+    hearth::Routine RevealRoutine() override;
+    hearth::Routine TakeRoutine() override;
 };

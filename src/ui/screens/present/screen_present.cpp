@@ -38,30 +38,13 @@ std::shared_ptr<Inventory::Item> Gift() { return Chest::Instance().Present(); }
 }  // namespace
 
 void ScreenPresent::Describe(hearth::Fields& f) {
-    PresentReveal::Describe(f);
+    GiftBoxReveal::Describe(f);
     f("adsMediator", adsMediator);
-    f("openPresentButton", openPresentButton);
     f("noThxButton", noThxButton);
 }
 
-void ScreenPresent::Start() {
-    hearth::Handle<ScreenPresent> self(this);
-    if (openPresentButton)
-        openPresentButton->OnClickAction = [self] {
-            if (self) self->GetPresent();
-        };
-    if (takePresentButton)
-        takePresentButton->OnClickAction = [self] {
-            if (self) self->TakePresent();
-        };
-}
-
 void ScreenPresent::Show(bool) {
-    showing_ = true;
-    resolved_ = false;
-    revealing_ = false;
-    Owner().SetActive(true);
-    ResetVisuals();
+    BeginShowing();
     if (adsMediator) adsMediator->Owner().SetActive(false);
     StartRoutine(ShowRoutine());
     ZQ::AD::OpenLoadMsg(0.55f);
@@ -76,14 +59,7 @@ void ScreenPresent::Hide(bool) {
 hearth::Routine ScreenPresent::ShowRoutine() {
     if (openPresentButton) openPresentButton->Owner().SetActive(false);
     if (adsMediator) adsMediator->Disable();
-    if (background) hearth::ui::FadeAlpha(*background, 1.f, 0.5f);
-    co_await hearth::Wait(0.2f);
-    if (lightImage) hearth::ui::FadeAlpha(*lightImage, 1.f, 0.3f);
-    co_await hearth::Wait(0.3f);
-    if (topText) topText->Scale(1.f, 0.3f).Ease(hearth::Easing::OutBack);
-    co_await hearth::Wait(0.3f);
-    StartStage();
-    co_await hearth::Wait(0.1f);
+    co_await ComeIn();
     KnifePresent();
     MechanicPresent();
     co_await hearth::WaitRealtime(1.f);
@@ -131,11 +107,6 @@ void ScreenPresent::ShowOffer() {
     adsMediator->ShowOffer(kGiftPlace);
 }
 
-void ScreenPresent::GetPresent() {
-    VibrationInitiator::Instance().QuickVibrate();
-    StartRoutine(RevealRoutine());
-}
-
 hearth::Routine ScreenPresent::RevealRoutine() {
     if (revealing_) co_return;
     revealing_ = true;
@@ -169,6 +140,7 @@ void ScreenPresent::OnAdsMediatorResult(int result) {
     switch (static_cast<AdsMediator::ResultMediator>(result)) {
         case AdsMediator::ResultMediator::NoThanks:
             closeOffer();
+            if (resolved_) break;  // a repeated answer shows no second interstitial
             ZQ::AD::OpenPlaque(kDeclineInterstitial);
             SkipPresent();
             break;
@@ -182,11 +154,6 @@ void ScreenPresent::OnAdsMediatorResult(int result) {
         case AdsMediator::ResultMediator::AdsAbort:
             break;  // the offer stays for another try or a decline
     }
-}
-
-void ScreenPresent::TakePresent() {
-    if (takePresentButton) takePresentButton->IsClickable(false);
-    StartRoutine(TakeRoutine());
 }
 
 void ScreenPresent::SkipPresent() { StartRoutine(SkipRoutine()); }

@@ -9,30 +9,24 @@
 
 class AdsMediator;
 
-class ScreenPresent : public PresentReveal {
+class ScreenPresent : public GiftBoxReveal {
 public:
     void Describe(hearth::Fields& fields) override;
-    void Start() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
 
-    void GetPresent();
-    void TakePresent();
     void SkipPresent();
     void OnAdsMediatorResult(int result);
 
     hearth::Handle<AdsMediator> adsMediator;
-    hearth::Handle<CustomButton> openPresentButton;
     hearth::Handle<hearth::Object> noThxButton;
 
 private:
     hearth::Routine ShowRoutine();
-    hearth::Routine RevealRoutine();
-    hearth::Routine TakeRoutine();
+    hearth::Routine RevealRoutine() override;
+    hearth::Routine TakeRoutine() override;
     hearth::Routine SkipRoutine();
     void KnifePresent();
     void MechanicPresent();
     void ShowOffer();
-    bool resolved_ = false;
-    bool revealing_ = false;  ///< The box opens once a showing.
 };

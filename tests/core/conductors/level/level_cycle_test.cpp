@@ -4,12 +4,14 @@
 #include "level_fixture.h"
 
 #include "rewards/keys/key_collector.h"
+#include "rewards/tea_bank/tea_bank.h"
 
 #include "core/audio/vibration_initiator.h"
 #include "core/items/database.h"
 #include "core/items/item.h"
 #include "core/saves/game_data.h"
 #include "core/saves/player_data.h"
+#include "core/saves/save_store.h"
 
 #include "platform/base/log.h"
 #include "platform/input/input_queue.h"
@@ -234,6 +236,44 @@ TEST_F(LevelCycleTest, AChestLevelsPresentWaitsForOneReleaseUnlessItIsOwnedAlrea
             Tick(3);
         }
         EXPECT_EQ(std::count(notes.begin(), notes.end(), "show PRESENT_HUD"), owned ? 0 : 1);
+        EXPECT_EQ(notes.back(), "show GAME_PROGRESS");
+        UIScreens::NextSquension();
+        Tick(3);
+        EXPECT_EQ(notes.back(), "show START_GAME");
+    }
+}
+
+TEST_F(LevelCycleTest, ALocationsLastLevelMarksTheJarCollectableAndWaitsForOneReleaseOfItsPopup) {
+    struct Case {
+        const char* what;
+        int level;  ///< Of a location of two.
+        bool needed, popup;
+    } cases[] = {{"the last level", 2, true, true},
+                 {"the first level", 1, true, false},
+                 {"the last level, no jars", 2, false, false}};
+    Screen(TypeScreen::ORDER_RESULT).onShow = [] { UIScreens::NextSquension(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeaBank::isBankNeeded = c.needed;
+        PlayerData& player = PlayerData::Instance();
+        player.level = c.level;
+        player.canCollectTeabank = false;
+        SetLocations({{MakeLevel({"first"}), MakeLevel({"last"})}});
+        Runtime::Instance().LoadLevel();
+        notes.clear();
+        Runtime::Instance().StartLevel();
+        Cycle().ToNextPhase();
+        Tick(120);
+        EXPECT_EQ(player.canCollectTeabank.Value(), c.popup);
+        EXPECT_EQ(SaveStore().GetText("CanCollectTeabank").find("true") != std::string::npos, c.popup);
+        if (c.popup) {
+            EXPECT_EQ(notes.back(), "show TEABANK_SCREEN");
+            Tick(120);
+            EXPECT_EQ(notes.back(), "show TEABANK_SCREEN");  // until the popup releases
+            UIScreens::NextSquension();
+            Tick(3);
+        }
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), "show TEABANK_SCREEN"), c.popup ? 1 : 0);
         EXPECT_EQ(notes.back(), "show GAME_PROGRESS");
         UIScreens::NextSquension();
         Tick(3);

@@ -73,7 +73,7 @@ void LevelFixture::SetUp() {
     hearth::Handle<hearth::Object> ui = world.CreateInactive("Screens");
     UIScreens& manager = ui->Add<UIScreens>();
     for (TypeScreen type : {TypeScreen::START_GAME, TypeScreen::ORDER_RESULT, TypeScreen::LOOTBOX_SCREEN,
-                            TypeScreen::PRESENT_HUD, TypeScreen::GAME_PROGRESS}) {
+                            TypeScreen::TEABANK_SCREEN, TypeScreen::PRESENT_HUD, TypeScreen::GAME_PROGRESS}) {
         hearth::Handle<hearth::Object> object = world.Create(std::string(hearth::EnumName(type)), ui);
         NoteScreen& screen = object->Add<NoteScreen>();
         screen.notes = &notes;
