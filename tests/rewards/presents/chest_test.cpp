@@ -22,6 +22,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -183,6 +184,8 @@ TEST_F(PresentsTest, AFreeKnifeOpensOnTheButtonShowsItsNameAndIsTakenWithOneRele
     EXPECT_FALSE(present->ActiveSelf());
     EXPECT_EQ(PlayerData::Instance().currentKnife.Value().name, "K_Golden");
     EXPECT_FALSE(ChestRender::Instance().Holder());  // the next present finds the stage empty
+    EXPECT_FALSE(hearth::tween::IsTweening(hearth::TweenTarget(screen.lightImage->Owner().Self())))
+        << "the rays stop turning with the screen";
     EXPECT_EQ(std::count(events.begin(), events.end(), "item k_golden"), 1);
 }
 
@@ -224,7 +227,7 @@ TEST_F(PresentsTest, AGiftForAVideoDeclinedIsKeptForLaterAndReleasesOnce) {
     EXPECT_FALSE(ChestRender::Instance().Holder());
 
     UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);  // the level end moves on
-    UIScreens::WaitSquension again;  // shown again, declined again: one more interstitial
+    UIScreens::WaitSquension again;                             // shown again, declined again: one more interstitial
     Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
     Run(2.5f);
     screen.adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);

@@ -74,7 +74,11 @@ void PresentReveal::LateUpdate() {
         cover_.Uncover();
 }
 
-void PresentReveal::OnDisable() { cover_.Uncover(); }
+void PresentReveal::OnDisable() {
+    cover_.Uncover();
+    // The rays turn for as long as the screen shows, not on behind it.
+    if (lightImage) lightImage->Owner().KillTweens();
+}
 
 void PresentReveal::ResetVisuals() {
     if (topText) {
