@@ -2,7 +2,8 @@
 // own roadmap and map, as a player meets them on the
 // software renderer at 540x960. The save starts at the location's last level; the playtest's `good` bot plays it,
 // declining videos, and the bot is held while each screen stands, so that it is timed for four seconds with every
-// other frame drawn (tick plus drawing through glFinish). `--shots DIR` keeps a picture of each.
+// other frame drawn (tick plus drawing through glFinish), in wall time and in processor time over all threads (the
+// rasteriser's work, which holds steadier than wall time on a shared machine). `--shots DIR` keeps a picture of each.
 //
 //   build/bench/rewards_screens [--level 14] [--shots DIR] [--full-jar 1]
 //
@@ -34,11 +35,21 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// Processor time of every thread of the process so far.
+double ProcessorMs() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
+}
 
 double At(std::vector<double> sorted, double q) {
     std::sort(sorted.begin(), sorted.end());
@@ -51,7 +62,7 @@ void SaveInt(SettingsStore& saves, const char* key, int value) {
 }
 
 struct Timing {
-    std::vector<double> frames;
+    std::vector<double> frames, processor;
     double triangles = 0, draws = 0;
 };
 }  // namespace
@@ -104,13 +115,15 @@ int main(int argc, char** argv) {
             const bool drawing = holding != TypeScreen::NONE && held % 2 == 1;
             if (holding == TypeScreen::NONE) bot.Step();
             auto begin = Clock::now();
+            const double processorBegin = ProcessorMs();
             engine.Tick(drawing, false);
             if (drawing) engine.GetRenderer().Finish();
-            const double frameMs = Ms(Clock::now() - begin);
+            const double frameMs = Ms(Clock::now() - begin), processorMs = ProcessorMs() - processorBegin;
             if (holding == TypeScreen::NONE) continue;
             if (drawing) {
                 Timing& timing = timed[holding];
                 timing.frames.push_back(frameMs);
+                timing.processor.push_back(processorMs);
                 timing.triangles += engine.GetRenderer().Stats().triangles;
                 timing.draws += engine.GetRenderer().Stats().drawCalls;
             }
@@ -136,6 +149,8 @@ int main(int argc, char** argv) {
             std::printf("%s at 540x960, %zu frames\n", hearth::EnumName(screen).c_str(), t.frames.size());
             std::printf("  frame p50 %.2f ms, p95 %.2f ms, max %.2f ms; within 16.7 ms %.1f %%\n", At(t.frames, 0.5),
                         At(t.frames, 0.95), At(t.frames, 1.0), 100.0 * within / t.frames.size());
+            std::printf("  processor time a frame p50 %.2f ms, p95 %.2f ms\n", At(t.processor, 0.5),
+                        At(t.processor, 0.95));
             std::printf("  mean frame %.0f draw calls, %.0f triangles\n", t.draws / t.frames.size(),
                         t.triangles / t.frames.size());
         }
