@@ -4,7 +4,7 @@
 // all nine are open. With --shots DIR it also writes pictures of the screen opening, a chest opening, the first
 // offer of more keys, and the end; --size draws at another portrait window size.
 //
-//   build/bench/loot_box [--shots DIR] [--frames N] [--size WxH]
+//   build/bench/loot_box [--shots DIR] [--frames N] [--size WxH] [--language zh-Hans|en]
 
 #include "rewards/loot/loot_box.h"
 #include "rewards/keys/key_collector.h"
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     std::string shots;
     int frameCount = 600;
     int width = 540, height = 960;
+    std::string language;  // empty: the game's own
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--shots"))
             shots = argv[i + 1];
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
             frameCount = std::max(60, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
             width = 540, height = 960;
+        else if (!std::strcmp(argv[i], "--language"))
+            language = argv[i + 1];
     log::SetConsoleLevel(log::Level::Warning);
 
     const std::filesystem::path data =
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
     {
         LocalServicesOptions outside;
         outside.dataDir = data;
+        outside.language = language;
         LocalServices services(engine->GetContent(), outside);
         if (!SceneLoader::Load("scenes/boot")) return 1;
         World& world = engine->GetWorld();
