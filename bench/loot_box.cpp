@@ -1,9 +1,10 @@
 // The loot-box screen as a player meets it on the software renderer at 540x960: the game boots to its start
 // screen, the screen opens with three keys, and every frame for ten seconds is drawn and timed (tick plus drawing
 // through glFinish) while boxes open one after another, more keys coming as a watched video would give them, until
-// all nine are open. With --shots DIR it also writes pictures of the screen opening, a chest opening, and the end.
+// all nine are open. With --shots DIR it also writes pictures of the screen opening, a chest opening, the first
+// offer of more keys, and the end; --size draws at another portrait window size.
 //
-//   build/bench/loot_box [--shots DIR]
+//   build/bench/loot_box [--shots DIR] [--frames N] [--size WxH] [--language zh-Hans|en]
 
 #include "common/boot_game.h"
 
@@ -43,14 +44,20 @@ double At(std::vector<double> sorted, double q) {
 int main(int argc, char** argv) {
     std::string shots;
     int frameCount = 600;
+    int width = 540, height = 960;
+    std::string language;  // empty: the game's own
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--shots"))
             shots = argv[i + 1];
         else if (!std::strcmp(argv[i], "--frames"))
             frameCount = std::max(60, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
+            width = 540, height = 960;
+        else if (!std::strcmp(argv[i], "--language"))
+            language = argv[i + 1];
     log::SetConsoleLevel(log::Level::Warning);
 
-    BootedGame game("loot_box");
+    BootedGame game("loot_box", {}, {width, height, language});
     if (!game.Ok()) return 1;
     Engine& engine = game.GetEngine();
     int status = 0;
@@ -84,13 +91,16 @@ int main(int argc, char** argv) {
         std::vector<double> frames;
         double triangles = 0, draws = 0;
         int opened = 0;
+        int offerPicture = -1;  // the first offer is photographed once it has settled, then taken
         for (int tick = 0; tick < frameCount; ++tick) {
             if (tick >= 60 && (tick - 60) % 30 == 0 && opened < 9) {
                 if (ScreenLootBox::isAllKeysUsed) {
                     AdsMediator* offer = screen->_adsMediator.Get();
                     CustomButton* take = offer ? offer->takeOffer.Get() : nullptr;
                     const bool offered = take && take->Owner().ActiveInHierarchy();
-                    if (offered && offer->callbackResult) offer->callbackResult(AdsMediator::ResultMediator::AdsDone);
+                    if (offered && offerPicture < 0) offerPicture = tick + 25;
+                    if (offered && tick > offerPicture && offer->callbackResult)
+                        offer->callbackResult(AdsMediator::ResultMediator::AdsDone);
                 } else if (opened < static_cast<int>(screen->SpawnedLootBoxes().size())) {
                     if (LootBox* box = screen->SpawnedLootBoxes()[static_cast<std::size_t>(opened)].Get()) {
                         box->OnBoxClick();
@@ -104,14 +114,17 @@ int main(int argc, char** argv) {
             frames.push_back(Ms(Clock::now() - begin));
             triangles += engine.GetRenderer().Stats().triangles;
             draws += engine.GetRenderer().Stats().drawCalls;
-            if (auto found = pictures.find(tick); found != pictures.end() && !shots.empty()) {
+            std::string picture;
+            if (auto found = pictures.find(tick); found != pictures.end()) picture = found->second;
+            if (tick == offerPicture) picture = "offer";
+            if (!picture.empty() && !shots.empty()) {
                 std::filesystem::create_directories(shots);
                 SavePng(engine.GetWindow().ReadPixels(),
-                        (std::filesystem::path(shots) / ("loot_box_" + found->second + ".png")).string());
+                        (std::filesystem::path(shots) / ("loot_box_" + picture + ".png")).string());
             }
         }
         const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
-        std::printf("loot-box screen at 540x960, %zu frames, %d boxes opened\n", frames.size(), opened);
+        std::printf("loot-box screen at %dx%d, %zu frames, %d boxes opened\n", width, height, frames.size(), opened);
         std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5),
                     At(frames, 0.95), At(frames, 0.99), At(frames, 1.0));
         std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());

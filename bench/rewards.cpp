@@ -2,19 +2,22 @@
 // of the shop's knife page, of the shop's reveal over it (rays turning, the model growing, sparkles) and of the
 // level's present opening its box.
 //
-//   build/bench/rewards [--frames N] [--shots DIR] [--world TEMPLATE]   (DIR gets a picture of each at its middle)
+//   build/bench/rewards [--frames N] [--shots DIR] [--world TEMPLATE] [--language zh-Hans|en]
+//   (DIR gets a picture of each at its middle, in the language's words)
 
 #include "rewards/presents/chest.h"
 #include "rewards/shop/screen_inventory.h"
 #include "ui/screens/present/screen_give_item.h"
 #include "ui/screens/present/screen_present.h"
 
+#include "core/conductors/boot/local_services.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
+#include "platform/content/text_table.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/render/image.h"
 #include "platform/scene/object.h"
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +49,10 @@ void Measure(Engine& engine, const char* what, int frames, const char* shot) {
         engine.Tick(true, false);
         engine.GetRenderer().Finish();
         times.push_back(Ms(Clock::now() - t0));
-        if (!shots.empty() && i == frames / 2) SavePng(engine.GetWindow().ReadPixels(), shots + "/" + shot + ".png");
+        if (!shots.empty() && i == frames / 2) {
+            std::filesystem::create_directories(shots);
+            SavePng(engine.GetWindow().ReadPixels(), shots + "/" + shot + ".png");
+        }
     }
     std::sort(times.begin(), times.end());
     auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))]; };
@@ -57,6 +64,7 @@ void Measure(Engine& engine, const char* what, int frames, const char* shot) {
 
 int main(int argc, char** argv) {
     int frames = 300;
+    std::string language = "zh-Hans";
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--frames"))
             frames = std::max(10, std::atoi(argv[i + 1]));
@@ -64,6 +72,8 @@ int main(int argc, char** argv) {
             shots = argv[i + 1];
         else if (!std::strcmp(argv[i], "--world"))
             world_ = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--language"))
+            language = argv[i + 1];
     log::SetConsoleLevel(log::Level::Warning);
     std::string error;
     auto engine = Engine::Create(ToolOptions(), &error);
@@ -73,6 +83,12 @@ int main(int argc, char** argv) {
     }
     World& world = engine->GetWorld();
     Content& content = engine->GetContent();
+    if (!texts::SetLanguage(language)) return 1;
+    // The publisher's texts, which name the items on the reveals.
+    LocalServicesOptions local;
+    local.language = language;
+    local.full = false;
+    LocalServices services(content, local);
     // With --world, the restaurant's counter stands behind the screens, as in the game.
     if (!world_.empty()) {
         if (!content.Instantiate(world_)) return 1;

@@ -92,9 +92,9 @@ void Batch2D::Quad(const Rect& rect, const Texture* texture, Color color, const 
 }
 
 void Batch2D::Quad(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& uvs, const Texture* texture,
-                   Color color) {
+                   Color color, bool premultiplied) {
     RunFor(texture, nullptr, nullptr);
-    Emit(corners, uvs, color, 0.f);
+    Emit(corners, uvs, color, premultiplied ? 3.f : 0.f);
 }
 
 void Batch2D::NineSlice(const Rect& rect, const Texture* texture, Vec4 border, float borderScale, Color color) {

@@ -48,8 +48,10 @@ public:
     /// Null texture: plain colour. `uv` is the part of the texture shown.
     void Quad(const Rect& rect, const Texture* texture, Color color = Color(1.f), const Rect& uv = {0, 0, 1, 1});
     /// Free corners (lower left, lower right, upper right, upper left), for rotated quads and particles.
+    /// `premultiplied`: the texture's colour is already multiplied by its alpha, as a camera's render texture is
+    /// (its edges and see-through parts were blended over a clear of nothing).
     void Quad(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& uvs, const Texture* texture,
-              Color color = Color(1.f));
+              Color color = Color(1.f), bool premultiplied = false);
     /// Corners keep their size; edges and middle stretch. `border` is left, bottom, right, top in texture pixels,
     /// drawn at `borderScale` batch units per pixel.
     void NineSlice(const Rect& rect, const Texture* texture, Vec4 border, float borderScale = 1.f,
@@ -85,7 +87,7 @@ public:
         Vec3 position;
         Vec2 uv;
         std::uint8_t color[4];
-        float mode;  ///< 0 texture, 1 distance field, 2 emoji.
+        float mode;  ///< 0 texture, 1 distance field, 2 emoji, 3 premultiplied texture.
     };
     struct Run {
         std::uint32_t firstIndex = 0, indexCount = 0;

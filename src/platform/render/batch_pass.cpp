@@ -72,6 +72,9 @@ void main() {
         float shade = smoothstep(kel_shadowEdge - shadowRamp, kel_shadowEdge + shadowRamp, s);
         vec4 back = vec4(kel_shadowColor.rgb * kel_shadowColor.a, kel_shadowColor.a) * shade;
         kel_out = front + back * (1.0 - front.a);
+    } else if (kel_vMode == 3) {
+        vec4 t = texture(kel_main, kel_vUv);
+        kel_out = vec4(t.rgb * kel_vColor.rgb, t.a) * kel_vColor.a;
     } else {
         kel_out = texture(kel_emoji, kel_vUv) * kel_vColor.a;
     }

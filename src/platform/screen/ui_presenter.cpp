@@ -65,6 +65,13 @@ const Texture* UiPresenter::TextureNamed(const std::string& name) {
     return PictureNamed(name);
 }
 
+bool UiPresenter::IsCameraPicture(const std::string& name) const {
+    // In the order TextureNamed looks them up.
+    if (auto rt = renderTextures_.find(name); rt != renderTextures_.end() && rt->second) return true;
+    if (auto made = textures_.find(name); made != textures_.end() && made->second) return false;
+    return render_targets::Find(name) != nullptr;
+}
+
 void UiPresenter::UploadAtlas() {
     GlyphAtlas& atlas = text_.Atlas();
     TextureSettings settings;
@@ -190,7 +197,8 @@ void UiPresenter::DrawLayer(Renderer& renderer, const ui::DrawList& list, const 
             const Texture* texture = command.texture ? TextureNamed(*command.texture) : nullptr;
             std::array<Vec3, 4> corners;
             for (int k = 0; k < 4; ++k) corners[k] = Vec3(command.corners[k], 0.f);
-            batch_.Quad(corners, command.uvs, texture, command.color);
+            batch_.Quad(corners, command.uvs, texture, command.color,
+                        command.texture && IsCameraPicture(*command.texture));
         } else if (command.text >= 0 && command.text < static_cast<int>(list.texts.size())) {
             const ui::TextDraw& draw = list.texts[command.text];
             const TextLayout& layout = text_.Layout(draw, command.color);

@@ -37,6 +37,8 @@ private:
     void Schedule(const ui::DrawList& list);
     void DrawLayer(Renderer& renderer, const ui::DrawList& list, const ui::DrawLayer& layer);
     const Texture* TextureNamed(const std::string& name);
+    /// A camera draws the texture of that name: its colour comes premultiplied by its alpha.
+    bool IsCameraPicture(const std::string& name) const;
     void UploadAtlas();
     void DrawWorldLabels(Renderer& renderer, const struct Camera& camera);
     /// The glyph quads of a layout on one atlas page, placed by `place`.

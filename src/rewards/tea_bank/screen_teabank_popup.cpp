@@ -17,6 +17,7 @@
 #include "platform/ui/ui_tweens.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 HEARTH_COMPONENT(ScreenTeabankPopup);
@@ -143,12 +144,28 @@ hearth::Routine ScreenTeabankPopup::CollectMoney() {
     if (TeaBank* jar = BankInstance()) {
         // The coins leave from the popup's money point, wherever the layout has put it by now.
         if (moneySpawnPos) jar->screenMoneyPos = CenterOf(*moneySpawnPos);
+        const int held = PlayerData::Instance().teaBankMoney.Value();
         jar->ClearBank(kPopupBoost);
+        CountLabelDown(held);
     } else {
         hearth::log::Error("The tip-jar popup has no jar to pay out");
     }
     co_await hearth::WaitRealtime(2.8f);
     UIScreens::NextSquension();
+}
+
+void ScreenTeabankPopup::CountLabelDown(int from) {
+    hearth::ui::Label* label = moneyCountText.Get();
+    if (!label || PlayerData::Instance().teaBankMoney.Value() == from) return;
+    // The jar's label empties as its coins fly out; it ends on what the jar now holds.
+    hearth::Handle<hearth::ui::Label> held(label);
+    hearth::tween::Value(static_cast<float>(from), static_cast<float>(PlayerData::Instance().teaBankMoney.Value()),
+                         kLabelCountSeconds,
+                         [held](float value) {
+                             if (held) held->SetText(std::to_string(static_cast<int>(std::lround(value))));
+                         })
+        .RealTime()
+        .Target(held);
 }
 
 hearth::Routine ScreenTeabankPopup::Skip() {

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kOfferPlace = "extra_vozu";
     static constexpr const char* kSkipInterstitial = "game_in";
     static constexpr int kPopupBoost = 3;
+    static constexpr float kLabelCountSeconds = 1.f;
 
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
@@ -57,6 +58,8 @@ private:
     void CreateBank();
     void DestroyBank();
     void LeaveStage();
+    /// The money label counts from what the jar held to what it holds now.
+    void CountLabelDown(int from);
     hearth::Routine CollectMoney();
     hearth::Routine Skip();
 

@@ -144,6 +144,12 @@ void TeaBank::ClearBank(int moneyBoost) {
     Brevano::AudioManager::PlaySfx(&Sounds::moneySpawn);
     StopFullBankAnimation(false);
     SetFillLevel();
+    // Every jar shows the one saved content: the table's jar behind the popup empties with the popup's.
+    for (TeaBank* other : hearth::World::Current().FindAll<TeaBank>()) {
+        if (other == this) continue;
+        other->StopFullBankAnimation(false);
+        other->SetFillLevel();
+    }
 }
 
 void TeaBank::TrackRewardedOffer() {

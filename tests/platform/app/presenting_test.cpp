@@ -199,3 +199,36 @@ TEST_F(ScreenTest, APictureMadeAtRunTimeShowsInTheRawImagesThatNameIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenTest, ACamerasPictureKeepsItsSeeThroughPartsAsBrightAsTheyWereDrawn) {
+    // A half-clear white pane fills a camera's picture over a clear of nothing; shown over black, it is mid grey.
+    // Taken as a plain picture, its colour, already weighed by its alpha while drawn, would be weighed again: darker.
+    std::ofstream(root / "pane.json") << R"({"type": "Material", "shader": "unlit", "color": [1, 1, 1, 0.5], "blend": "AlphaBlend"})";
+    std::ofstream(root / "pane_mesh.json") << R"({"type": "Mesh", "parts": [{"type": "Plane", "size": [40, 40], "normal": [0, 0, -1]}]})";
+    std::ofstream(root / "see_through.json") << R"({"type": "Template", "root": {"name": "See through", "children": [
+        {"name": "Lens", "position": [0, -500, -10], "components": [{"type": "SceneCamera", "clearColor": [0, 0, 0, 0],
+            "depth": 10, "shadows": false, "renderTexture": "test/see_through", "renderTextureSize": [64, 64]}]},
+        {"name": "Pane", "position": [0, -500, 0], "components": [{"type": "MeshFilter", "mesh": "pane_mesh"},
+            {"type": "MeshRenderer", "materials": ["pane"], "castShadows": false, "receiveShadows": false}]},
+        {"name": "Post", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 70}, {"type": "CanvasScaler"}],
+         "children": [
+            {"name": "Black", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 400]},
+                {"type": "Image", "color": "#000000"}]},
+            {"name": "Photo", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 400]},
+                {"type": "RawImage", "texture": "test/see_through"}]}]}]}})";
+    Handle<Object> scene = engine->GetContent().Instantiate("see_through");
+    ASSERT_TRUE(scene);
+    engine->Tick(false, false);
+    engine->Tick(false, false);
+    const Image image = engine->Capture();
+    const Color middle = image.At(50, 50);
+    EXPECT_NEAR(middle.r, 0.5f, 0.12f) << middle.g << " " << middle.b;
+    World::Current().Destroy(scene);
+    engine->Tick(false, false);
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "ui/screens/present/screen_present.h"
 #include "ui/screens/present/screen_reward_item.h"
 
+#include "core/audio/audio_manager.h"
+#include "core/audio/sounds.h"
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
@@ -27,6 +29,9 @@
 #include "platform/scene/world.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -84,12 +89,32 @@ protected:
         if (hearth::Handle<hearth::Object> holder = ChestRender::Instance().Holder()) names.push_back(holder->Name());
         return names;
     }
+    /// The game's sound table on an audio manager, to hear which reveal sounds play.
+    void Listen() {
+        sounds = content.Load<Sounds>("sounds/sounds");
+        ASSERT_TRUE(sounds);
+        world.Create("Audio")->Add<Brevano::AudioManager>().sfx = sounds;
+        Heard();
+    }
+    /// The reveal sounds started since the last call.
+    std::set<std::string> Heard() {
+        std::set<std::string> heard;
+        auto check = [&](const char* name, const Sounds::Slot& effect) {
+            if (effect && effect->lastIndex >= 0) heard.insert(name);
+            if (effect) effect->lastIndex = -1;
+        };
+        check("surpriseAppear", sounds->surpriseAppear);
+        check("surpriseOpen", sounds->surpriseOpen);
+        check("unlockDefault", sounds->unlockDefault);
+        return heard;
+    }
 
     hearth::World world;
     hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
     hearth::Handle<hearth::Object> screens, present, giveItem, rewardItem, idle, stage;
     std::vector<std::string> events;
     hearth::testing::ScriptedChannel* channel = nullptr;
+    std::shared_ptr<Sounds> sounds;
 };
 
 TEST_F(PresentsTest, AnOwnedItemIsDeclinedAtOnceAndAnItemWithoutAScreenTakenAtOnce) {
@@ -328,11 +353,14 @@ TEST_F(PresentsTest, APresentWithoutABoxOrAModelStillNamesItselfAndResolvesOnce)
     }
 }
 
-TEST_F(PresentsTest, TheShopsRevealNamesTheItemItWasGiven) {
+TEST_F(PresentsTest, TheShopsRevealNamesTheItemItWasGivenAndSoundsAsItOpens) {
+    Listen();
     ScreenGiveItem& screen = *giveItem->Get<ScreenGiveItem>();
     screen.SetItem(Item("K_Cleaver"));
     screen.Show(false);
     Run(3.f);
+    // No box is opened, but the item still comes out with the opening's sound, and the knife wakes with its own.
+    EXPECT_EQ(Heard(), (std::set<std::string>{"surpriseAppear", "surpriseOpen", "unlockDefault"}));
     EXPECT_EQ(screen._presentName->key, "item_knife_cleaver");
     ASSERT_TRUE(screen.presentObj);
     EXPECT_FLOAT_EQ(screen.presentObj->LocalScale().x, 1.f);
@@ -348,11 +376,13 @@ TEST_F(PresentsTest, TheLevelsRewardItemIsShownOnlyAndEitherAnswerReleasesOnce) 
     level->_rewardItem = Item("K_Samurai");
     Runtime::Instance().locations = {{ABVersion::A, {level}}};
     ScreenRewardItem& screen = *rewardItem->Get<ScreenRewardItem>();
+    Listen();
     for (auto result : {AdsMediator::ResultMediator::AdsDone, AdsMediator::ResultMediator::NoThanks}) {
         SCOPED_TRACE(static_cast<int>(result));
         UIScreens::WaitSquension wait;
         screen.Show(false);
         Run(3.5f);
+        EXPECT_EQ(Heard().count("surpriseOpen"), 1u);
         EXPECT_EQ(screen._presentName->key, "item_knife_samurai");
         ASSERT_TRUE(screen.adsMediator->Owner().ActiveSelf());
         screen.adsMediator->callbackResult(result);

@@ -287,6 +287,30 @@ TEST_F(TeaBankTest, ThePopupPaysThreeTimesOverOrSkipsAndReleasesOnceLater) {
     }
 }
 
+TEST_F(TeaBankTest, AfterThePopupsPayoutTheTablesJarShowsItEmptyAndThePopupsLabelCountsDown) {
+    channel->ready = {"coin_vozu"};
+    PlayerData::Instance().teaBankMoney = 300;
+    PlayerData::Instance().canCollectTeabank = true;
+    jarObject->SetActive(false);
+    jarObject->SetActive(true);  // the table's jar as the level shows it: three steps and the full mark
+    Ticks(30);
+    ASSERT_EQ(Shown(*jar), (std::vector<bool>{true, true, true, false}));
+    ASSERT_FLOAT_EQ(jar->rewardFX->LocalScale().x, 1.f);
+
+    popup->Show(false);
+    Ticks(30);
+    popup->adsMediator->callbackResult(Result::AdsDone);
+    EXPECT_EQ(Shown(*jar), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(Shown(*popup->BankInstance()), (std::vector<bool>{false, false, false, false}));
+    Ticks(20);
+    const int midway = std::stoi(popup->moneyCountText->text);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 300);
+    Ticks(60);
+    EXPECT_EQ(popup->moneyCountText->text, "0");
+    EXPECT_FLOAT_EQ(jar->rewardFX->LocalScale().x, 0.f) << "the table's jar is no longer collectable";
+}
+
 /// The settings store on disk: what a game killed now would find at its next start.
 class TeaBankSaveTest : public TeaBankTest {
 protected:

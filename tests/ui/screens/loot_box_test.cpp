@@ -18,16 +18,24 @@
 #include "core/screens/ui_screens.h"
 
 #include "support/quiet_quibkit.h"
+#include "support/scripted_channel.h"
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/xr.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -214,6 +222,105 @@ TEST_F(LootBoxScreenTest, APresentDeclinedAtALevelEndIsTheBestPrizeAndTakingItOw
     EXPECT_TRUE(cell._bestPrizeInfoObject->ActiveSelf());
     EXPECT_EQ(cell._bestPrizeImage->sprite, picture);
     EXPECT_FALSE(Database::IsOwned("K_Hunter"));
+}
+
+/// The screen laid out on a canvas, at the window sizes a player may hold.
+class LootBoxLayoutTest : public LootBoxScreenTest {
+protected:
+    void SetUp() override {
+        ui = std::make_unique<hearth::ui::UiSystem>(world, hearth::ui::UiOptions{.windowPixels = {540.f, 960.f}});
+        LootBoxScreenTest::SetUp();
+        channel = hearth::testing::InstallScriptedChannel();
+        channel->ready = {"box_vozu"};
+        screenObject->Parent()->Add<hearth::ui::Canvas>();
+    }
+    void TearDown() override {
+        Xr::Install(nullptr);
+        LootBoxScreenTest::TearDown();
+        ui.reset();
+    }
+    /// The bounds of both rectangles.
+    static hearth::Rect Union(const hearth::Rect& a, const hearth::Rect& b) {
+        const hearth::Vec2 low = glm::min(a.Min(), b.Min()), high = glm::max(a.Max(), b.Max());
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static hearth::Rect RectOf(const hearth::Object& object) {
+        return object.Get<hearth::ui::RectTransform>()->ScreenRect();
+    }
+    static bool Overlap(const hearth::Rect& a, const hearth::Rect& b) {
+        constexpr float kSlack = 1.f;  // neighbours may touch
+        return a.x + kSlack < b.Max().x && b.x + kSlack < a.Max().x && a.y + kSlack < b.Max().y &&
+               b.y + kSlack < a.Max().y;
+    }
+
+    std::unique_ptr<hearth::ui::UiSystem> ui;
+    hearth::testing::ScriptedChannel* channel = nullptr;
+};
+
+TEST_F(LootBoxLayoutTest, TheBoxesKeysPrizesAndOfferEachHaveTheirOwnRoomAtEveryPortraitShape) {
+    for (hearth::Vec2 window : {hearth::Vec2(540.f, 960.f), hearth::Vec2(768.f, 1024.f), hearth::Vec2(720.f, 1080.f),
+                                hearth::Vec2(1080.f, 2400.f)}) {
+        const std::string where = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        SCOPED_TRACE(where);
+        ui->SetWindowSize(window);
+        screenObject->Parent()->Find("Wallet")->SetActive(true);           // shown with the screen, as in the game
+        screenObject->Parent()->Find("Wallet/Crystals")->SetActive(true);  // as it shows from level 16 on
+        screen->Show(false);
+        Tick(1.f);
+        using Part = std::pair<std::string, hearth::Rect>;
+        hearth::Object& wallet = *screenObject->Parent()->Find("Wallet");
+        std::vector<Part> fixed = {{"title", RectOf(screen->topText->Owner())},
+                                   {"best prize", Union(RectOf(screen->_bestPrize->Owner()),
+                                                        RectOf(*screen->_bestPrize->Owner().Find("Label")))},
+                                   {"wallet", Union(RectOf(wallet), RectOf(*wallet.Find("Crystals")))}};
+        std::vector<Part> boxes;
+        for (std::size_t i = 0; i < screen->SpawnedLootBoxes().size(); ++i)
+            boxes.push_back({"box " + std::to_string(i), RectOf(screen->SpawnedLootBoxes()[i]->Owner())});
+        const Part keys{"keys", RectOf(screen->_keyStash->Owner())};
+        for (int i : {6, 7, 8}) Tap(i);  // the bottom row, whose prizes rise nearest the offer
+        Tick(3.f);
+        for (int i = 0; i < 10 && !Offered(); ++i) Tick(0.5f);  // with a video ready, the decline comes later
+        ASSERT_TRUE(Offered());
+        ASSERT_TRUE(screen->_adsMediator->takeOffer->Owner().ActiveInHierarchy());
+        Tick(0.5f);  // settled
+        const std::vector<Part> offer = {{"take", RectOf(screen->_adsMediator->takeOffer->Owner())},
+                                         {"no thanks", RectOf(screen->_adsMediator->noThanks->Owner())}};
+        std::vector<Part> prizes;
+        for (int i : {6, 7, 8})
+            prizes.push_back(
+                {"prize " + std::to_string(i),
+                 RectOf(*screen->SpawnedLootBoxes()[static_cast<std::size_t>(i)]->Owner().Find("Info/Money"))});
+
+        const hearth::Vec2 screenSize = ui->ScreenSize();
+        auto apart = [&](const std::vector<Part>& one, const std::vector<Part>& other) {
+            for (const Part& a : one)
+                for (const Part& b : other)
+                    if (&a != &b)
+                        EXPECT_FALSE(Overlap(a.second, b.second))
+                            << a.first << " lies over " << b.first << " (" << a.second.y << ".." << a.second.Max().y
+                            << " against " << b.second.y << ".." << b.second.Max().y << ")";
+        };
+        std::vector<Part> all = fixed;
+        all.insert(all.end(), boxes.begin(), boxes.end());
+        for (const Part& part : all) {
+            EXPECT_GE(part.second.x, -1.f) << part.first;
+            EXPECT_LE(part.second.Max().x, screenSize.x + 1.f) << part.first;
+            EXPECT_LE(part.second.Max().y, screenSize.y + 1.f) << part.first;
+        }
+        for (const Part& part : boxes) EXPECT_GE(part.second.width, 120.f) << part.first << ": too small to tap";
+        for (const std::vector<Part>* touched : {&std::as_const(boxes), &offer})
+            for (const Part& part : *touched)
+                EXPECT_GE(part.second.y, 200.f) << part.first << " is in the banner's strip";
+        EXPECT_GE(keys.second.y, 200.f);
+        apart(fixed, fixed);
+        apart(fixed, boxes);
+        apart(boxes, boxes);
+        apart({keys}, all);
+        apart(offer, all);
+        apart(offer, prizes);
+        apart(offer, offer);
+        screen->Hide(true);
+    }
 }
 
 }  // namespace

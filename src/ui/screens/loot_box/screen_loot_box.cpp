@@ -14,11 +14,17 @@
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/graphics_system.h"
 #include "platform/graphics/scene_camera.h"
+#include "platform/input/viewport.h"
 #include "platform/motion/tween.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_tweens.h"
+
+#include <algorithm>
+#include <cmath>
 
 HEARTH_COMPONENT(ScreenLootBox);
 
@@ -53,6 +59,9 @@ void ScreenLootBox::Describe(hearth::Fields& f) {
     f("_chestSlots", _chestSlots);
     f("_chestTemplates", _chestTemplates);
     f("_chestStage", _chestStage);
+    f("_boxesRoom", _boxesRoom);
+    f("_boxesFit", _boxesFit);
+    f("_chestPictureMinimum", _chestPictureMinimum);
 }
 
 void ScreenLootBox::OnEnable() { LootBox::OnClick.Subscribe(this, &ScreenLootBox::OnOpenLootBoxClick); }
@@ -165,6 +174,37 @@ void ScreenLootBox::SetWorldDrawn(bool drawn) {
 }
 
 void ScreenLootBox::OnDestroy() { SetWorldDrawn(true); }
+
+void ScreenLootBox::LateUpdate() { FitBoxes(); }
+
+void ScreenLootBox::FitBoxes() {
+    hearth::ui::RectTransform* room = _boxesRoom.Get();
+    hearth::ui::RectTransform* fit = _boxesFit.Get();
+    if (!room || !fit || !room->IsLaidOut()) return;
+    const hearth::Vec2 space = room->Size();
+    const hearth::Vec2 size = fit->SizeDelta();
+    if (size.x < 1.f || size.y < 1.f) return;
+    // Never grown past the size it was made for: a tall window gives the boxes air, not bulk.
+    const float scale = std::clamp(std::min(space.x / size.x, space.y / size.y), 0.05f, 1.f);
+    if (std::abs(fit->Owner().LocalScale().x - scale) > 1e-4f) fit->Owner().SetLocalScale(scale);
+
+    hearth::Handle<hearth::Object> lens = _chestStage ? _chestStage->Find("Camera") : hearth::Handle<hearth::Object>();
+    hearth::SceneCamera* camera = lens ? lens->Get<hearth::SceneCamera>() : nullptr;
+    auto* graphics = hearth::World::Current().FindService<hearth::GraphicsSystem>();
+    hearth::Renderer* renderer = graphics ? graphics->GetRenderer() : nullptr;
+    if (!camera || !renderer) return;
+    const float pixelsPerUnit = renderer->TargetSize(hearth::Camera{}).x / hearth::kUnits.x;
+    // In steps of 32 pixels, so that a window being dragged to a new size does not remake the picture every frame.
+    const int side = std::max(_chestPictureMinimum, (static_cast<int>(size.x * scale * pixelsPerUnit) + 31) / 32 * 32);
+    if (camera->renderTextureSize == hearth::IVec2(side, side)) return;
+    camera->renderTextureSize = {side, side};
+    camera->target = nullptr;
+    if (camera->IsActiveAndEnabled()) {
+        // Enabling makes the picture at the new size, under the name the screen's picture shows.
+        camera->SetEnabled(false);
+        camera->SetEnabled(true);
+    }
+}
 
 KeyDisplayItem* ScreenLootBox::CloseKey() {
     for (const hearth::Handle<KeyDisplayItem>& key : _spawnedDisplayKeys)

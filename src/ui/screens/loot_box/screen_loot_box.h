@@ -4,7 +4,8 @@
 // three, or the player leaves. The screen releases the level's end once: after the ninth chest, or at the decline.
 //
 // The chests are 3D models on a stage of their own, which a camera draws into the picture behind the boxes'
-// buttons; the stage is switched on only while the screen shows.
+// buttons; the stage is switched on only while the screen shows. The boxes keep their square and shrink to the
+// room left between the title and the keys, and the picture is drawn at the pixels it covers, so it stays sharp.
 
 #include "ui/ads/ads_mediator.h"
 #include "ui/screens/world_cover.h"
@@ -41,6 +42,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }
@@ -68,6 +70,10 @@ public:
     std::vector<std::shared_ptr<hearth::Template>> _chestTemplates;
     /// The chests' stage with its camera.
     hearth::Handle<hearth::Object> _chestStage;
+    /// The room the boxes may take, and the square holder scaled to fit in it.
+    hearth::Handle<hearth::ui::RectTransform> _boxesRoom, _boxesFit;
+    /// The fewest pixels a side of the chests' picture is drawn at.
+    int _chestPictureMinimum = 256;
 
 private:
     void ActivateAllKeys();
@@ -83,6 +89,8 @@ private:
     void HideClosedBoxes();
     void Leave();
     void SetWorldDrawn(bool drawn);
+    /// The boxes' holder scaled to its room, and the chests drawn at the pixels their picture covers.
+    void FitBoxes();
     hearth::Routine ShowRoutine();
     hearth::Routine HideRoutine();
     hearth::Routine AfterDelayAction(float seconds, std::function<void()> action);

@@ -47,7 +47,8 @@ hearth::Routine ScreenGiveItem::ShowRoutine() {
     StartStage();
     presentObj = ChestRender::Instance().Instatiable(model, false);
     ShowTakeButton();
-    // Shown without a box: the model steps straight out.
+    // Shown without a box: the model steps straight out, with the box's opening sound all the same.
+    Brevano::AudioManager::PlaySfx(&Sounds::surpriseOpen);
     WakeModel(false, true);
     co_await hearth::Wait(0.2f);
     GrowModel(item);

@@ -6,6 +6,7 @@
 
 #include "services/ads/ad_names.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
@@ -79,6 +80,7 @@ hearth::Routine ScreenRewardItem::ShowRoutine() {
         dismiss->Owner().SetActive(true);
         dismiss->Owner().Scale(1.f, 0.3f);
     }
+    Brevano::AudioManager::PlaySfx(&Sounds::surpriseOpen);
     WakeModel(false, true);
     co_await hearth::Wait(1.f);
     GrowModel(item_);
