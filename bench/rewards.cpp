@@ -1,6 +1,6 @@
 // The shop and the reveals on the software renderer at 540x960: frame times (tick plus drawing through glFinish)
 // of the shop's knife page, of the shop's reveal over it (rays turning, the model growing, sparkles) and of the
-// level's present opening its box.
+// level's present opening its box, and a present for a video with its offer.
 //
 //   build/bench/rewards [--frames N] [--shots DIR] [--world TEMPLATE] [--language zh-Hans|en]
 //   (DIR gets a picture of each at its middle, in the language's words)
@@ -129,5 +129,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 130; ++i) engine->Tick(true, false);  // until the open button
     present->GetPresent();
     Measure(*engine, "present opening", frames, "present");
+    if (present->takePresentButton) present->takePresentButton->InvokeOnClickAction();  // taken: the stage empties
+    for (int i = 0; i < 60; ++i) engine->Tick(true, false);
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, true);
+
+    // A present for a video: its item comes out at once, with the offer under its name.
+    Chest::Instance().present = database.GetItemByName("K_Hunter");
+    present->Show(false);
+    for (int i = 0; i < 360; ++i) engine->Tick(true, false);  // revealed, named, offered
+    Measure(*engine, "present for a video", frames, "present_offer");
     return 0;
 }
