@@ -47,6 +47,7 @@ void ScreenTeabankPopup::Describe(hearth::Fields& f) {
 void ScreenTeabankPopup::Awake() { canvasGroup = Owner().Get<hearth::ui::CanvasGroup>(); }
 
 void ScreenTeabankPopup::OnDisable() {
+    still_.Thaw();
     DestroyBank();
     // The photo goes with the popup; the next showing takes its own.
     if (rawImage) rawImage->texture.clear();
@@ -59,6 +60,7 @@ void ScreenTeabankPopup::Show(bool immediately) {
     resolved_ = false;
     if (!immediately) Brevano::AudioManager::PlaySfx(&Sounds::teabankShow);
     Owner().SetActive(true);
+    still_.Freeze();
     if (canvasGroup) {
         hearth::tween::Kill(hearth::TweenTarget(canvasGroup));
         canvasGroup->alpha = immediately ? 1.f : 0.f;
@@ -158,6 +160,7 @@ hearth::Routine ScreenTeabankPopup::Skip() {
 
 void ScreenTeabankPopup::Hide(bool immediately) {
     showing_ = false;
+    still_.Thaw();  // the screen that follows shows the live world from its first frame
     if (light) hearth::tween::Kill(hearth::TweenTarget(&light->Owner()));
     if (immediately || !Owner().ActiveInHierarchy()) {
         Owner().SetActive(false);
