@@ -46,7 +46,7 @@ void WorldStill::Thaw() {
 
 void WorldStill::Draw(hearth::Renderer& renderer) {
     hearth::SceneCamera* camera = camera_.Get();
-    if (!camera) return;
+    if (!camera || !camera->IsActiveAndEnabled()) return;  // a camera put away draws nothing, nor its picture
     const hearth::Vec2 window = renderer.TargetSize(hearth::Camera{});
     if (!picture_ || picture_->Width() != static_cast<int>(window.x) ||
         picture_->Height() != static_cast<int>(window.y))
