@@ -33,11 +33,11 @@ void SceneCamera::OnEnable() {
 void SceneCamera::OnDisable() { World::Current().Service<GraphicsSystem>().Remove(*this); }
 
 std::uint32_t SceneCamera::LayerMask() const {
-    if (layers.empty()) return layers::kAll;
+    if (layers.empty()) return layers::kAll & ~heldLayers;
     std::uint32_t mask = 0;
     for (const std::string& name : layers)
         if (int layer = layers::Find(name); layer >= 0) mask |= layers::Bit(layer);
-    return mask;
+    return mask & ~heldLayers;
 }
 
 Camera SceneCamera::View() const {

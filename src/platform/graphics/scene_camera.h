@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace hearth {
@@ -24,7 +25,9 @@ public:
     ClearFlags clear = ClearFlags::ColorAndDepth;
     Color clearColor{1.f, 0.914f, 0.788f, 1.f};
     std::vector<std::string> layers;  ///< Layer names drawn; empty draws all.
-    int depth = 0;                    ///< Cameras draw in rising depth.
+    /// Left undrawn whatever `layers` says, e.g. while a still picture of them stands in; not content's.
+    std::uint32_t heldLayers = 0;
+    int depth = 0;  ///< Cameras draw in rising depth.
     bool shadows = true;
     /// Draw into a texture instead of the window (reveal screens photograph models this way). Content names it:
     /// the camera draws into the render texture of that name, which UI pictures show by the same name.

@@ -53,13 +53,40 @@ void MultisampledFrame::Resize(IVec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+namespace {
+void Blit(GLuint from, GLuint to, IVec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+}  // namespace
+
+void MultisampledFrame::MakePlainBuffer() {
+    if (resolveFramebuffer_) return;
+    glGenFramebuffers(1, &resolveFramebuffer_);
+    glGenRenderbuffers(1, &resolveColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, colorFormat_, size_.x, size_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+}
+
+void MultisampledFrame::CopyInto(std::uint32_t framebuffer, IVec2 windowSize) {
+    if (samples_ <= 1) {
+        Blit(0, framebuffer, windowSize);
+    } else {
+        // A multisampled resolve wants the very same format on both sides, which a texture need not have: resolve
+        // into the plain buffer of the frame's format first, then convert.
+        MakePlainBuffer();
+        Blit(framebuffer_, resolveFramebuffer_, size_);
+        Blit(resolveFramebuffer_, framebuffer, size_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void MultisampledFrame::Resolve() {
     if (samples_ <= 1) return;
-    auto blit = [&](GLuint from, GLuint to) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    };
+    auto blit = [&](GLuint from, GLuint to) { Blit(from, to, size_); };
     if (!twoSteps_) {
         blit(framebuffer_, 0);
         if (!blitChecked_) {
@@ -67,12 +94,7 @@ void MultisampledFrame::Resolve() {
             if (glGetError() != GL_NO_ERROR) {
                 log::Info("window takes no multisampled blit; resolving through a plain framebuffer");
                 twoSteps_ = true;
-                glGenFramebuffers(1, &resolveFramebuffer_);
-                glGenRenderbuffers(1, &resolveColor_);
-                glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
-                glRenderbufferStorage(GL_RENDERBUFFER, colorFormat_, size_.x, size_.y);
-                glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+                MakePlainBuffer();
             }
         }
     }

@@ -23,13 +23,17 @@ public:
     int Samples() const { return samples_; }
     /// Into the window's own framebuffer.
     void Resolve();
+    /// The frame as drawn so far, resolved as Resolve would, into a plain framebuffer of the window's size.
+    void CopyInto(std::uint32_t framebuffer, IVec2 windowSize);
 
 private:
     int samples_;
     IVec2 size_{0};
     std::uint32_t colorFormat_ = 0;
     std::uint32_t framebuffer_ = 0, color_ = 0, depth_ = 0;
-    // Used only where the window's format cannot take the multisampled frame directly.
+    void MakePlainBuffer();
+
+    // Used where the window's format cannot take the multisampled frame directly, and for copies.
     std::uint32_t resolveFramebuffer_ = 0, resolveColor_ = 0;
     bool blitChecked_ = false, twoSteps_ = false;
 };

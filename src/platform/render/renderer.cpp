@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/math/math.h"
+#include "platform/render/batch2d.h"
 #include "platform/render/batch_pass.h"
 #include "platform/render/draw_order.h"
 #include "platform/render/gl_layout.h"
@@ -47,6 +48,7 @@ struct Renderer::State {
     GlState gl;
     ShadowMap shadowMap;
     BatchPass batchPass;
+    Batch2D frameCopy;
 
     std::shared_ptr<Shader> lit, unlit;
     std::shared_ptr<Texture> white;
@@ -383,6 +385,30 @@ void Renderer::Render2D(const Batch2D& batch, const Camera& camera) {
     s.appliedMaterial = nullptr;
     s.stats.drawCalls += drawn.drawCalls;
     s.stats.triangles += drawn.triangles;
+}
+
+void Renderer::CopyFrame(std::shared_ptr<RenderTexture>& into) {
+    State& s = *state_;
+    const IVec2 size = s.window.DrawableSize();
+    if (size.x < 1 || size.y < 1) return;
+    if (!into || into->Width() != size.x || into->Height() != size.y) {
+        into = RenderTexture::Create(size.x, size.y);
+        // Shown at one texel a pixel: nearest keeps every pixel exactly as drawn.
+        into->Color()->SetSettings({TextureWrap::Clamp, TextureFilter::Nearest, false});
+    }
+    s.frame.CopyInto(into->Framebuffer(), size);
+    s.Forget();  // the copy bound framebuffers and textures behind the state cache's back
+}
+
+void Renderer::DrawFrameCopy(const RenderTexture& copy) {
+    State& s = *state_;
+    const Vec2 size(s.window.DrawableSize());
+    s.frameCopy.Clear();
+    s.frameCopy.SetBlend(BlendMode::Opaque);
+    s.frameCopy.Quad(Rect{0.f, 0.f, size.x, size.y}, copy.Color().get());
+    Camera camera = UiCamera(size);
+    camera.clear = ClearFlags::None;
+    Render2D(s.frameCopy, camera);
 }
 
 void Renderer::EndFrame() {

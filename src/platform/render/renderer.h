@@ -24,6 +24,7 @@ namespace hearth {
 class Window;
 class Mesh;
 class Texture;
+class RenderTexture;
 class Batch2D;
 
 struct DrawCall {
@@ -79,6 +80,11 @@ public:
     /// Draws a batch through the camera (usually orthographic), after clearing as the camera says: particles over a
     /// 3D pass use that pass's camera with clear = None and SetDepthTest on the batch.
     void Render2D(const Batch2D& batch, const Camera& camera);
+    /// The window's frame as drawn so far, resolved as EndFrame resolves it, into a texture of the window's drawable
+    /// size (made, or remade at a new size, here): a still picture that DrawFrameCopy puts back pixel for pixel.
+    void CopyFrame(std::shared_ptr<RenderTexture>& into);
+    /// Covers the window's frame with the copy, unblended and unscaled.
+    void DrawFrameCopy(const RenderTexture& copy);
     /// Resolves the multisampled frame into the window. Read pixels or present after this.
     void EndFrame();
     /// Waits for the GPU, for timing.

@@ -48,6 +48,7 @@ void ScreenTeabankPopup::Describe(hearth::Fields& f) {
 void ScreenTeabankPopup::Awake() { canvasGroup = Owner().Get<hearth::ui::CanvasGroup>(); }
 
 void ScreenTeabankPopup::OnDisable() {
+    still_.Thaw();
     DestroyBank();
     // The photo goes with the popup; the next showing takes its own.
     if (rawImage) rawImage->texture.clear();
@@ -60,6 +61,7 @@ void ScreenTeabankPopup::Show(bool immediately) {
     resolved_ = false;
     if (!immediately) Brevano::AudioManager::PlaySfx(&Sounds::teabankShow);
     Owner().SetActive(true);
+    still_.Freeze();
     if (canvasGroup) {
         hearth::tween::Kill(hearth::TweenTarget(canvasGroup));
         canvasGroup->alpha = immediately ? 1.f : 0.f;
@@ -175,6 +177,7 @@ hearth::Routine ScreenTeabankPopup::Skip() {
 
 void ScreenTeabankPopup::Hide(bool immediately) {
     showing_ = false;
+    still_.Thaw();  // the screen that follows shows the live world from its first frame
     if (light) hearth::tween::Kill(hearth::TweenTarget(&light->Owner()));
     if (immediately || !Owner().ActiveInHierarchy()) {
         Owner().SetActive(false);

@@ -8,6 +8,8 @@
 #include "core/screens/localization_text.h"
 #include "core/screens/screen_element.h"
 
+#include "ui/screens/world_still.h"
+
 #include "platform/content/content.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
@@ -64,6 +66,7 @@ private:
     hearth::Routine Skip();
 
     hearth::Handle<hearth::ui::CanvasGroup> canvasGroup;
+    WorldStill still_;  ///< Nothing in the world moves for the player while the popup stands.
     bool showing_ = false;
     bool resolved_ = false;
 };

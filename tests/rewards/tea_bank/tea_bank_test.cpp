@@ -23,6 +23,7 @@
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/graphics/scene_camera.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
@@ -265,6 +266,8 @@ TEST_F(TeaBankTest, ThePopupPaysThreeTimesOverOrSkipsAndReleasesOnceLater) {
         channel->Take();
         UIScreens::WaitSquension wait;
         popup->Show(false);
+        EXPECT_EQ(hearth::SceneCamera::Main()->LayerMask(), hearth::layers::Bit(hearth::layers::Find("UI")))
+            << "the restaurant stands still as a picture under the popup";
         ASSERT_NE(popup->BankInstance(), nullptr);
         EXPECT_EQ(popup->moneyCountText->text, "300");
         popup->adsMediator->callbackResult(Result::AdsAbort);  // the offer stays open
@@ -281,6 +284,7 @@ TEST_F(TeaBankTest, ThePopupPaysThreeTimesOverOrSkipsAndReleasesOnceLater) {
         Ticks(6);
         EXPECT_FALSE(UIScreens::waitingSquension);
         popup->Hide(false);
+        EXPECT_EQ(hearth::SceneCamera::Main()->LayerMask(), hearth::layers::kAll) << "live again as the popup goes";
         Ticks(60);
         EXPECT_FALSE(popup->Owner().ActiveSelf());
         EXPECT_EQ(popup->BankInstance(), nullptr) << "the model goes with the popup";

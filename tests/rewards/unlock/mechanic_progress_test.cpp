@@ -16,6 +16,8 @@
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -184,13 +186,16 @@ TEST_F(ProgressScreenTest, ItemReportsSayHowTheItemCameAndFromWhere) {
     }
 }
 
-TEST_F(ProgressScreenTest, EveryHideClosesTheAdBoxTheShowOpened) {
+TEST_F(ProgressScreenTest, EveryHideClosesTheAdBoxAndGivesBackTheWorldThatTheShowStilled) {
+    hearth::SceneCamera& camera = world.Create("Camera")->Add<hearth::SceneCamera>();
     for (bool immediately : {true, false}) {
         SCOPED_TRACE(immediately);
         screen->Show(false);
         EXPECT_TRUE(ZQ::AD::isLoadMsgOpened);
+        EXPECT_EQ(camera.LayerMask(), hearth::layers::Bit(hearth::layers::Find("UI"))) << "a picture of the world";
         screen->Hide(immediately);
         EXPECT_FALSE(ZQ::AD::isLoadMsgOpened);
+        EXPECT_EQ(camera.LayerMask(), hearth::layers::kAll) << "the world live again as the next screen comes";
         for (int i = 0; i < 40; ++i) world.Tick();
         EXPECT_FALSE(progressObject->ActiveSelf());
     }

@@ -58,10 +58,13 @@ void ScreenProgress::Describe(hearth::Fields& f) {
 
 void ScreenProgress::Awake() { canvasGroup = Owner().Get<hearth::ui::CanvasGroup>(); }
 
+void ScreenProgress::OnDisable() { still_.Thaw(); }
+
 void ScreenProgress::Show(bool) {
     showing_ = true;
     released_ = false;
     Owner().SetActive(true);
+    still_.Freeze();
     if (canvasGroup) canvasGroup->alpha = 0.f;
     FadeGroup(canvasGroup, 1.f, 0.4f);
     ZQ::AD::OpenLoadMsg(0.45f);
@@ -69,6 +72,7 @@ void ScreenProgress::Show(bool) {
 
 void ScreenProgress::Hide(bool immediately) {
     showing_ = false;
+    still_.Thaw();  // the next level's start screen shows the live world from its first frame
     ZQ::AD::CloseLoadMsg();
     if (immediately) {
         Owner().SetActive(false);

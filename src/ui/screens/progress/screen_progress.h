@@ -6,6 +6,8 @@
 #include "core/screens/custom_button.h"
 #include "core/screens/screen_element.h"
 
+#include "ui/screens/world_still.h"
+
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -19,6 +21,7 @@ public:
 
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    void OnDisable() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }
@@ -37,6 +40,7 @@ public:
 
 private:
     void OnAdsMediatorResult(int result);
+    WorldStill still_;  ///< The order result before it left the world at rest: a picture of it stands in.
     bool showing_ = false;
     bool released_ = false;
 };
