@@ -47,4 +47,15 @@ Vec3 PathSampler::At(float progress) const {
     return glm::mix(samples_[i - 1], samples_[i], t);
 }
 
+Vec3 PathSampler::AtDistance(float distance) const { return total_ > 0.f ? At(distance / total_) : samples_.back(); }
+
+Vec3 PathSampler::DirectionAt(float distance) const {
+    const float target = std::clamp(distance, 0.f, total_);
+    // The first chord that ends at or beyond the distance and has a length of its own.
+    for (std::size_t i = 1; i < samples_.size(); ++i)
+        if (distances_[i] >= target && distances_[i] > distances_[i - 1])
+            return glm::normalize(samples_[i] - samples_[i - 1]);
+    return Vec3(0.f, 0.f, 1.f);
+}
+
 }  // namespace hearth

@@ -15,6 +15,11 @@ class PathSampler {
 public:
     PathSampler(std::vector<Vec3> points, PathKind kind, int samplesPerSegment = 16);
     Vec3 At(float progress) const;
+    /// The point that far along the path, clamped to its ends.
+    Vec3 AtDistance(float distance) const;
+    /// The unit direction of travel that far along: the sampled chord the point lies on (the last one at or past
+    /// the end, the first one before the start); (0, 0, 1) on a path that goes nowhere.
+    Vec3 DirectionAt(float distance) const;
     float Length() const { return total_; }
 
 private:
