@@ -3,6 +3,8 @@
 //
 //   build/bench/boot [--runs N]
 
+#include "common/timing.h"
+
 #include "core/conductors/boot/game_init.h"
 #include "core/conductors/boot/quibkit_app.h"
 
@@ -24,8 +26,6 @@ using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 struct Run {
     double engine = 0, barFull = 0, main = 0;
 };

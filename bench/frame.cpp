@@ -3,6 +3,8 @@
 //
 //   build/bench/frame [--frames N] [--scene PATH]
 
+#include "common/timing.h"
+
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 
@@ -25,15 +27,16 @@ long ResidentKilobytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return -1;
 }
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 600;
     std::string scene = "world/counter_scene";
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--frames")) frames = std::max(10, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];
+        if (!std::strcmp(argv[i], "--frames"))
+            frames = std::max(10, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--scene"))
+            scene = argv[i + 1];
     }
     log::SetConsoleLevel(log::Level::Warning);
     auto start = Clock::now();
@@ -59,7 +62,9 @@ int main(int argc, char** argv) {
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))]; };
+    auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
+    };
     int within = static_cast<int>(std::count_if(times.begin(), times.end(), [](double t) { return t <= 16.7; }));
     const FrameStats& stats = engine->GetRenderer().Stats();
     std::printf("scene %s at 540x960, %d frames\n", scene.c_str(), frames);

@@ -7,6 +7,7 @@
 
 #include "bot.h"
 #include "common/boot_game.h"
+#include "common/timing.h"
 
 #include "stations/rolling/stage/rolling_phase_data.h"
 
@@ -25,15 +26,6 @@
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double At(std::vector<double> sorted, double q) {
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     int target = 14;

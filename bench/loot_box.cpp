@@ -7,6 +7,7 @@
 //   build/bench/loot_box [--shots DIR] [--frames N] [--size WxH] [--language zh-Hans|en]
 
 #include "common/boot_game.h"
+#include "common/timing.h"
 
 #include "rewards/keys/key_collector.h"
 #include "rewards/loot/loot_box.h"
@@ -31,15 +32,6 @@
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double At(std::vector<double> sorted, double q) {
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string shots;

@@ -5,6 +5,8 @@
 //   build/bench/rewards [--frames N] [--shots DIR] [--world TEMPLATE] [--language zh-Hans|en]
 //   (DIR gets a picture of each at its middle, in the language's words)
 
+#include "common/timing.h"
+
 #include "rewards/presents/chest.h"
 #include "rewards/shop/screen_inventory.h"
 #include "ui/screens/present/screen_give_item.h"
@@ -36,8 +38,6 @@ using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 std::string shots;
 std::string world_;
 

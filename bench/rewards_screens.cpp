@@ -11,6 +11,7 @@
 
 #include "bot.h"
 #include "common/boot_game.h"
+#include "common/timing.h"
 
 #include "core/screens/ui_screens.h"
 
@@ -41,19 +42,12 @@ using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 /// Processor time of every thread of the process so far.
 double ProcessorMs() {
     rusage used{};
     getrusage(RUSAGE_SELF, &used);
     auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return ms(used.ru_utime) + ms(used.ru_stime);
-}
-
-double At(std::vector<double> sorted, double q) {
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
 }
 
 /// A saved number as the game keeps it.

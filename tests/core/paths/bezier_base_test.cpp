@@ -6,17 +6,13 @@
 #include "platform/math/math.h"
 #include "platform/scene/world.h"
 
+#include "support/vec3_near.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using hearth::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 BezierBase Arch() {
     BezierBase path;

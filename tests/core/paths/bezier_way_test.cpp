@@ -5,6 +5,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include "support/vec3_near.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +14,6 @@
 namespace {
 
 using hearth::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(BezierWayLength, SumsNineteenChordsInThePlaneOfTheStart) {
     // A straight path (the middle point halfway) 2 long: 19 chords of 0.1, the last 0.05 of t not counted.

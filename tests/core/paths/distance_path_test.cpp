@@ -6,6 +6,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include "support/vec3_near.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +15,6 @@
 namespace {
 
 using hearth::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class DistancePathTest : public ::testing::Test {
 protected:

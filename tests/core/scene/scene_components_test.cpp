@@ -20,6 +20,8 @@
 
 #include "support/temp_dir.h"
 
+#include "support/vec3_near.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,12 +36,6 @@ namespace {
 using hearth::Handle;
 using hearth::Object;
 using hearth::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class SceneComponentsTest : public ::testing::Test {
 protected:
