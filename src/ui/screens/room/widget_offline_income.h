@@ -1,0 +1,57 @@
+#pragma once
+// The popup that offers the money the room earned while the game was closed: take it, or watch a video for three
+// times as much. Both amounts are credited before any coin flies, and the popup pays once.
+
+#include "ui/ads/ads_mediator.h"
+
+#include "core/screens/screen_element.h"
+
+#include "platform/content/content.h"
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class WidgetOfflineIncome : public hearth::Component, public IScreenElement {
+public:
+    static constexpr const char* kOfferPlace = "out_vozu";
+
+    /// "+1,234".
+    static std::string FormatAmount(int amount);
+
+    void Describe(hearth::Fields& fields) override;
+    void Show(bool immediately) override;
+    void Hide(bool immediately) override;
+    bool IsShowing() const override { return Owner().ActiveSelf(); }
+
+    void UpdateMoneyCount(int defaultMoney);
+    void OnAgreeButtonClick();
+    void OnAdsMediatorResult(AdsMediator::ResultMediator result);
+
+    std::function<void()> OnRewardCollect;
+
+    hearth::Handle<AdsMediator> adsMediator;
+    hearth::Handle<hearth::ui::Image> _backgroundImage;
+    hearth::Handle<hearth::ui::Image> _sheetImage;
+    hearth::Handle<hearth::ui::RectTransform> _titlePart, _moneyBagPart;
+    hearth::Handle<hearth::ui::Label> _defaultMoneyCountText, _rewardMoneyCountText;
+    int _rewardMoneyBoost = 3;
+    hearth::Handle<hearth::ui::RectTransform> _moneyImageTransform, _moneyRewardImageTransform;
+    float _delayParticleMove = 1.f;
+    int _defaultMoneyParticlesCount = 10;
+    int _rewardMoneyParticlesCount = 20;
+    std::shared_ptr<hearth::Template> coinTemplate;
+    float _particleDurationMove = 1.f;
+    hearth::Handle<hearth::ui::RectTransform> _moneyTargetTransform;
+    int _defaultMoneyCount = 0;
+    int _rewardMoneyCount = 0;
+    bool _isSpawnMoneyProcess = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// A guest in the idle room: the customer model walking its seat's path, facing the way it walks, and sitting down
+// at its end.
+
+#include "core/paths/distance_path.h"
+
+#include "platform/animation/animator.h"
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/handle.h"
+
+namespace Idle {
+
+class Customer : public hearth::Component {
+public:
+    static constexpr const char* IS_WALK = "isWalk";
+    static constexpr const char* SIT_DOWN = "sitDown";
+
+    void Describe(hearth::Fields& fields) override;
+
+    /// Places the guest that far along the path (clamped at its end), facing its way; at the end it sits.
+    void MoveOnPath(const DistancePath& path, int direction, float distance);
+    void OnSit();
+
+    hearth::Handle<hearth::Animator> animator;
+    int direction = 0;  ///< Nothing reads it.
+};
+
+}  // namespace Idle
