@@ -16,6 +16,7 @@ void Chest::GivePresent(std::shared_ptr<Inventory::Item> item, std::function<voi
     hearth::log::Info("Present!");
     AfterGiveAction = std::move(afterGiveAction);
     present = std::move(item);
+    settled_ = false;
     if (!present) {
         // Nothing to give still answers the caller, so a level end or a bar waiting on it goes on.
         hearth::log::Warning("Chest: no present to give; resolved as declined");
@@ -39,6 +40,16 @@ void Chest::GivePresent(std::shared_ptr<Inventory::Item> item, std::function<voi
 bool Chest::IsAlreadyHavePresent(const Inventory::Item& item) { return Database::IsOwned(item.Name()); }
 
 void Chest::ExitFromChest(bool isAdsDone) {
+    SettlePresent(isAdsDone);
+    // Taken out first: a callback may give the next present.
+    std::function<void(bool)> then = std::move(AfterGiveAction);
+    AfterGiveAction = nullptr;
+    if (then) then(isAdsDone);
+}
+
+void Chest::SettlePresent(bool isAdsDone) {
+    if (settled_) return;
+    settled_ = true;
     PlayerData& player = PlayerData::Instance();
     if (present) {
         const std::string name = present->Name();
@@ -53,10 +64,6 @@ void Chest::ExitFromChest(bool isAdsDone) {
             player.deferredItems.Save();
         }
     }
-    // Taken out first: a callback may give the next present.
-    std::function<void(bool)> then = std::move(AfterGiveAction);
-    AfterGiveAction = nullptr;
-    if (then) then(isAdsDone);
 }
 
 void Chest::JustAddPresentToPlayerData(const std::shared_ptr<Inventory::Item>& item) {

@@ -21,6 +21,9 @@ public:
     static bool IsAlreadyHavePresent(const Inventory::Item& item);
     /// Resolves the stored present: true takes it, false declines it; then tells the callback.
     void ExitFromChest(bool isAdsDone);
+    /// Saves the player's answer at once, so that a screen's closing fade can be cut off without losing the present;
+    /// the ExitFromChest that follows tells the callback and saves nothing again.
+    void SettlePresent(bool isAdsDone);
     /// Owns the item without a screen, once; no item is logged and changes nothing.
     static void JustAddPresentToPlayerData(const std::shared_ptr<Inventory::Item>& item);
 
@@ -28,4 +31,7 @@ public:
 
     std::shared_ptr<Inventory::Item> present;
     std::function<void(bool)> AfterGiveAction;
+
+private:
+    bool settled_ = false;
 };

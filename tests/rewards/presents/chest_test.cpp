@@ -16,6 +16,7 @@
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
 #include "core/saves/player_data.h"
+#include "core/saves/save_store.h"
 #include "core/screens/ui_screens.h"
 
 #include "support/quiet_quibkit.h"
@@ -29,6 +30,8 @@
 #include "platform/scene/world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 #include <string>
@@ -420,6 +423,58 @@ TEST_F(PresentsTest, TheIdleRoomsPresentWithoutAModelStillOpensNamesAndAnswersOn
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     EXPECT_TRUE(Database::IsOwned("M_2Decorating"));
     EXPECT_FALSE(idle->ActiveSelf());
+}
+
+// The answer is in the store from the tap on: a game killed during the closing fade keeps the present taken or
+// declined, and the level end is still released once, after the fade.
+TEST_F(PresentsTest, TheAnswerIsSavedAtTheTapSoAKillDuringTheFadeLosesNothing) {
+    auto stored = [](const char* key) { return SaveStore().GetText(key); };
+    {
+        UIScreens::WaitSquension wait;
+        Chest::Instance().GivePresent(Item("K_Golden"), nullptr, false, false);
+        ScreenPresent& screen = Screen();
+        Run(2.5f);
+        screen.openPresentButton->InvokeOnClickAction();
+        Run(4.5f);
+        ASSERT_TRUE(screen.takePresentButton->Owner().ActiveSelf());
+        screen.takePresentButton->InvokeOnClickAction();
+        world.Tick();
+        EXPECT_NE(stored("Items").find("K_Golden"), std::string::npos);
+        EXPECT_NE(stored("currentKnife").find("K_Golden"), std::string::npos);
+        EXPECT_TRUE(UIScreens::waitingSquension) << "released only after the fade";
+        Run(1.f);
+        EXPECT_FALSE(UIScreens::waitingSquension);
+        EXPECT_EQ(std::count_if(PlayerData::Instance().inventory.Value().begin(),
+                                PlayerData::Instance().inventory.Value().end(),
+                                [](const PlayerData::Item& item) { return item.name == "K_Golden"; }),
+                  1)
+            << "saved once, not again by the release";
+    }
+    UIScreens::Instance().GoToScreen(TypeScreen::NONE, false);
+    {
+        UIScreens::WaitSquension wait;
+        Chest::Instance().GivePresent(Item("K_Guillotine"), nullptr, false, false);
+        Run(2.5f);
+        Screen().adsMediator->callbackResult(AdsMediator::ResultMediator::NoThanks);
+        world.Tick();
+        EXPECT_NE(stored("DeferredItems").find("K_Guillotine"), std::string::npos);
+        EXPECT_TRUE(UIScreens::waitingSquension);
+        Run(1.f);
+        EXPECT_EQ(Deferred(), (std::vector<std::string>{"K_Guillotine"}));
+    }
+    std::vector<bool> answers;
+    Chest::Instance().GivePresent(
+        Item("M_2Decorating"), [&answers](bool taken) { answers.push_back(taken); }, false, true);
+    ScreenIdlePresent& idleScreen = *idle->Get<ScreenIdlePresent>();
+    Run(1.5f);
+    idleScreen.openPresentButton->InvokeOnClickAction();
+    Run(4.f);
+    idleScreen.takePresentButton->InvokeOnClickAction();
+    world.Tick();
+    EXPECT_NE(stored("Items").find("M_2Decorating"), std::string::npos);
+    EXPECT_TRUE(answers.empty()) << "the room hears the answer after the fade";
+    Run(1.f);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
 }
 
 }  // namespace

@@ -68,12 +68,13 @@ hearth::Routine ScreenIdlePresent::RevealRoutine() {
 hearth::Routine ScreenIdlePresent::TakeRoutine() {
     if (resolved_) co_return;
     resolved_ = true;
-    FadeOut();
-    co_await hearth::Wait(0.3f);
     if (std::shared_ptr<Inventory::Item> gift = Chest::Instance().Present())
         QuibKit::trackItem(Lower(gift->Name()), Database::Instance().GetInventoryItemsCount(gift->Kind()),
                            QuibKitInternal::SourceType::Free,
                            {{"type", Lower(gift->TypeName())}, {"source", "idle_screen_present"}});
+    Chest::Instance().SettlePresent(true);  // kept through a kill during the fade
+    FadeOut();
+    co_await hearth::Wait(0.3f);
     ClearStage();
     Hide(false);
     // Last: the giver's answer may close the room's screens around this one.

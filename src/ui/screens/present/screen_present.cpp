@@ -168,6 +168,7 @@ hearth::Routine ScreenPresent::SkipRoutine() {
         QuibKit::trackItemLoss(Lower(gift->Name()), Database::Instance().GetInventoryItemsCount(gift->Kind()),
                                QuibKitInternal::SourceType::Ads,
                                {{"type", Lower(gift->TypeName())}, {"source", "present_screen"}});
+    Chest::Instance().SettlePresent(false);  // kept through a kill during the fade
     if (rawImage) hearth::ui::FadeAlpha(*rawImage, 0.f, 0.5f);
     co_await hearth::Wait(0.5f);
     Chest::Instance().ExitFromChest(false);
@@ -179,16 +180,17 @@ hearth::Routine ScreenPresent::SkipRoutine() {
 hearth::Routine ScreenPresent::TakeRoutine() {
     if (resolved_) co_return;
     resolved_ = true;
-    FadeOut();
-    co_await hearth::Wait(0.3f);
     std::shared_ptr<Inventory::Item> gift = Gift();
-    // Resolved before the screen goes, since hiding ends this routine.
     if (gift)
         QuibKit::trackItem(Lower(gift->Name()), Database::Instance().GetInventoryItemsCount(gift->Kind()),
                            gift->showPresentType == Inventory::Item::ShowPresentType::GiftBoxFree
                                ? QuibKitInternal::SourceType::Free
                                : QuibKitInternal::SourceType::Ads,
                            {{"type", Lower(gift->TypeName())}, {"source", "present_screen"}});
+    Chest::Instance().SettlePresent(true);  // kept through a kill during the fade
+    FadeOut();
+    co_await hearth::Wait(0.3f);
+    // Resolved before the screen goes, since hiding ends this routine.
     Chest::Instance().ExitFromChest(true);
     UIScreens::NextSquension();
     ClearStage();
