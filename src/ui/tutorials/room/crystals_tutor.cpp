@@ -6,6 +6,7 @@
 #include "ui/tutorials/room/widget_idle_focus.h"
 #include "world/idle/room_camera_mover.h"
 #include "world/idle/room_item.h"
+#include "world/money/widget_wallet.h"
 
 #include "core/camera/eye.h"
 #include "core/saves/player_data.h"
@@ -22,6 +23,7 @@
 HEARTH_COMPONENT(CrystalsTutor);
 
 namespace {
+constexpr float kAfterRoomShown = 0.1f;
 constexpr float kCameraSeconds = 0.4f;
 constexpr float kAfterCamera = 0.7f;
 constexpr float kAfterPurchase = 0.1f;
@@ -105,7 +107,8 @@ hearth::Routine CrystalsTutor::Tutorial() {
         }
         co_await hearth::NextFrame();
     }
-    co_await hearth::NextFrame();
+    // The screen and the camera's jump to the room's eye may come a frame apart.
+    co_await hearth::WaitRealtime(kAfterRoomShown);
     WidgetCrystalsTutor* overlay = widgetCrystalsTutor.Get();
     if (overlay) overlay->Show(false);
     RoomCameraMover::IsEnabled = false;
@@ -152,12 +155,19 @@ hearth::Routine CrystalsTutor::Tutorial() {
         liftedCounter_.element = money->OwnerHandle();
         liftedCounter_.SetAsFocused(*overlay->FocusPanel());
     }
+    // The crystal counter itself stands in the wallet: it comes up over the dark too.
+    if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>();
+        wallet && wallet->IsShowing() && overlay && overlay->FocusPanel()) {
+        liftedWallet_.element = wallet->OwnerHandle();
+        liftedWallet_.SetAsFocused(*overlay->FocusPanel());
+    }
     StopRoutine(waiter);
     waiter = StartRoutine(Waiter());
     co_await hearth::Until([this] { return breakWait; });
 
     // 6. Back to the room.
     liftedCounter_.Reset();
+    liftedWallet_.Reset();
     if (overlay) overlay->HideCounterTutor();
     co_await Exit();
 }
@@ -174,6 +184,7 @@ hearth::Routine CrystalsTutor::Exit() {
 void CrystalsTutor::Release() {
     liftedButton_.Reset();
     liftedCounter_.Reset();
+    liftedWallet_.Reset();
     if (WidgetCrystalsTutor* overlay = widgetCrystalsTutor.Get()) {
         if (auto* group = overlay->FocusPanel() ? overlay->FocusPanel()->Get<hearth::ui::CanvasGroup>() : nullptr)
             group->interactable = true;

@@ -50,5 +50,5 @@ private:
     bool isTutor_ = false;
     bool running_ = false;  ///< From the start to the overlay's hiding, a little past IsTutor.
     hearth::RoutineHandle waiter, routine_;
-    FocusItem liftedButton_, liftedCounter_;
+    FocusItem liftedButton_, liftedCounter_, liftedWallet_;
 };

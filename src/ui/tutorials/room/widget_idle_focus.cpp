@@ -242,6 +242,7 @@ void WidgetIdleFocus::onClickButton__infoPanel() {
             if (!self) return;
             HidePanel(self->_infoPanel.Get());
             self->ShowPanel(self->_tapInfoPanel.Get(), nullptr);
+            self->ShowFinger(true);
         },
         true);
 }
@@ -257,6 +258,7 @@ void WidgetIdleFocus::BarStep(bool immediately) {
     _isTutorialBarFocusShowed = true;
     SaveFlags();
     SetFocusToObject(_barFocus.Get(), nullptr, immediately, {}, true);
+    ShowFinger(false);
     HidePanel(_infoPanel.Get());
     HidePanel(_tapInfoPanel.Get());
     if (_infoPanelBtn) _infoPanelBtn->SetActive(false);
@@ -291,8 +293,13 @@ void WidgetIdleFocus::onClickButton__finishInfoPanel() {
     Finish();
 }
 
+void WidgetIdleFocus::ShowFinger(bool on) {
+    if (_finger) _finger->Owner().SetActive(on);
+}
+
 void WidgetIdleFocus::Finish() {
     stage_ = Stage::None;
+    ShowFinger(false);
     HidePanel(_finishInfoPanel.Get());
     SetRoomButtonsClickable(true);
     Owner().SetActive(false);
@@ -340,6 +347,7 @@ void WidgetIdleFocus::Hide(bool immediately) {
     for (hearth::ui::CanvasGroup* panel : {_infoPanel.Get(), _tapInfoPanel.Get(), _progressBarInfo.Get(),
                                            _finishInfoPanel.Get(), _infoUpgradePanel.Get()})
         HidePanel(panel);
+    ShowFinger(false);
     stage_ = Stage::None;
     Owner().SetActive(!Flags().isShowedIdleUpgrade);
     WriteFlags();

@@ -78,6 +78,8 @@ private:
     void BarStep(bool immediately);
     void MoneyAgainStep(bool immediately);
     void Finish();
+    /// The finger over the table's upgrade button, while the table is to be bought.
+    void ShowFinger(bool on);
     void ShowPanel(hearth::ui::CanvasGroup* panel, hearth::Object* button);
     static void HidePanel(hearth::ui::CanvasGroup* panel);
     static void SetRoomButtonsClickable(bool clickable);

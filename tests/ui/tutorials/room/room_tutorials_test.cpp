@@ -259,12 +259,14 @@ TEST_F(RoomTutorialsTest, TheFirstRunTutorialWalksItsFiveStepsAndHandsTheRoomBac
     // 2. The table, with its button's image.
     EXPECT_TRUE(widget._tapInfoPanel->Owner().ActiveSelf());
     EXPECT_FALSE(widget._infoPanel->Owner().ActiveSelf());
+    EXPECT_TRUE(widget.Finger()->Owner().ActiveSelf());
     ExpectColor(ObjectFocuser::CurrentColors(*tableMesh)[1], kBlue, "the table is lit");
     ExpectColor(tableButton->color, Color(1.f), "its button too");
     EXPECT_TRUE(focuser->IsPulsing());
     // 3. The bar, after the purchase.
     BuyTable(widget);
     EXPECT_TRUE(flags.isShowedIdleBarFocus);
+    EXPECT_FALSE(widget.Finger()->Owner().ActiveSelf());
     ExpectColor(barImage->color, kRed, "the bar is lit");
     ASSERT_TRUE(Press(widget._progressBarInfoBtn.Get()));
     // 4. The income panel again.
@@ -442,7 +444,7 @@ TEST_F(CrystalsTutorTest, ItWaitsForTheRoomThenPointsAtTheButtonAndAtTheCounterU
     EXPECT_FALSE(overlay->Owner().ActiveSelf()) << "the room is not on screen yet";
     EXPECT_TRUE(RoomCameraMover::IsEnabled);
     UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, true);
-    Ticks(3);
+    Seconds(0.2f);
     EXPECT_TRUE(overlay->Owner().ActiveSelf());
     EXPECT_FALSE(RoomCameraMover::IsEnabled);
     Seconds(1.2f);
