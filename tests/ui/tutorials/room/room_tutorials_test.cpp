@@ -476,4 +476,26 @@ TEST_F(CrystalsTutorTest, TheCounterStepEndsByItselfAfterThreeSeconds) {
     EXPECT_NEAR(ended, 3.2f, 0.1f) << "0.2 s of the pointer's way in, then 3 s";
 }
 
+TEST_F(CrystalsTutorTest, ClosingTheRoomMidwayTakesTheDarkAwayAndARoomThatNeverShowsIsGivenUp) {
+    UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, true);
+    tutor->StartTutorial();
+    Seconds(1.f);
+    ASSERT_TRUE(overlay->Owner().ActiveSelf());
+    ASSERT_FALSE(RoomCameraMover::IsEnabled);
+    room->SetActive(false);
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
+    EXPECT_FALSE(tutor->IsTutor());
+    Seconds(0.4f);
+    EXPECT_FALSE(overlay->Owner().ActiveSelf()) << "faded out";
+
+    room->SetActive(true);
+    UIScreens::Instance().GoToScreen(TypeScreen::START_GAME, true);
+    tutor->StartTutorial();
+    EXPECT_TRUE(tutor->IsTutor());
+    const float gaveUp = SecondsUntil([&] { return !tutor->IsTutor(); }, CrystalsTutor::kRoomWaitSeconds + 1.f);
+    EXPECT_NEAR(gaveUp, CrystalsTutor::kRoomWaitSeconds, 0.1f);
+    EXPECT_FALSE(overlay->Owner().ActiveSelf());
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again later";
+}
+
 }  // namespace
