@@ -223,11 +223,15 @@ void WidgetIdleFocus::OnDisable() {
     _isInTutorialProcess = false;
 }
 
-void WidgetIdleFocus::EndOfMoneyStep() {
-    if (stage_ != Stage::Money) return;  // the player was quicker than the wait
+void WidgetIdleFocus::ActivateFingers() {
     for (RoomItem* item : hearth::World::Current().FindAll<RoomItem>())
         if (item->IsSetTutorialFinger()) item->ActivateTutorialTouch();
-    if (_infoPanelBtn) _infoPanelBtn->SetActive(true);
+}
+
+void WidgetIdleFocus::EndOfMoneyStep() {
+    ActivateFingers();
+    // A player quicker than the wait is on the table's step already: its button stays away.
+    if (stage_ == Stage::Money && _infoPanelBtn) _infoPanelBtn->SetActive(true);
 }
 
 void WidgetIdleFocus::onClickButton__infoPanel() {
@@ -235,6 +239,7 @@ void WidgetIdleFocus::onClickButton__infoPanel() {
     if (stage_ != Stage::Money) return;
     stage_ = Stage::Table;
     if (_infoPanelBtn) _infoPanelBtn->SetActive(false);
+    ActivateFingers();  // the table's button must take the tap even when the wait was cut short
     hearth::Handle<WidgetIdleFocus> self(this);
     SetFocusToObject(
         focusObject.Get(), focusItem2.Get(), true,

@@ -75,6 +75,8 @@ private:
     /// Every local flag that is set goes into the saved record, which is saved.
     void WriteFlags();
     void EndOfMoneyStep();
+    /// The items carrying the finger let their upgrade buttons take taps before the tutorial is done.
+    static void ActivateFingers();
     void BarStep(bool immediately);
     void MoneyAgainStep(bool immediately);
     void Finish();
