@@ -64,8 +64,10 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         view.viewport = {picture.x + v.x * picture.width, picture.y + v.y * picture.height, v.width * picture.width,
                          v.height * picture.height};
     }
-    if (const SceneLight* light = ActiveLight()) renderer_->lighting = light->For(view);
-    else renderer_->lighting.toSun = SunBehindCamera(view);
+    if (const SceneLight* light = ActiveLight())
+        renderer_->lighting = light->For(view);
+    else
+        renderer_->lighting.toSun = SunBehindCamera(view);
     for (MeshRenderer* r : renderers_) {
         if ((view.layerMask & (1u << r->Owner().Layer())) == 0) continue;
         auto* filter = r->Get<MeshFilter>();
@@ -75,7 +77,6 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         DrawCall draw;
         draw.mesh = mesh;
         draw.world = r->Owner().LocalToWorld();
-        draw.properties = r->Properties().Empty() ? nullptr : &r->Properties();
         draw.layer = r->Owner().Layer();
         draw.castShadows = r->castShadows;
         draw.receiveShadows = r->receiveShadows;
@@ -86,6 +87,8 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
             if (!material) continue;
             draw.submesh = static_cast<int>(s);
             draw.material = material;
+            const PropertyBlock& block = r->PropertiesFor(s);
+            draw.properties = block.Empty() ? nullptr : &block;
             renderer_->Submit(draw);
         }
     }
@@ -134,8 +137,10 @@ bool GraphicsSystem::DrawFrame() {
         renderer_->Render(bars);
     }
     for (const Step& step : steps) {
-        if (step.camera) DrawCamera(*step.camera);
-        else world_.Guarded("a drawing pass", nullptr, [&] { step.pass->draw(*renderer_); });
+        if (step.camera)
+            DrawCamera(*step.camera);
+        else
+            world_.Guarded("a drawing pass", nullptr, [&] { step.pass->draw(*renderer_); });
     }
     renderer_->EndFrame();
     return true;

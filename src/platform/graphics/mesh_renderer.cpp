@@ -65,7 +65,18 @@ void MeshRenderer::OnCopied(const Component& original) {
     // Each copy has its own per-object values, starting as the original's.
     const auto& from = static_cast<const MeshRenderer&>(original);
     properties_ = from.properties_;
+    submeshProperties_ = from.submeshProperties_;
     overrides_ = from.overrides_;
+}
+
+PropertyBlock& MeshRenderer::SubmeshProperties(std::size_t submesh) {
+    if (submeshProperties_.size() <= submesh) submeshProperties_.resize(submesh + 1);
+    if (!submeshProperties_[submesh]) submeshProperties_[submesh] = properties_;
+    return *submeshProperties_[submesh];
+}
+
+const PropertyBlock& MeshRenderer::PropertiesFor(std::size_t submesh) const {
+    return HasSubmeshProperties(submesh) ? *submeshProperties_[submesh] : properties_;
 }
 
 void MeshRenderer::OnEnable() { World::Current().Service<GraphicsSystem>().Add(*this); }

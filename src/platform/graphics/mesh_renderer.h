@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hearth {
@@ -59,6 +60,14 @@ public:
     const PropertyBlock& Properties() const { return properties_; }
     /// Sets "_Color" in the property block.
     void SetColor(Color color) { properties_.SetColor("_Color", color); }
+    /// A submesh's own values, drawn for that submesh in place of the shared block, so that each material slot can
+    /// take its own colour. Made on first use as a copy of the shared block.
+    PropertyBlock& SubmeshProperties(std::size_t submesh);
+    /// What a draw of the submesh reads: its own block when it has one, else the shared one.
+    const PropertyBlock& PropertiesFor(std::size_t submesh) const;
+    bool HasSubmeshProperties(std::size_t submesh) const {
+        return submesh < submeshProperties_.size() && submeshProperties_[submesh].has_value();
+    }
     /// A material made in code for one submesh, in place of the content one.
     void SetMaterial(std::size_t submesh, std::shared_ptr<Material> material);
     Material* MaterialFor(std::size_t submesh);
@@ -67,6 +76,7 @@ public:
 
 private:
     PropertyBlock properties_;
+    std::vector<std::optional<PropertyBlock>> submeshProperties_;
     std::vector<std::shared_ptr<Material>> overrides_;
     std::optional<Color> color_;
 };

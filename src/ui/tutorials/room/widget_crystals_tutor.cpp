@@ -1,0 +1,86 @@
+#include "ui/tutorials/room/widget_crystals_tutor.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/camera/eye.h"
+
+#include "platform/scene/object.h"
+#include "platform/ui/ui_tweens.h"
+
+HEARTH_COMPONENT(WidgetCrystalsTutor);
+
+void WidgetCrystalsTutor::Describe(hearth::Fields& f) {
+    f("counterTutor", counterTutor);
+    f("fingerTutor", fingerTutor);
+    f("fingerRT", fingerRT);
+    f("focusPanel", focusPanel);
+    f("stepSound", stepSound);
+}
+
+void WidgetCrystalsTutor::Play() const {
+    if (stepSound && Brevano::AudioManager::Instance()) stepSound->Play();
+}
+
+void WidgetCrystalsTutor::Show(bool) {
+    hiding_.Kill();
+    Owner().SetActive(true);
+    for (hearth::ui::CanvasGroup* group : {counterTutor.Get(), fingerTutor.Get()}) {
+        if (!group) continue;
+        hearth::tween::Kill(hearth::TweenTarget(group));
+        group->alpha = 0.f;
+    }
+    if (hearth::ui::Image* background = Background()) {
+        hearth::tween::Kill(hearth::TweenTarget(background));
+        hearth::ui::FadeAlpha(*background, kBackgroundAlpha, kFade).RealTime();
+    }
+}
+
+void WidgetCrystalsTutor::Hide(bool) {
+    hiding_.Kill();
+    hearth::ui::Image* background = Background();
+    if (!background || !Owner().ActiveInHierarchy()) {
+        Owner().SetActive(false);
+        return;
+    }
+    hearth::tween::Kill(hearth::TweenTarget(background));
+    hearth::Handle<WidgetCrystalsTutor> self(this);
+    hiding_ = hearth::ui::FadeAlpha(*background, 0.f, kFade).RealTime().OnComplete([self] {
+        if (self) self->Owner().SetActive(false);
+    });
+}
+
+void WidgetCrystalsTutor::ShowFingerTutor(hearth::Object& buttonPos) {
+    hearth::ui::RectTransform* finger = fingerRT.Get();
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (finger && camera) {
+        const hearth::Vec3 screen = camera->WorldToScreenPoint(buttonPos.Position());
+        hearth::Vec2 local;
+        hearth::Handle<hearth::ui::RectTransform> parent = finger->ParentRect();
+        // The point lands in the finger's parent, so that setting it as the finger's place puts the finger there.
+        if (parent && parent->ScreenToLocal({screen.x, screen.y}, local))
+            finger->Owner().SetLocalPosition({local.x, local.y, 0.f});
+    }
+    if (fingerTutor) {
+        hearth::tween::Kill(hearth::TweenTarget(fingerTutor.Get()));
+        hearth::ui::FadeAlpha(*fingerTutor, 1.f, kFade).RealTime();
+    }
+    Play();
+}
+
+void WidgetCrystalsTutor::HideFingerTutor() {
+    if (!fingerTutor) return;
+    hearth::tween::Kill(hearth::TweenTarget(fingerTutor.Get()));
+    hearth::ui::FadeAlpha(*fingerTutor, 0.f, kFade).RealTime();
+}
+
+void WidgetCrystalsTutor::ShowCounterTutor() {
+    if (!counterTutor) return;
+    hearth::tween::Kill(hearth::TweenTarget(counterTutor.Get()));
+    hearth::ui::FadeAlpha(*counterTutor, 1.f, kFade).RealTime();
+    Play();
+}
+
+void WidgetCrystalsTutor::HideCounterTutor() {
+    if (!counterTutor) return;
+    hearth::tween::Kill(hearth::TweenTarget(counterTutor.Get()));
+    hearth::ui::FadeAlpha(*counterTutor, 0.f, kFade).RealTime();
+}
