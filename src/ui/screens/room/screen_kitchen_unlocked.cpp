@@ -8,6 +8,7 @@
 #include "world/idle/room_camera_mover.h"
 #include "world/idle/room_shower.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 
 #include "platform/motion/tween.h"
@@ -34,6 +35,7 @@ bool ScreenKitchenUnlocked::IsShowing() const { return Owner().ActiveSelf(); }
 
 void ScreenKitchenUnlocked::Show(bool) {
     Owner().SetActive(true);
+    Brevano::AudioManager::PlaySfx(&Sounds::unlockDefault);
     if (canvasGroup) {
         hearth::tween::Kill(hearth::TweenTarget(canvasGroup.Get()));
         canvasGroup->alpha = 0.f;

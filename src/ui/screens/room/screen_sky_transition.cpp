@@ -1,5 +1,7 @@
 #include "ui/screens/room/screen_sky_transition.h"
 
+#include "core/audio/audio_manager.h"
+
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 
@@ -33,6 +35,7 @@ void ScreenSkyTransition::Wipe(float fromY, float toY, float duration) {
     sky->SetAnchoredPosition({0.f, fromY});
     hearth::Handle<ScreenSkyTransition> self(this);
     _isInProcess = true;
+    Brevano::AudioManager::PlaySfx(&Sounds::whooshFast);
     hearth::tween::Value(fromY, toY, duration,
                          [sky](float y) {
                              if (sky) sky->SetAnchoredPosition({sky->AnchoredPosition().x, y});

@@ -5,6 +5,7 @@
 
 #include "services/ads/ad.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 #include "core/math/counting.h"
 #include "core/saves/player_data.h"
@@ -97,6 +98,7 @@ void WidgetOfflineIncome::Show(bool immediately) {
 hearth::Routine WidgetOfflineIncome::Showing() {
     if (_backgroundImage) co_await hearth::ui::FadeAlpha(*_backgroundImage, 1.f, kStepSeconds);
     if (_sheetImage) co_await hearth::ui::FadeAlpha(*_sheetImage, 1.f, kStepSeconds);
+    Brevano::AudioManager::PlaySfx(&Sounds::surpriseAppear);
     if (_titlePart) co_await _titlePart->Owner().Scale(1.f, kStepSeconds).Ease(hearth::Easing::OutBack);
     if (_moneyBagPart) co_await _moneyBagPart->Owner().Scale(1.f, kStepSeconds).Ease(hearth::Easing::OutBack);
     if (!adsMediator) co_return;
