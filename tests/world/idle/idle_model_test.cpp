@@ -153,6 +153,22 @@ TEST_F(IdleModelTest, SixHundredSecondsOfferPlusSixtyAndATapPaysThemOnce) {
     model_->Stop();
 }
 
+TEST_F(IdleModelTest, ClosingTheRoomDuringTheCollectFlightLeavesNoButtonBehind) {
+    PlayerData::Instance().money = 0;
+    model_->AddCustomer("cat");
+    clock_->Advance(600);
+    model_->Launch();
+    Collect().InvokeOnClickAction();
+    Ticks(10);
+    model_->Stop();
+    screen_->Hide(false);
+    EXPECT_EQ(Money(), 60);
+    EXPECT_FALSE(screen_->IsSpawnMoneyProcess());
+    Ticks(30);
+    EXPECT_FALSE(Collect().Owner().ActiveSelf()) << "a button that can no longer pay is not left on the screen";
+    EXPECT_EQ(Shown(wallet_->moneyCountText), "60");
+}
+
 TEST_F(IdleModelTest, LiveIncomeIsPaidAsItComesAndTheFractionIsDropped) {
     PlayerData::Instance().money = 0;
     model_->AddCustomer("cat");

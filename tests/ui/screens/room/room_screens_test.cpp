@@ -4,6 +4,7 @@
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/screen_sky_transition.h"
 #include "ui/screens/room/widget_idle_money.h"
+#include "ui/screens/room/widget_idle_progress.h"
 #include "ui/screens/room/widget_offline_income.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
@@ -64,6 +65,14 @@ protected:
         idleMoney_->fillImage = &bar->Add<hearth::ui::Image>();
         idleMoney_->fillImage->fillAmount = 0.f;
 
+        hearth::Handle<hearth::Object> progressObject = Child("Idle progress", screens_);
+        progress_ = &progressObject->Add<WidgetIdleProgress>();
+        progress_->diamondTemplate = content_->Load<hearth::Template>("coin");
+        hearth::Handle<hearth::Object> slider = Child("Slider", progressObject);
+        progress_->_sliderInfo = &slider->Add<hearth::ui::Slider>();
+        progress_->_sliderInfo->handleRect = Child("Handle", slider)->Get<hearth::ui::RectTransform>();
+        spawn_ = Child("Bought item", screens_);
+
         hearth::Handle<hearth::Object> skyObject = Child("Sky", screens_);
         sky_ = &skyObject->Add<ScreenSkyTransition>();
         sky_->_sky = Child("Picture", skyObject)->Get<hearth::ui::RectTransform>();
@@ -92,6 +101,8 @@ protected:
     WidgetOfflineIncome* popup_ = nullptr;
     WidgetIdleMoney* idleMoney_ = nullptr;
     ScreenSkyTransition* sky_ = nullptr;
+    WidgetIdleProgress* progress_ = nullptr;
+    hearth::Handle<hearth::Object> spawn_;
 };
 
 TEST_F(RoomScreensTest, TenCoinsFlyAQuarterTenthApartTheWalletCountsAndTheActionRunsASecondAfterTheLast) {
@@ -223,6 +234,27 @@ TEST_F(RoomScreensTest, TheIncomeIconMovesRightPerDigitAndTheBarRunsFullOnAZero)
     idleMoney_->SetFillAmount(0.5f);
     Ticks(35);
     EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
+}
+
+TEST_F(RoomScreensTest, DiamondsRaiseTheSliderInEqualStepsAndAHideMidFlightLandsTheRest) {
+    progress_->Show(false);
+    hearth::ui::Slider& slider = *progress_->_sliderInfo;
+    slider.SetValue(0.2f);
+    progress_->StartSpawnDiamondsProcess(*spawn_, nullptr, 0.7f, 10);
+    EXPECT_NEAR(slider.Value(), 0.25f, 1e-5f) << "the first share goes on with the first diamond";
+    progress_->StartSpawnDiamondsProcess(*spawn_, nullptr, 1.f, 10);  // ignored while one flies
+    Ticks(2);
+    EXPECT_NEAR(slider.Value(), 0.3f, 1e-5f);
+    Ticks(20);
+    EXPECT_NEAR(slider.Value(), 0.7f, 1e-5f);
+    Ticks(70);
+    EXPECT_FALSE(progress_->_isSpawnMoneyProcess);
+
+    progress_->StartSpawnDiamondsProcess(*spawn_, nullptr, 0.9f, 10);
+    Ticks(4);
+    progress_->Hide(false);
+    EXPECT_NEAR(slider.Value(), 0.9f, 1e-5f);
+    EXPECT_FALSE(progress_->_isSpawnMoneyProcess) << "the next purchase may fly again";
 }
 
 }  // namespace
