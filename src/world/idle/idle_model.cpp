@@ -444,6 +444,8 @@ void IdleModel::Launch() {
             button->OnClickAction = [this] { OnCollectReward(); };
             button->Show();
         } else {
+            // A button left from an earlier visit must not offer money that is no longer pending.
+            if (button && button->Owner().ActiveSelf()) button->Owner().SetActive(false);
             screen->ActivateRewardButton();
         }
     }

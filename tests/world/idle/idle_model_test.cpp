@@ -3,6 +3,7 @@
 // in their stored form whatever the clock does.
 
 #include "world/idle/idle_model.h"
+#include "ui/screens/room/idle_money_label.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/widget_idle_money.h"
 #include "ui/screens/room/widget_offline_income.h"
@@ -43,6 +44,9 @@ protected:
         std::filesystem::create_directories(root_.Path() / "guests");
         std::ofstream(root_.Path() / "guests/cat.json")
             << R"({"type": "Template", "root": {"name": "Cat", "components": [{"type": "Idle.Customer"}]}})";
+        std::ofstream(root_.Path() / "sign.json")
+            << R"({"type": "Template", "root": {"name": "Sign", "components": [{"type": "RectTransform"},
+                  {"type": "CanvasGroup"}, {"type": "IdleRoom.Money", "rect": ".", "canvasGroup": "."}]}})";
         std::ofstream(root_.Path() / "coin.json")
             << R"({"type": "Template", "root": {"name": "Coin", "components": [{"type": "RectTransform"},
                   {"type": "MoneyParticlePart"}, {"type": "ParticleEffect", "duration": 1.5, "looping": false}]}})";
@@ -70,6 +74,7 @@ protected:
         buttonObject->SetActive(false);
         screen_->_moneyImageTransform = child("Coins from", roomObject)->Get<hearth::ui::RectTransform>();
         screen_->coinTemplate = content_->Load<hearth::Template>("coin");
+        screen_->moneyLabelTemplate = content_->Load<hearth::Template>("sign");
 
         hearth::Handle<hearth::Object> popupObject = child("Offline", screens);
         popup_ = &popupObject->Add<WidgetOfflineIncome>();
@@ -338,6 +343,21 @@ TEST_F(IdleModelTest, AGuestOfAnUnknownNameKeepsItsRecordWithoutAModel) {
     ASSERT_EQ(reread.Value().size(), 2u);
     EXPECT_EQ(reread.Value()[0].name, "ghost");
     EXPECT_EQ(reread.Value()[0].slot, "Seat 0");
+}
+
+TEST_F(IdleModelTest, AnEarningGuestShowsACoinEveryFiveSecondsThatFadesAway) {
+    model_->AddCustomer("cat");
+    model_->Launch();
+    int signs = 0;
+    bool shown = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        world().Tick();
+        const bool now = !screen_->Owner().GetAllInChildren<IdleRoom::Money>().empty();
+        if (now && !shown) ++signs;
+        shown = now;
+    }
+    EXPECT_EQ(signs, 2) << "at multiplier 1: one coin each five seconds, each gone before the next";
+    model_->Stop();
 }
 
 TEST_F(IdleModelTest, TheIncomeFigureIsTheSeatedSumTimesThree) {
