@@ -12,6 +12,7 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "support/quiet_quibkit.h"
 #include "support/temp_dir.h"
 
 #include "platform/content/content.h"
@@ -155,6 +156,28 @@ TEST_F(RoomScreensTest, HidingDuringAFlightLeavesNothingDeadOrBlocked) {
     room_->SpawnMoney(1, [&] { ++actions; });
     Ticks(90);
     EXPECT_EQ(actions, 3) << "a new flight runs after the hide";
+}
+
+TEST_F(RoomScreensTest, TheCoinOfferShowsTheRemoteSumAndPaysItOnAWatchedVideoOnly) {
+    room_->_rewardMoneyCountText = &Child("Offer amount", room_->OwnerHandle())->Add<hearth::ui::Label>();
+    for (int remote : {150, 0}) {
+        SCOPED_TRACE(remote);
+        auto publisher = std::make_unique<hearth::testing::QuietQuibKit>();
+        publisher->config.ads_reward_idle_count_additve_money = remote;
+        QuibKit::Install(std::move(publisher));
+        PlayerData::Instance().money = 1000;
+        room_->ActivateRewardButton();
+        EXPECT_EQ(room_->_rewardMoneyCountText->text, "+" + std::to_string(remote));
+        room_->OnAdsMediatorResult(AdsMediator::ResultMediator::NoThanks);
+        room_->OnAdsMediatorResult(AdsMediator::ResultMediator::AdsAbort);
+        EXPECT_EQ(PlayerData::Instance().money.Value(), 1000);
+        room_->OnAdsMediatorResult(AdsMediator::ResultMediator::AdsDone);
+        EXPECT_EQ(PlayerData::Instance().money.Value(), 1000 + remote);
+        Ticks(90);
+        EXPECT_FALSE(room_->IsSpawnMoneyProcess());
+        EXPECT_EQ(WalletShows(), std::to_string(1000 + remote));
+    }
+    QuibKit::Install(nullptr);
 }
 
 TEST_F(RoomScreensTest, TheWorldTutorialSetsItsFlagOnlyWhenItWasShown) {
