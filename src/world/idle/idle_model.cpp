@@ -478,7 +478,7 @@ void IdleModel::OnCollectReward() {
     collectRewardMoney = 0.f;
     screen->SpawnMoney(amount, [collect, held, shown] {
         if (collect) collect->Hide();
-        if (held) held->ActivateRewardButton();
+        if (held && held->IsShowing()) held->ActivateRewardButton();
         if (shown) shown->UpdateAllButtons();
     });
 }

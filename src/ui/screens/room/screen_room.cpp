@@ -76,9 +76,10 @@ void ScreenRoom::Show(bool) {
 }
 
 void ScreenRoom::Hide(bool) {
-    // A flight cut short by the hide still ends: its money is in, so its buttons must not stay dead or blocked.
-    FinishFlight();
+    // A flight cut short by the hide still ends: its money is in, so its buttons must not stay dead or blocked. Its
+    // actions run once the screen is off, so that they offer nothing on a screen that is gone.
     Owner().SetActive(false);
+    FinishFlight();
 }
 
 void ScreenRoom::SetButtonsClickable(bool clickable) {
@@ -102,8 +103,9 @@ void ScreenRoom::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
         ActivateRewardButton();
         return;
     }
-    StartSpawnMoneyProcess(_rewardMoneyCount, *_moneyImageTransform, _moneyPartsCount,
-                           [this] { ActivateRewardButton(); });
+    StartSpawnMoneyProcess(_rewardMoneyCount, *_moneyImageTransform, _moneyPartsCount, [this] {
+        if (IsShowing()) ActivateRewardButton();
+    });
 }
 
 void ScreenRoom::SpawnMoney(int moneyCount, std::function<void()> action) {
