@@ -17,6 +17,11 @@ public:
     virtual Kind GetKind() const = 0;
     virtual bool AsBool() const = 0;
     virtual double AsNumber() const = 0;
+    /// The number as written when it is a whole number that fits a long long: exact past a double's 53 bits.
+    virtual bool AsInteger(long long& value) const {
+        (void)value;
+        return false;
+    }
     virtual std::string AsString() const = 0;
     /// Elements of an array.
     virtual std::size_t Size() const = 0;

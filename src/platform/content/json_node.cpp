@@ -1,5 +1,7 @@
 #include "platform/content/json_node_internal.h"
 
+#include <limits>
+
 namespace hearth {
 
 DataNode::Kind JsonNode::GetKind() const {
@@ -9,6 +11,18 @@ DataNode::Kind JsonNode::GetKind() const {
     if (value_.is_array()) return Kind::Array;
     if (value_.is_object()) return Kind::Object;
     return Kind::Null;
+}
+
+bool JsonNode::AsInteger(long long& value) const {
+    if (value_.is_number_unsigned()) {
+        const auto whole = value_.get<unsigned long long>();
+        if (whole > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        value = static_cast<long long>(whole);
+        return true;
+    }
+    if (!value_.is_number_integer()) return false;
+    value = value_.get<long long>();
+    return true;
 }
 
 const DataNode& JsonNode::At(std::size_t index) const {

@@ -23,6 +23,7 @@ public:
     Kind GetKind() const override;
     bool AsBool() const override { return value_.is_boolean() && value_.get<bool>(); }
     double AsNumber() const override { return value_.is_number() ? value_.get<double>() : 0.0; }
+    bool AsInteger(long long& value) const override;
     std::string AsString() const override { return value_.is_string() ? value_.get<std::string>() : std::string(); }
     std::size_t Size() const override { return value_.is_array() ? value_.size() : 0; }
     const DataNode& At(std::size_t index) const override;

@@ -16,6 +16,7 @@ public:
     Kind GetKind() const override { return node_.GetKind(); }
     bool AsBool() const override { return node_.AsBool(); }
     double AsNumber() const override { return node_.AsNumber(); }
+    bool AsInteger(long long& value) const override { return node_.AsInteger(value); }
     std::string AsString() const override { return node_.AsString(); }
     std::size_t Size() const override { return node_.Size(); }
     const DataNode& At(std::size_t index) const override { return node_.At(index); }

@@ -223,8 +223,12 @@ Fields& Fields::operator()(const char* name, T& value) {
             Traits::Copy(original, value);
             break;
         }
-        case Mode::Remap: Traits::Remap(value, *remapper_); break;
-        case Mode::List: names_->emplace_back(name); break;
+        case Mode::Remap:
+            Traits::Remap(value, *remapper_);
+            break;
+        case Mode::List:
+            names_->emplace_back(name);
+            break;
         case Mode::Write:
             if constexpr (requires(const T& v, JsonWriter& w) { Traits::Write(v, w); }) {
                 writer_->Key(name);
@@ -258,8 +262,10 @@ struct PlainFieldTraits {
 template <>
 struct FieldTraits<bool> : PlainFieldTraits<bool> {
     static void Read(const DataNode& node, bool& value, ReadContext& context) {
-        if (node.IsBool()) value = node.AsBool();
-        else detail::TypeError(node, context, "true or false");
+        if (node.IsBool())
+            value = node.AsBool();
+        else
+            detail::TypeError(node, context, "true or false");
     }
     static void Write(const bool& value, JsonWriter& w) { w.Bool(value); }
 };
@@ -268,6 +274,14 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> : PlainFieldTraits<T> {
     static void Read(const DataNode& node, T& value, ReadContext& context) {
         if (!node.IsNumber()) return detail::TypeError(node, context, "a number");
+        if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == sizeof(long long)) {
+            // 64-bit values (stored instants) keep every bit a double would round away.
+            long long whole = 0;
+            if (node.AsInteger(whole)) {
+                value = static_cast<T>(whole);
+                return;
+            }
+        }
         double number = node.AsNumber();
         if constexpr (std::is_integral_v<T>) {
             if (number != static_cast<double>(static_cast<long long>(number)))
@@ -276,17 +290,22 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         value = static_cast<T>(number);
     }
     static void Write(const T& value, JsonWriter& w) {
-        if constexpr (std::is_integral_v<T>) w.Integer(static_cast<long long>(value));
-        else if constexpr (std::is_same_v<T, float>) w.Number(value);
-        else w.Number(static_cast<double>(value));
+        if constexpr (std::is_integral_v<T>)
+            w.Integer(static_cast<long long>(value));
+        else if constexpr (std::is_same_v<T, float>)
+            w.Number(value);
+        else
+            w.Number(static_cast<double>(value));
     }
 };
 
 template <>
 struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
     static void Read(const DataNode& node, std::string& value, ReadContext& context) {
-        if (node.IsString()) value = node.AsString();
-        else detail::TypeError(node, context, "a text");
+        if (node.IsString())
+            value = node.AsString();
+        else
+            detail::TypeError(node, context, "a text");
     }
     static void Write(const std::string& value, JsonWriter& w) { w.String(value); }
 };
@@ -340,8 +359,10 @@ struct FieldTraits<Vec2> : PlainFieldTraits<Vec2> {
 template <>
 struct FieldTraits<Vec3> : PlainFieldTraits<Vec3> {
     static void Read(const DataNode& node, Vec3& v, ReadContext& c) {
-        if (node.IsNumber()) v = Vec3(static_cast<float>(node.AsNumber()));  // A uniform value, e.g. a scale.
-        else detail::ReadFloats(node, c, &v.x, 3, "[x, y, z]");
+        if (node.IsNumber())
+            v = Vec3(static_cast<float>(node.AsNumber()));  // A uniform value, e.g. a scale.
+        else
+            detail::ReadFloats(node, c, &v.x, 3, "[x, y, z]");
     }
     static void Write(const Vec3& v, JsonWriter& w) { detail::WriteFloats(w, &v.x, 3); }
 };
@@ -350,7 +371,8 @@ template <int N>
 struct FieldTraits<glm::vec<N, int>> : PlainFieldTraits<glm::vec<N, int>> {
     static void Read(const DataNode& node, glm::vec<N, int>& v, ReadContext& c) {
         float values[4] = {0, 0, 0, 0};
-        if (!detail::ReadFloats(node, c, values, N, N == 2 ? "[x, y] whole numbers" : "[x, y, z] whole numbers")) return;
+        if (!detail::ReadFloats(node, c, values, N, N == 2 ? "[x, y] whole numbers" : "[x, y, z] whole numbers"))
+            return;
         for (int i = 0; i < N; ++i) v[i] = static_cast<int>(values[i]);
     }
     static void Write(const glm::vec<N, int>& v, JsonWriter& w) {
@@ -391,7 +413,9 @@ struct FieldTraits<Box> : PlainFieldTraits<Box> {
 };
 template <>
 struct FieldTraits<Rect> : PlainFieldTraits<Rect> {
-    static void Read(const DataNode& node, Rect& r, ReadContext& c) { detail::ReadFloats(node, c, &r.x, 4, "[x, y, w, h]"); }
+    static void Read(const DataNode& node, Rect& r, ReadContext& c) {
+        detail::ReadFloats(node, c, &r.x, 4, "[x, y, w, h]");
+    }
     static void Write(const Rect& r, JsonWriter& w) { detail::WriteFloats(w, &r.x, 4); }
 };
 
@@ -435,8 +459,9 @@ struct FieldTraits<std::vector<T>> {
     static void Remap(std::vector<T>& value, const Remapper& remapper) {
         for (T& element : value) FieldTraits<T>::Remap(element, remapper);
     }
-    static void Write(const std::vector<T>& value, JsonWriter& w)
-        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    static void Write(const std::vector<T>& value, JsonWriter& w) requires requires(const T& e, JsonWriter& j) {
+        FieldTraits<T>::Write(e, j);
+    }
     {
         w.BeginArray();
         for (const T& element : value) FieldTraits<T>::Write(element, w);
@@ -447,8 +472,7 @@ struct FieldTraits<std::vector<T>> {
 template <class T, std::size_t N>
 struct FieldTraits<std::array<T, N>> {
     static void Read(const DataNode& node, std::array<T, N>& value, ReadContext& context) {
-        if (!node.IsArray() || node.Size() != N)
-            return context.Error(node, fmt::format("expected a list of {}", N));
+        if (!node.IsArray() || node.Size() != N) return context.Error(node, fmt::format("expected a list of {}", N));
         for (std::size_t i = 0; i < N; ++i) FieldTraits<T>::Read(node.At(i), value[i], context);
     }
     static void Copy(const std::array<T, N>& from, std::array<T, N>& to) {
@@ -470,8 +494,8 @@ struct MapFieldTraits {
                 k = key;
             } else if constexpr (std::is_enum_v<K>) {
                 if (!ParseEnum(key, k)) {
-                    context.Error(*node.Find(key), fmt::format("'{}' is not a value of {}", key,
-                                                              detail::Demangle(typeid(K).name())));
+                    context.Error(*node.Find(key),
+                                  fmt::format("'{}' is not a value of {}", key, detail::Demangle(typeid(K).name())));
                     continue;
                 }
             } else {
@@ -488,14 +512,18 @@ struct MapFieldTraits {
     static void Remap(Map& value, const Remapper& remapper) {
         for (auto& [k, v] : value) FieldTraits<T>::Remap(v, remapper);
     }
-    static void Write(const Map& value, JsonWriter& w)
-        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    static void Write(const Map& value, JsonWriter& w) requires requires(const T& e, JsonWriter& j) {
+        FieldTraits<T>::Write(e, j);
+    }
     {
         w.BeginObject();
         for (const auto& [k, v] : value) {
-            if constexpr (std::is_same_v<K, std::string>) w.Key(k);
-            else if constexpr (std::is_enum_v<K>) w.Key(EnumName(k));
-            else w.Key(std::to_string(k));
+            if constexpr (std::is_same_v<K, std::string>)
+                w.Key(k);
+            else if constexpr (std::is_enum_v<K>)
+                w.Key(EnumName(k));
+            else
+                w.Key(std::to_string(k));
             FieldTraits<T>::Write(v, w);
         }
         w.EndObject();
@@ -527,11 +555,14 @@ struct FieldTraits<std::optional<T>> {
     static void Remap(std::optional<T>& value, const Remapper& remapper) {
         if (value) FieldTraits<T>::Remap(*value, remapper);
     }
-    static void Write(const std::optional<T>& value, JsonWriter& w)
-        requires requires(const T& e, JsonWriter& j) { FieldTraits<T>::Write(e, j); }
+    static void Write(const std::optional<T>& value, JsonWriter& w) requires requires(const T& e, JsonWriter& j) {
+        FieldTraits<T>::Write(e, j);
+    }
     {
-        if (value) FieldTraits<T>::Write(*value, w);
-        else w.Null();
+        if (value)
+            FieldTraits<T>::Write(*value, w);
+        else
+            w.Null();
     }
 };
 
@@ -556,8 +587,10 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset,
     static void Remap(std::shared_ptr<T>&, const Remapper&) {}
     /// By path; an asset made in code has none and is written as null.
     static void Write(const std::shared_ptr<T>& value, JsonWriter& w) {
-        if (value && !value->AssetPath().empty()) w.String(value->AssetPath());
-        else w.Null();
+        if (value && !value->AssetPath().empty())
+            w.String(value->AssetPath());
+        else
+            w.Null();
     }
 };
 
@@ -576,8 +609,8 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Record
         if (!record) return context.Error(*type, fmt::format("unknown record type '{}'", type->AsString()));
         auto typed = std::dynamic_pointer_cast<T>(record);
         if (!typed)
-            return context.Error(*type, fmt::format("'{}' is not a {}", type->AsString(),
-                                                    detail::Demangle(typeid(T).name())));
+            return context.Error(*type,
+                                 fmt::format("'{}' is not a {}", type->AsString(), detail::Demangle(typeid(T).name())));
         ReadDescribed(node, *record, context, {"type"});
         value = std::move(typed);
     }
@@ -611,8 +644,8 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Record
 
 /// Nested structs with their own Describe.
 template <class T>
-struct FieldTraits<T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of_v<Record, T> &&
-                                       !std::is_base_of_v<Asset, T>>> {
+struct FieldTraits<
+    T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of_v<Record, T> && !std::is_base_of_v<Asset, T>>> {
     static void Read(const DataNode& node, T& value, ReadContext& context) { ReadDescribed(node, value, context); }
     static void Copy(const T& from, T& to) {
         to = from;
@@ -630,7 +663,7 @@ struct FieldTraits<T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of
 
 template <class T>
 void FieldTraits<Handle<T>, std::enable_if_t<!std::is_same_v<T, Object>>>::Read(const DataNode& node, Handle<T>& value,
-                                                                               ReadContext& context) {
+                                                                                ReadContext& context) {
     if (node.IsNull()) {
         value = {};
         return;
@@ -664,10 +697,8 @@ bool RegisterAsset(const char* name) {
 }  // namespace hearth::detail
 
 /// Makes a record or asset type known to content by its unqualified name. Once, in its .cpp, in its namespace.
-#define HEARTH_RECORD(T) \
-    [[maybe_unused]] static const bool hearthRecord_##T = ::hearth::detail::RegisterRecord<T>(#T)
-#define HEARTH_ASSET(T) \
-    [[maybe_unused]] static const bool hearthAsset_##T = ::hearth::detail::RegisterAsset<T>(#T)
+#define HEARTH_RECORD(T) [[maybe_unused]] static const bool hearthRecord_##T = ::hearth::detail::RegisterRecord<T>(#T)
+#define HEARTH_ASSET(T) [[maybe_unused]] static const bool hearthAsset_##T = ::hearth::detail::RegisterAsset<T>(#T)
 /// The same under a name of its own ("Mesh" for MeshAsset).
 #define HEARTH_ASSET_NAMED(T, name) \
     [[maybe_unused]] static const bool hearthAsset_##T = ::hearth::detail::RegisterAsset<T>(name)

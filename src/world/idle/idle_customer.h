@@ -24,6 +24,9 @@ public:
 
     hearth::Handle<hearth::Animator> animator;
     int direction = 0;  ///< Nothing reads it.
+
+private:
+    bool seated_ = false;
 };
 
 }  // namespace Idle

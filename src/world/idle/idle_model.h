@@ -105,6 +105,13 @@ public:
     void ModifyUpdate();
     void OnCollectReward();
     hearth::Routine CollectOfflineReward();
+    /// The offline routine's reckoning over the room now bound: pays the guests' time into the offline money and
+    /// offers it in the popup when it is above 50.
+    void TakeOfflineIncome();
+    /// The seats of the bound room (or of the model's own object without one), ordered by object name.
+    void FindSeats();
+    /// The slot records' occupants and the guests' seat views, from the guest list.
+    void RebuildSlots();
     /// The income cap of the room level now reached (the last entry past the end; none without entries).
     float CurrentCap() const;
     /// Binds the editor lists to a room's seats (authoring only).

@@ -17,6 +17,7 @@
 #include "ui/screens/order_result/screen_order_completion.h"
 #include "world/customers/person.h"
 #include "world/customers/persons_queue.h"
+#include "world/idle/idle_model.h"
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -275,8 +276,13 @@ hearth::Routine GameCycle::Squension() {
                 hearth::RoutineHandle eating = eater->StartRoutine(eater->EatDish(GameStash::FinishDish));
                 co_await hearth::Until([eating] { return !eating.IsRunning(); });
             }
-        // 3. The customer leaves the order; the order-result screen releases once it has paid the order.
-        if (PersonsQueue* queue = activePersonsQueue.Get()) queue->FreePersonFromOrder();
+        // 3. The served customer takes a seat in the idle room (named after its template), leaves the order, and
+        // the order-result screen releases once it has paid the order.
+        if (PersonsQueue* queue = activePersonsQueue.Get()) {
+            if (Person* served = queue->FirstPersonInQueue())
+                Idle::IdleModel::Instance().AddCustomer(served->Owner().Name());
+            queue->FreePersonFromOrder();
+        }
         co_await orderResult;
     }
 

@@ -11,6 +11,7 @@
 #include "core/screens/screen_element.h"
 
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ScreenRoom : public hearth::Component, public IScreenElement {
 public:
@@ -73,4 +75,15 @@ public:
     hearth::Handle<hearth::ui::CanvasGroup> _worldTutorial;
     bool _isSpawnMoneyProcess = false;
     int _startSiblingIndex = 0;
+
+private:
+    hearth::Routine SpawnMoneyProcess(int money, hearth::Handle<hearth::ui::RectTransform> spawnPoint, unsigned coins);
+    void FlyCoin(hearth::ui::RectTransform* spawnPoint, float delay, bool punch);
+    /// Ends the running flight at once: the wallet shows the credited total and every waiting action runs.
+    void FinishFlight();
+
+    hearth::RoutineHandle flight_;
+    hearth::TweenHandle walletCount_;
+    /// The running flight's action, then those of the flights asked for while it ran.
+    std::vector<std::function<void()>> flightActions_;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
 
 class ScreenSkyTransition : public hearth::Component, public IScreenElement {
@@ -22,4 +23,7 @@ public:
 
     hearth::Handle<hearth::ui::RectTransform> _sky;
     bool _isInProcess = false;
+
+private:
+    void Wipe(float fromY, float toY, float duration);
 };

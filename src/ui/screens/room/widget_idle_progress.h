@@ -42,4 +42,11 @@ public:
     bool _isSpawnMoneyProcess = false;
     hearth::TweenHandle _tweener;
     float _currentProgress = 0.f;
+
+private:
+    hearth::Routine SpawnDiamonds(hearth::Handle<hearth::Object> spawnPoint, float share, unsigned count);
+    void FlyDiamond(hearth::Handle<hearth::Object> spawnPoint, float delay);
+
+    hearth::RoutineHandle flight_;
+    float flightTarget_ = 0.f;
 };

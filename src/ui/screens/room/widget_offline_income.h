@@ -7,6 +7,7 @@
 #include "core/screens/screen_element.h"
 
 #include "platform/content/content.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
@@ -54,4 +55,15 @@ public:
     int _defaultMoneyCount = 0;
     int _rewardMoneyCount = 0;
     bool _isSpawnMoneyProcess = false;
+
+private:
+    hearth::Routine Showing();
+    /// Credits the amount (with the pending offline money cleared by the caller's action) before any coin flies.
+    void Payout(int amount, hearth::Handle<hearth::ui::RectTransform> start, int coins, bool boosted);
+    hearth::Routine PayoutProcess(int amount, int before, hearth::Handle<hearth::ui::RectTransform> start, int coins,
+                                  bool boosted);
+    void FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch);
+
+    hearth::RoutineHandle showing_;
+    hearth::TweenHandle walletCount_;
 };

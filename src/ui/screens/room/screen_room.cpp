@@ -1,0 +1,266 @@
+#include "ui/screens/room/screen_room.h"
+
+#include "ui/screens/room/idle_money_label.h"
+#include "world/money/money_particle_part.h"
+#include "world/money/widget_wallet.h"
+
+#include "core/audio/vibration_initiator.h"
+#include "core/camera/eye.h"
+#include "core/math/counting.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/base/log.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/quibkit.h"
+#include "platform/ui/ui_tweens.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+HEARTH_COMPONENT(ScreenRoom);
+
+namespace {
+constexpr float kCoinGap = 0.025f;
+constexpr float kCoinDelayStep = 0.01f;
+constexpr float kAfterLastCoin = 1.f;
+constexpr float kCountSeconds = 0.65f;
+constexpr float kCountDelay = 0.5f;
+constexpr float kGuestSignHeight = 30.f;
+constexpr float kPointSignHeight = 2.f;
+constexpr float kTutorialFade = 0.3f;
+
+WidgetWallet* Wallet() { return UIScreens::Instance().GetElement<WidgetWallet>(); }
+
+hearth::Vec2 ScreenCentre(const hearth::ui::RectTransform& rect) {
+    std::array<hearth::Vec2, 4> corners = rect.ScreenCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+}  // namespace
+
+void ScreenRoom::Describe(hearth::Fields& f) {
+    f("backButton", backButton);
+    f("buttonsView", buttonsView);
+    f("backgroundButton", backgroundButton);
+    f("collectButton", collectButton);
+    f("_adsMeadiator", _adsMeadiator);
+    f("_rewardMoneyCountText", _rewardMoneyCountText);
+    f("_rewardMoneyCount", _rewardMoneyCount);
+    f("moneyLabelTemplate", moneyLabelTemplate);
+    f("coinTemplate", coinTemplate);
+    f("_moneyPartsCount", _moneyPartsCount);
+    f("_moneyImageTransform", _moneyImageTransform);
+    f("_delayParticleMove", _delayParticleMove);
+    f("_particleDurationMove", _particleDurationMove);
+    f("_moneyTargetTransform", _moneyTargetTransform);
+    f("_cityButton", _cityButton);
+    f("_worldTutorial", _worldTutorial);
+    f("_isSpawnMoneyProcess", _isSpawnMoneyProcess);
+    f("_startSiblingIndex", _startSiblingIndex);
+}
+
+void ScreenRoom::Start() {
+    if (WidgetWallet* wallet = Wallet()) _moneyTargetTransform = wallet->MoneyImageTransform();
+}
+
+void ScreenRoom::Show(bool) {
+    Owner().SetActive(true);
+    _isSpawnMoneyProcess = false;
+    if (_adsMeadiator) _adsMeadiator->Disable();
+}
+
+void ScreenRoom::Hide(bool) {
+    // A flight cut short by the hide still ends: its money is in, so its buttons must not stay dead or blocked. Its
+    // actions run once the screen is off, so that they offer nothing on a screen that is gone.
+    Owner().SetActive(false);
+    FinishFlight();
+}
+
+void ScreenRoom::SetButtonsClickable(bool clickable) {
+    for (CustomButton* button : {static_cast<CustomButton*>(collectButton.Get()), backButton.Get(), _cityButton.Get()})
+        if (button) button->IsClickable(clickable);
+}
+
+void ScreenRoom::ActivateRewardButton() {
+    _rewardMoneyCount = QuibKit::gameConfig().ads_reward_idle_count_additve_money;
+    if (_rewardMoneyCountText) _rewardMoneyCountText->SetText(fmt::format("+{}", _rewardMoneyCount));
+    if (!_adsMeadiator) return;
+    _adsMeadiator->ShowOffer(kOfferPlace);
+    _adsMeadiator->callbackResult = [this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); };
+}
+
+void ScreenRoom::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
+    if (result != AdsMediator::ResultMediator::AdsDone) return;
+    PlayerData& player = PlayerData::Instance();
+    player.money = SaturatingAdd(player.money.Value(), _rewardMoneyCount);
+    if (!_moneyImageTransform) {
+        ActivateRewardButton();
+        return;
+    }
+    StartSpawnMoneyProcess(_rewardMoneyCount, *_moneyImageTransform, _moneyPartsCount, [this] {
+        if (IsShowing()) ActivateRewardButton();
+    });
+}
+
+void ScreenRoom::SpawnMoney(int moneyCount, std::function<void()> action) {
+    if (!_moneyImageTransform) {
+        hearth::log::Error("The room screen has no point for its coins to start from");
+        if (action) action();
+        return;
+    }
+    StartSpawnMoneyProcess(moneyCount, *_moneyImageTransform, _moneyPartsCount, std::move(action));
+}
+
+void ScreenRoom::StartSpawnMoneyProcess(int money, hearth::ui::RectTransform& spawnPoint, unsigned coins,
+                                        std::function<void()> action) {
+    if (_isSpawnMoneyProcess) {
+        // The caller credited the money before asking: its action still runs, after the running flight.
+        if (action) flightActions_.push_back(std::move(action));
+        return;
+    }
+    _isSpawnMoneyProcess = true;
+    flightActions_.clear();
+    if (action) flightActions_.push_back(std::move(action));
+    VibrationInitiator::Instance().QuickVibrate();
+    flight_ = StartRoutine(
+        SpawnMoneyProcess(money, hearth::Handle<hearth::ui::RectTransform>(&spawnPoint), std::max(1u, coins)));
+}
+
+void ScreenRoom::FlyCoin(hearth::ui::RectTransform* spawnPoint, float delay, bool punch) {
+    if (!coinTemplate) return;
+    hearth::Handle<hearth::Object> made = coinTemplate->Instantiate(OwnerHandle());
+    if (!made) return;
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>()) {
+        if (spawnPoint) rect->SetScreenPosition(ScreenCentre(*spawnPoint));
+    } else if (spawnPoint) {
+        std::array<hearth::Vec3, 4> corners = spawnPoint->WorldCorners();
+        made->SetPosition((corners[0] + corners[2]) * 0.5f);
+    }
+    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
+        _particleDurationMove = effect->Settings().duration;
+    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
+    if (!part) {
+        hearth::log::Error("The room screen's coin has no MoneyParticlePart");
+        hearth::World::Current().Destroy(made);
+        return;
+    }
+    std::function<void()> arrived;
+    if (punch)
+        arrived = [] {
+            if (WidgetWallet* wallet = Wallet()) wallet->MoneyPunch();
+        };
+    hearth::Vec3 to = Owner().Position();
+    if (_moneyTargetTransform) {
+        std::array<hearth::Vec3, 4> corners = _moneyTargetTransform->WorldCorners();
+        to = (corners[0] + corners[2]) * 0.5f;
+    }
+    part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
+}
+
+hearth::Routine ScreenRoom::SpawnMoneyProcess(int money, hearth::Handle<hearth::ui::RectTransform> spawnPoint,
+                                              unsigned coins) {
+    if (coinTemplate && coinTemplate->Source())
+        if (const hearth::ParticleEffect* effect = coinTemplate->Source()->Get<hearth::ParticleEffect>())
+            _particleDurationMove = effect->Settings().duration;
+    for (unsigned i = 0; i + 1 < coins; ++i) {
+        FlyCoin(spawnPoint.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(i), true);
+        co_await hearth::Wait(kCoinGap);
+    }
+    UpdateMoneyWidgetField(money, kCountSeconds, kCountDelay);
+    FlyCoin(spawnPoint.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(coins - 1), false);
+    co_await hearth::Wait(kAfterLastCoin);
+    _isSpawnMoneyProcess = false;
+    std::vector<std::function<void()>> actions = std::move(flightActions_);
+    flightActions_.clear();
+    for (std::function<void()>& action : actions)
+        if (action) action();
+}
+
+void ScreenRoom::FinishFlight() {
+    if (!_isSpawnMoneyProcess) return;
+    StopRoutine(flight_);
+    _isSpawnMoneyProcess = false;
+    if (walletCount_.IsActive()) walletCount_.Kill();
+    if (WidgetWallet* wallet = Wallet()) wallet->UpdateCounter(false);
+    std::vector<std::function<void()>> actions = std::move(flightActions_);
+    flightActions_.clear();
+    for (std::function<void()>& action : actions)
+        if (action) action();
+}
+
+void ScreenRoom::UpdateMoneyWidgetField(int money, float duration, float delay) {
+    WidgetWallet* wallet = Wallet();
+    hearth::Handle<hearth::ui::Label> label = wallet ? wallet->moneyCountText : hearth::Handle<hearth::ui::Label>{};
+    if (!label) return;
+    const int total = PlayerData::Instance().money.Value();
+    const int from = SaturatingAdd(total, -money);
+    walletCount_ = hearth::tween::Value(static_cast<float>(from), static_cast<float>(total), duration,
+                                        [label](float value) {
+                                            if (label) label->SetText(std::to_string(static_cast<int>(value)));
+                                        })
+                       .Target(label)
+                       .Delay(delay)
+                       .OnComplete([label, total] {
+                           if (label) label->SetText(std::to_string(total));
+                       });
+}
+
+void ScreenRoom::ShowMoney(hearth::Object& guest) {
+    if (!moneyLabelTemplate) return;
+    hearth::Handle<hearth::Object> made = moneyLabelTemplate->Instantiate(OwnerHandle());
+    IdleRoom::Money* sign = made ? made->Get<IdleRoom::Money>() : nullptr;
+    if (!sign) return;
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>())
+        CallculatePosition(*rect, guest, kGuestSignHeight);
+    sign->Activate(guest.Self());
+    sign->SetMoneyCount(0.f);
+}
+
+void ScreenRoom::ShowMoney(hearth::Object& point, float count) {
+    if (!moneyLabelTemplate) return;
+    hearth::Handle<hearth::Object> made = moneyLabelTemplate->Instantiate(OwnerHandle());
+    IdleRoom::Money* sign = made ? made->Get<IdleRoom::Money>() : nullptr;
+    if (!sign) return;
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>())
+        CallculatePosition(*rect, point, kPointSignHeight);
+    sign->SetMoneyCount(count);
+}
+
+void ScreenRoom::CallculatePosition(hearth::ui::RectTransform& label, hearth::Object& target, float height) {
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (!camera) return;
+    const hearth::Vec3 screen = camera->WorldToScreenPoint(target.Position() + hearth::Vec3(0.f, height, 0.f));
+    label.SetScreenPosition({screen.x, screen.y});
+}
+
+void ScreenRoom::StartWorldTutorial() {
+    if (!_worldTutorial) return;
+    _startSiblingIndex = Owner().SiblingIndex();
+    _worldTutorial->alpha = 0.f;
+    _worldTutorial->Owner().SetActive(true);
+    hearth::ui::FadeAlpha(*_worldTutorial, 1.f, kTutorialFade);
+    Owner().SetAsLastSibling();
+}
+
+void ScreenRoom::HideWorldTutorial(bool immediately) {
+    if (!_worldTutorial || !_worldTutorial->Owner().ActiveSelf()) return;
+    Owner().SetSiblingIndex(_startSiblingIndex);
+    PlayerData& player = PlayerData::Instance();
+    player.tutorials.Value().isShowedTapWorld = true;
+    player.tutorials.Save();
+    hearth::Handle<hearth::ui::CanvasGroup> panel = _worldTutorial;
+    hearth::tween::Kill(hearth::TweenTarget(panel.Get()));
+    if (immediately) {
+        panel->Owner().SetActive(false);
+        return;
+    }
+    hearth::ui::FadeAlpha(*panel, 0.f, kTutorialFade).OnComplete([panel] {
+        if (panel) panel->Owner().SetActive(false);
+    });
+}

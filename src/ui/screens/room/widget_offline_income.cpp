@@ -1,0 +1,215 @@
+#include "ui/screens/room/widget_offline_income.h"
+
+#include "world/money/money_particle_part.h"
+#include "world/money/widget_wallet.h"
+
+#include "services/ads/ad.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/audio/vibration_initiator.h"
+#include "core/math/counting.h"
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/base/log.h"
+#include "platform/motion/tween.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/quibkit.h"
+#include "platform/ui/ui_tweens.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+HEARTH_COMPONENT(WidgetOfflineIncome);
+
+namespace {
+constexpr float kStepSeconds = 0.3f;
+constexpr float kLoadMsgRate = 0.75f;
+constexpr float kCoinGap = 0.025f;
+constexpr float kCoinDelayStep = 0.01f;
+constexpr float kCountSeconds = 0.65f;
+constexpr float kCountDelay = 0.5f;
+constexpr float kAfterLastCoin = 1.f;
+
+WidgetWallet* Wallet() { return UIScreens::Instance().GetElement<WidgetWallet>(); }
+}  // namespace
+
+std::string WidgetOfflineIncome::FormatAmount(int amount) {
+    // Thousands separated by commas whatever the player's language, as the popup always showed them.
+    std::string digits = std::to_string(amount < 0 ? -static_cast<long long>(amount) : amount);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return std::string(amount < 0 ? "+-" : "+") + grouped;
+}
+
+void WidgetOfflineIncome::Describe(hearth::Fields& f) {
+    f("adsMediator", adsMediator);
+    f("_backgroundImage", _backgroundImage);
+    f("_sheetImage", _sheetImage);
+    f("_titlePart", _titlePart);
+    f("_moneyBagPart", _moneyBagPart);
+    f("_defaultMoneyCountText", _defaultMoneyCountText);
+    f("_rewardMoneyCountText", _rewardMoneyCountText);
+    f("_rewardMoneyBoost", _rewardMoneyBoost);
+    f("_moneyImageTransform", _moneyImageTransform);
+    f("_moneyRewardImageTransform", _moneyRewardImageTransform);
+    f("_delayParticleMove", _delayParticleMove);
+    f("_defaultMoneyParticlesCount", _defaultMoneyParticlesCount);
+    f("_rewardMoneyParticlesCount", _rewardMoneyParticlesCount);
+    f("coinTemplate", coinTemplate);
+    f("_particleDurationMove", _particleDurationMove);
+    f("_moneyTargetTransform", _moneyTargetTransform);
+    f("_defaultMoneyCount", _defaultMoneyCount);
+    f("_rewardMoneyCount", _rewardMoneyCount);
+    f("_isSpawnMoneyProcess", _isSpawnMoneyProcess);
+}
+
+void WidgetOfflineIncome::UpdateMoneyCount(int defaultMoney) {
+    _defaultMoneyCount = defaultMoney;
+    const long long boosted = static_cast<long long>(defaultMoney) * _rewardMoneyBoost;
+    _rewardMoneyCount = static_cast<int>(std::clamp<long long>(boosted, INT_MIN, INT_MAX));
+    if (_defaultMoneyCountText) _defaultMoneyCountText->SetText(FormatAmount(_defaultMoneyCount));
+    if (_rewardMoneyCountText) _rewardMoneyCountText->SetText(FormatAmount(_rewardMoneyCount));
+}
+
+void WidgetOfflineIncome::Show(bool immediately) {
+    Owner().SetAsLastSibling();
+    if (adsMediator) adsMediator->Disable();
+    if (WidgetWallet* wallet = Wallet()) _moneyTargetTransform = wallet->MoneyImageTransform();
+    ZQ::AD::OpenLoadMsg(kLoadMsgRate);
+    if (immediately) {
+        Owner().SetActive(true);
+        return;
+    }
+    for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
+        if (image) image->color = hearth::Color(1.f, 1.f, 1.f, 0.f);
+    for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
+        if (part) part->Owner().SetLocalScale(0.f);
+    Owner().SetActive(true);
+    showing_ = StartRoutine(Showing());
+}
+
+hearth::Routine WidgetOfflineIncome::Showing() {
+    if (_backgroundImage) co_await hearth::ui::FadeAlpha(*_backgroundImage, 1.f, kStepSeconds);
+    if (_sheetImage) co_await hearth::ui::FadeAlpha(*_sheetImage, 1.f, kStepSeconds);
+    Brevano::AudioManager::PlaySfx(&Sounds::surpriseAppear);
+    if (_titlePart) co_await _titlePart->Owner().Scale(1.f, kStepSeconds).Ease(hearth::Easing::OutBack);
+    if (_moneyBagPart) co_await _moneyBagPart->Owner().Scale(1.f, kStepSeconds).Ease(hearth::Easing::OutBack);
+    if (!adsMediator) co_return;
+    adsMediator->ShowOffer(kOfferPlace);
+    adsMediator->callbackResult = [this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); };
+}
+
+void WidgetOfflineIncome::Hide(bool immediately) {
+    ZQ::AD::CloseLoadMsg();
+    // The count may still run when the popup goes (it hides itself before the count's end): it jumps to its end,
+    // so the wallet shows the credited total and the amounts read 0.
+    if (walletCount_.IsActive()) walletCount_.Complete();
+    if (immediately || !_backgroundImage) {
+        Owner().SetActive(false);
+        return;
+    }
+    hearth::Handle<hearth::Object> self = OwnerHandle();
+    hearth::ui::CanvasGroup* group = _backgroundImage->Owner().Get<hearth::ui::CanvasGroup>();
+    if (!group) {
+        Owner().SetActive(false);
+        return;
+    }
+    hearth::ui::FadeAlpha(*group, 0.f, kStepSeconds).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+void WidgetOfflineIncome::OnAgreeButtonClick() {
+    Payout(_defaultMoneyCount, _moneyImageTransform, _defaultMoneyParticlesCount, false);
+}
+
+void WidgetOfflineIncome::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
+    switch (result) {
+        case AdsMediator::ResultMediator::NoThanks:
+            OnAgreeButtonClick();
+            break;
+        case AdsMediator::ResultMediator::AdsDone:
+            Payout(_rewardMoneyCount, _moneyRewardImageTransform, _rewardMoneyParticlesCount, true);
+            break;
+        case AdsMediator::ResultMediator::AdsAbort:
+            break;
+    }
+}
+
+void WidgetOfflineIncome::Payout(int amount, hearth::Handle<hearth::ui::RectTransform> start, int coins, bool boosted) {
+    if (_isSpawnMoneyProcess) return;
+    if (OnRewardCollect) OnRewardCollect();
+    PlayerData& player = PlayerData::Instance();
+    const int before = player.money.Value();
+    player.money = SaturatingAdd(before, amount);
+    _isSpawnMoneyProcess = true;
+    if (adsMediator) adsMediator->Disable();
+    VibrationInitiator::Instance().QuickVibrate();
+    StartRoutine(PayoutProcess(amount, before, start, std::max(1, coins), boosted));
+}
+
+void WidgetOfflineIncome::FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch) {
+    if (!coinTemplate) return;
+    hearth::Handle<hearth::Object> made = coinTemplate->Instantiate(OwnerHandle());
+    if (!made) return;
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>(); rect && start) {
+        std::array<hearth::Vec2, 4> corners = start->ScreenCorners();
+        rect->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
+    }
+    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
+        _particleDurationMove = effect->Settings().duration;
+    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
+    if (!part) {
+        hearth::World::Current().Destroy(made);
+        return;
+    }
+    std::function<void()> arrived;
+    if (punch)
+        arrived = [] {
+            if (WidgetWallet* wallet = Wallet()) wallet->MoneyPunch();
+        };
+    hearth::Vec3 to = Owner().Position();
+    if (_moneyTargetTransform) {
+        std::array<hearth::Vec3, 4> corners = _moneyTargetTransform->WorldCorners();
+        to = (corners[0] + corners[2]) * 0.5f;
+    }
+    part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
+}
+
+hearth::Routine WidgetOfflineIncome::PayoutProcess(int amount, int before,
+                                                   hearth::Handle<hearth::ui::RectTransform> start, int coins,
+                                                   bool boosted) {
+    if (coinTemplate && coinTemplate->Source())
+        if (const hearth::ParticleEffect* effect = coinTemplate->Source()->Get<hearth::ParticleEffect>())
+            _particleDurationMove = effect->Settings().duration;
+    for (int i = 0; i + 1 < coins; ++i) {
+        FlyCoin(start.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(i), true);
+        co_await hearth::Wait(kCoinGap);
+    }
+    QuibKit::trackSoftIncome(
+        amount, before,
+        boosted ? "soft_money_place_idle_game_ad_offline_collect" : "soft_money_place_idle_game_offline_collect");
+    WidgetWallet* wallet = Wallet();
+    hearth::Handle<hearth::ui::Label> label = wallet ? wallet->moneyCountText : hearth::Handle<hearth::ui::Label>{};
+    const int total = SaturatingAdd(before, amount);
+    hearth::Handle<WidgetOfflineIncome> self(this);
+    walletCount_ = hearth::tween::Value(static_cast<float>(before), static_cast<float>(total), kCountSeconds,
+                                        [label](float value) {
+                                            if (label) label->SetText(std::to_string(static_cast<int>(value)));
+                                        })
+                       .Delay(kCountDelay)
+                       .OnComplete([label, total, self] {
+                           if (label) label->SetText(std::to_string(total));
+                           if (self) self->UpdateMoneyCount(0);
+                       });
+    FlyCoin(start.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(coins - 1), false);
+    co_await hearth::Wait(kAfterLastCoin);
+    Hide(false);
+}
