@@ -193,6 +193,49 @@ TEST_F(RoomTest, RegistrationAppendsEachTypeOnceWithItsStartLevel) {
     EXPECT_EQ(PlayerData::Instance().roomItemsStates.Value(), bought) << "a known type keeps its saved level";
 }
 
+TEST_F(RoomTest, EveryTouchAtAnyMomentGivesOneOpeningAndOneClosing) {
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    auto rooms = [&] {
+        int count = 0;
+        for (const hearth::Handle<hearth::Object>& child : shower.Owner().Children())
+            count += child->Get<Room>() && !child->IsDestroying();
+        return count;
+    };
+    auto said = [&](const std::string& name) { return std::count(events.begin(), events.end(), "event " + name); };
+
+    shower.ShowRoom();
+    shower.ShowRoom();  // while opening
+    Ticks(30);
+    shower.ShowRoom();  // while open
+    EXPECT_EQ(rooms(), 1);
+    EXPECT_EQ(shower.room(), shower.Owner().Children().back()->Get<Room>());
+    shower.HideRoom();
+    shower.HideRoom();  // the back button again during the fade
+    Ticks(60);
+    EXPECT_EQ(rooms(), 0);
+    EXPECT_EQ(said("OpenIdleGame"), 1);
+    EXPECT_EQ(said("CloseIdleGame"), 1);
+    EXPECT_FALSE(shower.IsBusy());
+
+    shower.ShowRoom();
+    shower.HideRoom();  // while opening: it opens, then closes
+    Ticks(60);
+    EXPECT_EQ(rooms(), 0);
+    EXPECT_FALSE(shower.IsBusy());
+    EXPECT_EQ(said("CloseIdleGame"), 2);
+
+    shower.ShowRoom();
+    Ticks(30);
+    shower.HideRoom();
+    shower.ShowRoom();  // while closing: it closes, then opens again
+    Ticks(60);
+    EXPECT_EQ(rooms(), 1);
+    EXPECT_TRUE(shower.room());
+    EXPECT_EQ(said("OpenIdleGame"), 4);
+    EXPECT_EQ(said("CloseIdleGame"), 3);
+}
+
 TEST_F(RoomTest, AnUpgradePaysByItsCurrencyAndIsStored) {
     Room& room = OpenRoom();
     TutorialsDone();
