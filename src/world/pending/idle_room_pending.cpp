@@ -28,7 +28,13 @@ void IdleModel::ModifyUpdate() {}
 }  // namespace Idle
 
 // ScreenRoom, WidgetIdleMoney, WidgetIdleProgress, ScreenKitchenUnlocked (idle_economy).
-void ScreenRoom::Describe(hearth::Fields&) {}
+// Only the three fields the stand-in room screen of this branch sets (content/ui/screens/room/pending_room_screen).
+void ScreenRoom::Describe(hearth::Fields& f) {
+    f("backButton", backButton);
+    f("buttonsView", buttonsView);
+    f("backgroundButton", backgroundButton);
+}
+HEARTH_COMPONENT(ScreenRoom);
 void ScreenRoom::Start() {}
 void ScreenRoom::Show(bool) { Owner().SetActive(true); }
 void ScreenRoom::Hide(bool) { Owner().SetActive(false); }
