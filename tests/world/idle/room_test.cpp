@@ -14,7 +14,9 @@
 
 #include "ui/screens/room/upgrade_button.h"
 
+#include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
+#include "core/level/level_data.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
@@ -516,6 +518,51 @@ TEST_F(RoomTest, TappingAnOpenButtonPlaysItsOpeningAgain) {
     Ticks(20);
     EXPECT_FALSE(button.IsOpened());
     EXPECT_EQ(image.sprite, frames[0]);
+}
+
+TEST_F(RoomTest, ACompletedLevelOpensTheRoomAtItsLevelsOnly) {
+    struct Case {
+        int level;  // the level just completed
+        bool tapWorldShown, crystalsShown;
+        int crystals;
+        bool opens;
+        int crystalsAfter;
+    } cases[] = {
+        {4, false, false, 0, false, 0},  // to level 5, inside the first location
+        {5, false, false, 0, true, 0},   // to 6, the first of the second location
+        {6, false, false, 0, false, 0},  // to 7
+        {10, false, false, 0, true, 0},  // to 11: the world tutorial
+        {10, true, false, 0, false, 0},  // ... once
+        {15, true, false, 0, true, 1},   // to 16: the crystals tutorial, with a crystal to spend
+        {15, true, false, 4, true, 4},   // ... crystals kept when there are some
+        {15, true, true, 0, false, 0},   // ... once: its flag alone keeps the room shut after
+    };
+    hearth::Handle<hearth::Object> level = world.Create("Level");
+    Runtime& runtime = level->Add<Runtime>();
+    auto levels = [](int count) {
+        std::vector<std::shared_ptr<LevelData>> made;
+        for (int i = 0; i < count; ++i) made.push_back(std::make_shared<LevelData>());
+        return made;
+    };
+    runtime.locations = {{ABVersion::A, levels(5)}, {ABVersion::A, levels(7)}};
+    RoomShower& shower = Shower();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 10 + c.crystals);
+        PlayerData& player = PlayerData::Instance();
+        player.level = c.level;
+        player.crystals = c.crystals;
+        PlayerData::Tutorals& flags = player.tutorials.Value();
+        flags.isShowedTapWorld = c.tapWorldShown;
+        flags.isShowedCrystalsIdleRoom = c.crystalsShown;
+        runtime.CompleteLevel();
+        EXPECT_EQ(player.level.Value(), c.level + 1);
+        EXPECT_EQ(shower.IsBusy(), c.opens);
+        EXPECT_EQ(player.crystals.Value(), c.crystalsAfter);
+        Ticks(30);
+        shower.HideRoom();
+        Ticks(60);
+        ASSERT_FALSE(shower.IsBusy());
+    }
 }
 
 class CameraTest : public ::testing::Test {
