@@ -23,6 +23,12 @@ bool RoomTutorialsDone() {
     return flags.isShowedIdleTableFocus && flags.isShowedIdleMoneyFocus && flags.isShowedIdleMoneyFocusExit;
 }
 
+bool ButtonsPlaced(Room& room) {
+    for (const hearth::Handle<RoomItem>& item : room.RoomItems())
+        if (item && item->GetUpgradeButton() && !item->IsSpawned()) return false;
+    return true;
+}
+
 /// A placed button whose next level the player can pay for now.
 UpgradeButton* Affordable(Room& room) {
     for (const hearth::Handle<RoomItem>& item : room.RoomItems()) {
@@ -46,9 +52,13 @@ Answer DecideRoom(Bot& bot) {
         return Answer::Pass();
     }
     if (!bot.Done("tour:room-buy")) {
+        if (!ButtonsPlaced(*room)) return Answer::Wait("the item buttons to be placed");
         if (UpgradeButton* button = Affordable(*room)) {
             if (!button->IsOpened()) {
-                if (auto at = bot.Reachable(&button->Owner())) return Answer::Do(Move::Tap(*at, "room: open a button"));
+                // The pill takes the tap; the rest of the button's rectangle is kept for its open panel.
+                hearth::Handle<hearth::Object> pill = button->Owner().Find("Hit");
+                if (auto at = bot.Reachable(pill ? pill.Get() : &button->Owner()))
+                    return Answer::Do(Move::Tap(*at, "room: open a button"));
             } else if (auto at = Tappable(bot, button->OpenedButton())) {
                 bot.MarkDone("tour:room-buy");
                 return Answer::Do(Move::Tap(*at, "room: buy"));
