@@ -13,6 +13,7 @@
 #include "world/idle/room_shower.h"
 
 #include "ui/screens/room/upgrade_button.h"
+#include "ui/tutorials/room/widget_idle_focus.h"
 
 #include "core/conductors/level/runtime.h"
 #include "core/items/database.h"
@@ -99,6 +100,13 @@ constexpr const char* kButton = R"({"type": "Template", "root": {"name": "Upgrad
         {"name": "Crystal notice", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}
     ]}})";
 
+/// Counts the room tutorial's showings.
+struct FocusProbe : WidgetIdleFocus {
+    void Show(bool) override { ++shown; }
+    void Hide(bool) override {}
+    int shown = 0;
+};
+
 class RoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -117,6 +125,7 @@ protected:
 
         hearth::Handle<hearth::Object> screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
+        focus = &world.Create("Focus", screens)->Add<FocusProbe>();
         screens->SetActive(true);
         PlayerData::Instance().tutorials.Value() = {};
     }
@@ -177,6 +186,7 @@ protected:
     hearth::World world;
     hearth::testing::ScriptedChannel* channel = nullptr;
     std::vector<std::string> events;
+    FocusProbe* focus = nullptr;
 };
 
 TEST_F(RoomTest, RegistrationAppendsEachTypeOnceWithItsStartLevel) {
@@ -236,6 +246,28 @@ TEST_F(RoomTest, EveryTouchAtAnyMomentGivesOneOpeningAndOneClosing) {
     EXPECT_TRUE(shower.room());
     EXPECT_EQ(said("OpenIdleGame"), 4);
     EXPECT_EQ(said("CloseIdleGame"), 3);
+}
+
+TEST_F(RoomTest, TheFirstTutorialWaitsASecondAfterTheStartScreensFocusAndNotPastAClosing) {
+    struct Case {
+        bool startFocusShown, closeDuringTheWait;
+        int shown;
+    } cases[] = {{false, false, 1}, {true, false, 1}, {true, true, 0}};
+    RoomShower& shower = Shower();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFocusShown * 2 + c.closeDuringTheWait);
+        focus->shown = 0;
+        PlayerData::Instance().tutorials.Value().isShowedIdleStartScreenFocus = c.startFocusShown;
+        shower.ShowRoom();
+        Ticks(15);  // open, and in the wait when there is one
+        EXPECT_EQ(focus->shown, c.startFocusShown ? 0 : 1);
+        if (c.closeDuringTheWait) shower.HideRoom();
+        Ticks(120);
+        EXPECT_EQ(focus->shown, c.shown);
+        shower.HideRoom();
+        Ticks(60);
+        ASSERT_FALSE(shower.IsBusy());
+    }
 }
 
 TEST_F(RoomTest, AnUpgradePaysByItsCurrencyAndIsStored) {
