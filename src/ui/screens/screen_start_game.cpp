@@ -2,6 +2,9 @@
 
 #include "rewards/keys/key_collector.h"
 
+#include "world/idle/room.h"
+#include "world/idle/room_shower.h"
+
 #include "ui/screens/dialogs/system_dialogs.h"
 
 #include "services/ads/ad.h"
@@ -191,6 +194,7 @@ void ScreenStartGame::SetUpButtons() {
         player.tutorials.Value().isShowedIdleStartScreenFocus = true;
         player.tutorials.Save();
     }
+    SetShown(roomUpgradeNotification, RoomShower::Instance().IsAnyUpgradeAvailable());
 
     std::shared_ptr<LevelData> data = Runtime::Instance().CurrentLevelData();
     if (!data) return;
@@ -257,6 +261,7 @@ void ScreenStartGame::OnTapToStart() {
 
 void ScreenStartGame::OnUpgradeRoom() {
     VibrationInitiator::Instance().QuickVibrate();
+    RoomShower::Instance().ShowRoom();
     UIScreens::Instance().WaitInteractable(0.5f);
 }
 

@@ -38,4 +38,9 @@ public:
     hearth::Handle<WidgetIdleProgress> _widgetIdleProgress;
     hearth::TweenHandle _tween;
     bool _isFinishedBar = false;
+
+private:
+    /// Stops the running fill; a fill that was to end on a present gives it now.
+    void StopBarTween();
+    bool owesPresent_ = false;
 };

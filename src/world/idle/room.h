@@ -3,7 +3,10 @@
 // effects burst at, the kitchen with its sign, and the crystals tutorial. It gives every item its button while it is
 // shown and keeps the buttons over the items.
 
+#include "world/idle/idle_kitchen.h"
 #include "world/idle/room_item.h"
+
+#include "ui/tutorials/room/crystals_tutor.h"
 
 #include "core/remote/remote_records.h"
 
@@ -13,10 +16,6 @@
 #include "platform/scene/handle.h"
 
 #include <vector>
-
-class IdleKitchen;
-class KitchenUnlockDisplay;
-class CrystalsTutor;
 
 class Room : public hearth::Component {
 public:
@@ -53,6 +52,9 @@ public:
     hearth::Handle<KitchenUnlockDisplay> _kitchenUnlockDisplay;
     int _kitchenUnlockSteps = 12;  ///< Takes the remote table's value, which nothing reads.
     hearth::Handle<CrystalsTutor> crystalsTutor;
+
+private:
+    void OnMoneyChanged(const int& money);
 };
 
 /// An empty marker of the room's object.

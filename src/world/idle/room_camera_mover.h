@@ -2,6 +2,8 @@
 // The room's drag camera: dragging over the room screen's background pans the camera with inertia, kept inside a
 // polygon drawn around the room on the floor plane.
 
+#include "core/input/drager.h"
+
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
@@ -40,6 +42,9 @@ public:
     hearth::Handle<hearth::Object> borderPointsParent;
     std::vector<hearth::Handle<hearth::Object>> borderPoints;
     hearth::Vec3 start1{0.f}, end1{0.f};
+
+private:
+    hearth::Handle<Drager> relay_;
 };
 
 /// Pans its own object with the mouse; no room uses it.

@@ -27,4 +27,5 @@ public:
 
 private:
     hearth::Routine Drive(hearth::Handle<DistancePath> path);
+    std::vector<hearth::Handle<hearth::Object>> driving_;
 };

@@ -4,8 +4,11 @@
 // costs money, crystals or a video, and gives room points and a multiplier for the guests' income. Its floating
 // upgrade button lives on the room screen and follows the item's anchor.
 
+#include "ui/screens/room/upgrade_button.h"
+
 #include "core/saves/room_item_type.h"
 
+#include "platform/base/enum_names.h"
 #include "platform/content/content.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
@@ -14,8 +17,6 @@
 
 #include <memory>
 #include <vector>
-
-class UpgradeButton;
 
 class RoomItem : public hearth::Component {
 public:
@@ -92,3 +93,4 @@ public:
     bool IsHided = false;
     bool _isSetTutorialFinger = false;
 };
+HEARTH_ENUM_NAMES(RoomItem::RoomType, MainHall, Kitchen);

@@ -3,6 +3,10 @@
 // fades through black to the room screen and starts the model and the room tutorials; closing tears it down and
 // goes back to the start screen. The start screen asks it whether anything in the room can be bought.
 
+#include "world/idle/room.h"
+
+#include "ui/tutorials/room/object_focuser.h"
+
 #include "core/singleton.h"
 
 #include "platform/content/content.h"
@@ -13,8 +17,7 @@
 
 #include <memory>
 
-class Room;
-class ObjectFocuser;
+class Environment;
 
 class RoomShower : public Singleton<RoomShower> {
 public:
@@ -42,6 +45,13 @@ private:
     hearth::Routine Showing();
     hearth::Routine Hiding();
 
+    enum class Phase { Closed, Opening, Open, Closing };
+
     hearth::Handle<Room> room_;
     hearth::Handle<::ObjectFocuser> objectFocuser_;
+    hearth::Handle<Environment> environment_;
+    Phase phase_ = Phase::Closed;
+    bool wantOpen_ = false;   ///< Asked to open while closing.
+    bool wantClose_ = false;  ///< Asked to close while opening.
+    int visit_ = 0;           ///< Counts openings and closings, so a late tutorial knows its visit is over.
 };

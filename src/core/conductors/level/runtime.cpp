@@ -9,6 +9,13 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "world/idle/room.h"
+#include "world/idle/room_shower.h"
+
+#include "ui/screens/room/screen_room.h"
+#include "ui/screens/screen_start_game.h"
+#include "ui/tutorials/room/crystals_tutor.h"
+
 #include "rewards/keys/level_crystal.h"
 
 #include "platform/app/application.h"
@@ -164,11 +171,29 @@ void Runtime::CompleteLevel() {
 
     // The room's hooks by the new level number.
     int reached = player.level.Value();
+    ScreenStartGame* start = UIScreens::Instance().GetElement<ScreenStartGame>();
+    auto openRoom = [start] {
+        if (start)
+            start->OnUpgradeRoom();
+        else
+            RoomShower::Instance().ShowRoom();
+    };
+    // The crystals tutorial marks its flag even when it declines to start, so this opens the room once.
     if (reached >= 16 && !player.tutorials.Value().isShowedCrystalsIdleRoom) {
         if (player.crystals.Value() <= 0) {
             player.crystals = 1;
             player.crystals.Save();
         }
+        openRoom();
+        if (Room* room = RoomShower::Instance().room())
+            if (CrystalsTutor* tutor = room->Tutor()) tutor->StartTutorial();
+    } else if (reached == 11 && !player.tutorials.Value().isShowedTapWorld) {
+        openRoom();
+        if (ScreenRoom* screen = UIScreens::Instance().GetElement<ScreenRoom>()) screen->StartWorldTutorial();
+    } else if (reached > 5) {
+        int location = 1, inLocation = 1;
+        Location::TranslateCurrentLevelNumber(reached, location, inLocation, false);
+        if (inLocation == 1) openRoom();
     }
 }
 

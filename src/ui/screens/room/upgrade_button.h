@@ -56,5 +56,8 @@ public:
 
 private:
     hearth::Routine Animating(const Frames* frames, bool reverse);
+    hearth::Routine ClickLater();
+    void ShowFrame(const Frames& frames, std::size_t index);
+    void ShowNotice(hearth::ui::CanvasGroup* notice);
     hearth::RoutineHandle animation_;
 };

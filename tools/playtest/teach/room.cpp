@@ -1,0 +1,89 @@
+// The idle room, for the tour: once a level the bot opens it from the start screen, opens the button of an item it
+// can pay for, buys it and goes back through the room's back button. While a room tutorial runs it leaves the room to
+// the tutorial's teacher.
+
+#include "look.h"
+
+#include "world/idle/room.h"
+#include "world/idle/room_shower.h"
+
+#include "ui/screens/room/screen_room.h"
+#include "ui/screens/room/upgrade_button.h"
+#include "ui/screens/screen_start_game.h"
+
+#include "core/saves/player_data.h"
+
+namespace playtest {
+namespace {
+
+using State = UpgradeButton::ButtonState;
+
+bool RoomTutorialsDone() {
+    const PlayerData::Tutorals& flags = PlayerData::Instance().tutorials.Value();
+    return flags.isShowedIdleTableFocus && flags.isShowedIdleMoneyFocus && flags.isShowedIdleMoneyFocusExit;
+}
+
+bool ButtonsPlaced(Room& room) {
+    for (const hearth::Handle<RoomItem>& item : room.RoomItems())
+        if (item && item->GetUpgradeButton() && !item->IsSpawned()) return false;
+    return true;
+}
+
+/// A placed button whose next level the player can pay for now.
+UpgradeButton* Affordable(Room& room) {
+    for (const hearth::Handle<RoomItem>& item : room.RoomItems()) {
+        if (!item || !item->IsSpawned() || !item->IsCanBeUpgraded()) continue;
+        UpgradeButton* button = item->GetUpgradeButton();
+        if (button && button->Owner().ActiveInHierarchy()) return button;
+    }
+    return nullptr;
+}
+
+Answer DecideRoom(Bot& bot) {
+    if (CurrentScreen(bot) != TypeScreen::ROOM_SCREEN) return Answer::Pass();
+    RoomShower* shower = Find<RoomShower>(bot);
+    ScreenRoom* screen = Find<ScreenRoom>(bot);
+    if (!shower || !screen) return Answer::Pass();
+    Room* room = shower->room();
+    if (!room) return Answer::Wait("the room to be built");
+    // A room tutorial leads while it runs (it holds the back button); once it lets go, back out.
+    if (!RoomTutorialsDone()) {
+        if (auto at = Tappable(bot, screen->BackButton())) return Answer::Do(Move::Tap(*at, "room: back"));
+        return Answer::Pass();
+    }
+    if (!bot.Done("tour:room-buy")) {
+        if (!ButtonsPlaced(*room)) return Answer::Wait("the item buttons to be placed");
+        if (UpgradeButton* button = Affordable(*room)) {
+            if (!button->IsOpened()) {
+                // The pill takes the tap; the rest of the button's rectangle is kept for its open panel.
+                hearth::Handle<hearth::Object> pill = button->Owner().Find("Hit");
+                if (auto at = bot.Reachable(pill ? pill.Get() : &button->Owner()))
+                    return Answer::Do(Move::Tap(*at, "room: open a button"));
+            } else if (auto at = Tappable(bot, button->OpenedButton())) {
+                bot.MarkDone("tour:room-buy");
+                return Answer::Do(Move::Tap(*at, "room: buy"));
+            }
+            return Answer::Wait("an item's upgrade button");
+        }
+        bot.MarkDone("tour:room-buy");  // nothing to pay for
+    }
+    if (auto at = Tappable(bot, screen->BackButton())) return Answer::Do(Move::Tap(*at, "room: back"));
+    return Answer::Wait("the room's back button");
+}
+
+/// The tour's room: once a level, from the start screen, where there is a room screen to open it on.
+Answer DecideTourRoom(Bot& bot) {
+    if (!bot.GetStyle().tour || bot.Done("tour:room")) return Answer::Pass();
+    if (CurrentScreen(bot) != TypeScreen::START_GAME || !RoomTutorialsDone()) return Answer::Pass();
+    ScreenStartGame* start = Find<ScreenStartGame>(bot);
+    if (!start || !start->IsShowing() || !UIScreens::Instance().GetElement<ScreenRoom>()) return Answer::Pass();
+    auto at = Tappable(bot, start->upgradeRoomButton.Get());
+    if (!at) return Answer::Pass();
+    bot.MarkDone("tour:room");
+    return Answer::Do(Move::Tap(*at, "tour: the room"));
+}
+
+}  // namespace
+PLAYTEST_TEACHER(room, 46, DecideRoom);
+PLAYTEST_TEACHER(tour_room, 58, DecideTourRoom);
+}  // namespace playtest
