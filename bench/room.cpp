@@ -113,10 +113,15 @@ int main(int argc, char** argv) {
     Content& content = engine.GetContent();
 
     // Up to the start screen, from which the room opens.
-    for (int tick = 0; tick < 60 * 60; ++tick) {
+    bool started = false;
+    for (int tick = 0; tick < 60 * 60 && !started; ++tick) {
         engine.Tick(false, false);
         UIScreens* screens = world.FindFirst<UIScreens>();
-        if (screens && screens->CurrentScreen() == TypeScreen::START_GAME) break;
+        started = screens && screens->CurrentScreen() == TypeScreen::START_GAME;
+    }
+    if (!started) {
+        std::fprintf(stderr, "room: the game never reached its start screen\n");
+        return 1;
     }
     for (const Handle<Object>& root : std::vector<Handle<Object>>(world.Roots())) root->SetActive(false);
 
