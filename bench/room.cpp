@@ -2,7 +2,8 @@
 // stage of every item; cold, with its meshes and textures made, then warm, as every later opening), and the whole
 // room drawn under its eye with a guest on every seat, at four stage mixes (the start, all bare, all middle, all at
 // the top), each timed over its frames (tick plus drawing through glFinish). The game is booted first and the room
-// stands alone in its world, as it does behind the room screen. Guests are plain puppets set on their chairs.
+// stands alone in its world, as it does behind the room screen; processor time over all threads is given beside wall
+// time. Guests are plain puppets set on their chairs.
 // `--shots DIR` keeps a picture of each mix.
 //
 //   build/bench/room [--frames 240] [--shots DIR] [--detail 1] [--guests 0]
@@ -43,10 +44,21 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+/// Processor time of every thread of the process so far: the rasteriser's work, steadier than wall time on a shared
+/// machine.
+double ProcessorMs() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
+}
 
 /// Shows each item at the stage `pick` chooses, as the room shows the saved levels.
 void ShowStages(Room& room, const std::function<int(const RoomItem&)>& pick) {
@@ -166,13 +178,15 @@ int main(int argc, char** argv) {
     for (const Mix& mix : mixes) {
         ShowStages(r, mix.pick);
         for (int i = 0; i < 30; ++i) engine.Tick(true, false);
-        std::vector<double> times;
+        std::vector<double> times, processor;
         double triangles = 0, draws = 0;
         for (int i = 0; i < frames; ++i) {
             begin = Clock::now();
+            const double processorBegin = ProcessorMs();
             engine.Tick(true, false);
             engine.GetRenderer().Finish();
             times.push_back(Ms(Clock::now() - begin));
+            processor.push_back(ProcessorMs() - processorBegin);
             triangles += engine.GetRenderer().Stats().triangles;
             draws += engine.GetRenderer().Stats().drawCalls;
         }
@@ -182,6 +196,7 @@ int main(int argc, char** argv) {
             "%.0f draw calls, %.0f triangles a frame\n",
             mix.name, frames, At(times, 0.5), At(times, 0.95), At(times, 1.0), 100.0 * within / times.size(),
             draws / frames, triangles / frames);
+        std::printf("  processor time a frame p50 %.2f ms, p95 %.2f ms\n", At(processor, 0.5), At(processor, 0.95));
         if (detail) PrintTriangles(*room, guests);
         if (!shots.empty()) {
             std::filesystem::create_directories(shots);
