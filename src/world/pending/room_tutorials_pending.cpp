@@ -14,7 +14,6 @@
 void RoomShower::Describe(hearth::Fields&) {}
 void RoomShower::Setup() {}
 
-void RoomItem::Describe(hearth::Fields&) {}
 void RoomItem::OnEnable() {}
 void RoomItem::ActivateTutorialTouch() {}
 
