@@ -1,6 +1,7 @@
 #include "core/screens/localization_text.h"
 
 #include "platform/scene/object.h"
+#include "platform/screen/world_label.h"
 #include "platform/sdk/quibkit.h"
 
 #include <cctype>
@@ -52,6 +53,9 @@ void LocalizationText::UpdateText() {
             shown.replace(at, 2, "<br>");
     }
     if (hearth::ui::Label* label = Label()) label->SetText(shown);
+    // signs in the world carry a world label instead of a screen one
+    else if (auto* world = Owner().Get<hearth::WorldLabel>())
+        world->text = shown;
 }
 
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& values) {

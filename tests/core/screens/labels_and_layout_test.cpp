@@ -7,6 +7,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/screen/world_label.h"
 #include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,22 @@ TEST(LocalizationText, ShowsTheKeysTextFormattedWithBreaksAndFollowsLanguageChan
     sdk.texts["reward"] = "changed";
     LocalizationWraper::OnChangeLanguage()();
     EXPECT_EQ(label.text, "5 枚金币！");  // a disabled label no longer listens
+}
+
+TEST(LocalizationText, WritesAWorldLabelWhenItsObjectHasNoScreenLabel) {
+    auto owned = std::make_unique<TextsQuibKit>();
+    owned->texts = {{"opens", "Opens in {0}"}};
+    QuibKit::Install(std::move(owned));
+    hearth::World world;
+    hearth::Handle<hearth::Object> object = world.CreateInactive("Sign");
+    hearth::WorldLabel& sign = object->Add<hearth::WorldLabel>();
+    LocalizationText& text = object->Add<LocalizationText>();
+    text.key = "opens";
+    object->SetActive(true);
+    text.SetContext({"3"});
+    EXPECT_EQ(sign.text, "Opens in 3");
+    text.SetKey("missing");
+    EXPECT_EQ(sign.text, "");
 }
 
 TEST(CircleLayout, FansChildrenOutAroundTheTopLastChildFirst) {
