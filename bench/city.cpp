@@ -1,13 +1,16 @@
 // The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
 // screen, flies to the city, and once the labels are up every frame for ten seconds is drawn and timed (tick plus
-// drawing through glFinish). With --shots DIR it also writes pictures of the arrival and of the settled city.
+// drawing through glFinish). With --shots DIR it also writes pictures of the arrival, of the settled city and of
+// the leaderboard over it;
+// --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed.
 //
-//   build/bench/city [--shots DIR] [--frames N] [--size WxH] [--language zh-Hans|en]
+//   build/bench/city [--shots DIR] [--frames N] [--upgrades N] [--size WxH] [--language zh-Hans|en]
 
 #include "common/boot_game.h"
 #include "common/timing.h"
 
 #include "world/city/city.h"
+#include "world/city/leader_board_system.h"
 
 #include "core/screens/ui_screens.h"
 
@@ -30,11 +33,14 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
     std::string shots;
     int frameCount = 600;
+    int upgrades = 0;
     int width = 540, height = 960;
     std::string language;
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--shots"))
             shots = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--upgrades"))
+            upgrades = std::max(0, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--frames"))
             frameCount = std::max(60, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "city: the game never reached its start screen with a city\n");
         return 1;
     }
+    for (int i = 0; i < upgrades; ++i) LeaderBoardSystem::Instance().OnUpgrade();
     city->TransferToCity();
     // The sky, the flight and the labels' wait: about three seconds.
     for (int tick = 0; tick < 200; ++tick) {
@@ -84,8 +91,12 @@ int main(int argc, char** argv) {
         draws += engine.GetRenderer().Stats().drawCalls;
         if (tick == 30) shot("settled");
     }
+    // The leaderboard over the city, for its picture (not timed).
+    UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, false);
+    for (int tick = 0; tick < 200; ++tick) engine.Tick(tick == 199, false);
+    shot("leaderboard");
     const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
-    std::printf("city at %dx%d, %zu frames\n", width, height, frames.size());
+    std::printf("city at %dx%d after %d upgrades, %zu frames\n", width, height, upgrades, frames.size());
     std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5), At(frames, 0.95),
                 At(frames, 0.99), At(frames, 1.0));
     std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());

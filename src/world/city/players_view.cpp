@@ -135,7 +135,16 @@ hearth::Routine PlayersView::Reordering() {
     for (std::size_t i = 0; i < players.size() && i < Owner().ChildCount(); ++i) {
         PlayerLabel* label = LabelOf(labels, players[i].id);
         if (!label) continue;
-        label->Owner().SetParent(Owner().Child(i), true);  // the same place on screen, in the row of its new rank
+        // Into the row of its new rank at the same place in the list. Rows are plain siblings, so the offset between
+        // them is all there is to it; going through the world would divide by the list's scale, 0 as it pops in.
+        hearth::Object& moved = label->Owner();
+        hearth::Handle<hearth::Object> oldRow = moved.Parent();
+        hearth::Handle<hearth::Object> newRow = Owner().Child(i);
+        if (oldRow != newRow) {
+            const hearth::Vec3 at = moved.LocalPosition() + oldRow->LocalPosition() - newRow->LocalPosition();
+            moved.SetParent(newRow, false);
+            moved.SetLocalPosition(at);
+        }
         const float seconds = MoveSeconds(label->PlaceNumber(), static_cast<int>(i));
         if (players[i].id == 0) transitionDuration = seconds;
         hearth::ui::RectTransform* rect = label->Owner().Get<hearth::ui::RectTransform>();

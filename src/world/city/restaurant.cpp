@@ -51,11 +51,8 @@ void Restaurant::CallculateRestaurantInfoPosition() {
     if (!info || !camera) return;
     hearth::Object* spot = _infoSpawnPoint ? _infoSpawnPoint.Get() : &Owner();
     hearth::ui::RectTransform* rect = info->Owner().Get<hearth::ui::RectTransform>();
-    hearth::Handle<hearth::ui::RectTransform> parent =
-        rect ? rect->ParentRect() : hearth::Handle<hearth::ui::RectTransform>{};
-    if (!parent) return;
+    if (!rect) return;
+    // Through the anchored position, so that the layout keeps it.
     const hearth::Vec3 screen = camera->WorldToScreenPoint(spot->Position());
-    hearth::Vec2 local;
-    if (!parent->ScreenToLocal({screen.x, screen.y}, local)) return;
-    info->Owner().SetLocalPosition({local.x, local.y, 0.f});
+    rect->SetScreenPosition({screen.x, screen.y});
 }

@@ -5,6 +5,8 @@
 #include "world/city/player_label.h"
 #include "world/city/players_view.h"
 
+#include "ui/screens/city/widget_leader_board.h"
+
 #include "core/saves/player_data.h"
 #include "core/saves/player_prefs_data.h"
 
@@ -230,6 +232,23 @@ TEST_F(PlayersViewTest, AfterAClimbTheRowsMoveToTheirNewPlacesInThePlayersTime) 
     view->UpdatePlayersPosition();  // nobody moved: no time at all
     Run(0.1f);
     EXPECT_FLOAT_EQ(view->transitionDuration, 0.f);
+}
+
+TEST_F(PlayersViewTest, RowsMovedWhileTheBoardPopsInLandInTheirRows) {
+    // The board grows from nothing as it shows, while the rows already change places.
+    Store({{1, "Momo", 1, 9.f}, {2, "Kiki", 1, 8.f}, {0, "你", 0, 1.f}});
+    WidgetLeaderBoard* board = view->Owner().GetInParent<WidgetLeaderBoard>(true);
+    ASSERT_NE(board, nullptr);
+    board->Hide(true);
+    Stored().back().level = 20.f;
+    board->Show(false);
+    Run(3.f);
+    for (PlayerLabel* label : view->Labels()) {
+        SCOPED_TRACE(label->PlayerId());
+        EXPECT_NEAR(label->Owner().LocalPosition().y, 0.f, 0.01f) << "settled in its row";
+        EXPECT_FLOAT_EQ(label->Owner().LocalScale().x, 1.f);
+    }
+    EXPECT_EQ(LabelOf(0)->Owner().Parent(), view->Owner().Child(0));
 }
 
 }  // namespace
