@@ -28,10 +28,13 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,10 +172,16 @@ TEST_F(CityWorldTest, TheCityPutsEachPlayerAtItsPointWithTheBuildingOfItsLevel) 
                           ->Name());
     }
     EXPECT_TRUE(city->RestaurantInfos().empty()) << "labels wait for the camera";
+    Eye::Instance().DoCamera(*city->Eye(), 0.f, true);
     Run(1.6f);
     EXPECT_FALSE(city->RestaurantInfos().empty());
-    for (const hearth::Handle<RestaurantInfo>& info : city->RestaurantInfos())
+    std::set<std::pair<int, int>> spots;
+    for (const hearth::Handle<RestaurantInfo>& info : city->RestaurantInfos()) {
         EXPECT_TRUE(info->Owner().IsChildOf(cityScreen->BotsInfoPanel()->OwnerHandle()));
+        const hearth::Vec2 at = info->Owner().Get<hearth::ui::RectTransform>()->AnchoredPosition();
+        spots.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    }
+    EXPECT_EQ(spots.size(), city->RestaurantInfos().size()) << "each label over its own restaurant, kept by the layout";
     city->ClearData();
     Run(0.05f);
     EXPECT_TRUE(cityScreen->BotsInfoPanel()->Owner().Children().empty()) << "the labels go with the city";
