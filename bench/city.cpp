@@ -91,9 +91,15 @@ int main(int argc, char** argv) {
         draws += engine.GetRenderer().Stats().drawCalls;
         if (tick == 30) shot("settled");
     }
-    // The leaderboard over the city, for its picture (not timed).
+    // The leaderboard over the city: its rows move for a few seconds, then two seconds more are timed.
     UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, false);
-    for (int tick = 0; tick < 200; ++tick) engine.Tick(tick == 199, false);
+    std::vector<double> board;
+    for (int tick = 0; tick < 300; ++tick) {
+        auto begin = Clock::now();
+        engine.Tick(true, false);
+        engine.GetRenderer().Finish();
+        if (tick >= 180) board.push_back(Ms(Clock::now() - begin));
+    }
     shot("leaderboard");
     const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
     std::printf("city at %dx%d after %d upgrades, %zu frames\n", width, height, upgrades, frames.size());
@@ -101,5 +107,6 @@ int main(int argc, char** argv) {
                 At(frames, 0.99), At(frames, 1.0));
     std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());
     std::printf("mean frame      %.0f draw calls, %.0f triangles\n", draws / frames.size(), triangles / frames.size());
+    std::printf("leaderboard     frame p50 %.2f ms, p95 %.2f ms\n", At(board, 0.5), At(board, 0.95));
     return 0;
 }

@@ -25,6 +25,7 @@ public:
 
     bool CanHide() const { return _canHide; }
     bool IsHided() const { return _isHided; }
+    bool IsFading() const { return tween_.IsActive(); }
     const std::vector<hearth::Handle<hearth::MeshRenderer>>& Renderers() const { return _renderers; }
 
     bool _canHide = true;

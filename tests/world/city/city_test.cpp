@@ -203,6 +203,12 @@ TEST_F(CityWorldTest, ATransferIgnoresPressesUntilItEnds) {
     EXPECT_EQ(city.ActiveCity(), built) << "neither press started anything";
     EXPECT_FALSE(city.IsInTransfering());
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::CITY_SCREEN);
+    Run(0.4f);
+    EXPECT_TRUE(cityScreen->IsWorldFrozen()) << "the city at rest stands in as a picture";
+    built->Owner().GetInChildren<FocusContainer>()->InitializeRenderes();
+    built->Owner().GetInChildren<FocusContainer>()->HideObjects(false, true);
+    Run(0.05f);
+    EXPECT_FALSE(cityScreen->IsWorldFrozen()) << "scenery fading is drawn live";
 
     city.TransferToRoom();
     Run(1.f);

@@ -2,10 +2,16 @@
 
 #include "ui/screens/city/big_city_ui_tutorial.h"
 
+#include "world/city/city.h"
+#include "world/city/focus_container.h"
+
+#include "core/camera/eye.h"
+
 #include "core/screens/ui_screens.h"
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 HEARTH_COMPONENT(ScreenCity);
 
@@ -39,4 +45,32 @@ void ScreenCity::Show(bool immediately) {
         if (button) button->Owner().Scale(1.f, kPopSeconds).Ease(hearth::Easing::OutBack);
 }
 
-void ScreenCity::Hide(bool) { Owner().SetActive(false); }
+void ScreenCity::Hide(bool) {
+    still_.Thaw();
+    Owner().SetActive(false);
+}
+
+void ScreenCity::OnDisable() {
+    still_.Thaw();
+    stillFrames_ = 0;
+}
+
+bool ScreenCity::CityAtRest() {
+    hearth::World& world = hearth::World::Current();
+    City* city = world.FindFirst<City>();
+    if (!city || city->IsInTransfering() || !city->ActiveCity()) return false;
+    Eye* eye = world.FindFirst<Eye>();
+    if (eye && (hearth::tween::IsTweening(hearth::TweenTarget(&eye->Owner())) ||
+                (eye->MainCamera() && hearth::tween::IsTweening(hearth::TweenTarget(eye->MainCamera())))))
+        return false;
+    for (FocusContainer* group : city->ActiveCity()->Owner().GetAllInChildren<FocusContainer>())
+        if (group->IsFading()) return false;
+    return true;
+}
+
+void ScreenCity::Update() {
+    const bool rest = CityAtRest();
+    stillFrames_ = rest ? stillFrames_ + 1 : 0;
+    if (!rest && still_.Frozen()) still_.Thaw();
+    if (stillFrames_ >= kStillFrames && !still_.Frozen()) still_.Freeze();
+}

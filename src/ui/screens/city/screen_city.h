@@ -1,7 +1,10 @@
 #pragma once
-// The city's screen: back to the room, on to the leaderboard, and the panel the restaurant labels float in.
+// The city's screen: back to the room, on to the leaderboard, and the panel the restaurant labels float in. Once the
+// city stands still (the camera arrived, no scenery fading) a picture of it stands in for it, since nothing there
+// moves; anything that moves gives the live city back.
 
 #include "ui/screens/city/big_city_ui_tutorial.h"
+#include "ui/screens/world_still.h"
 
 #include "core/screens/custom_button.h"
 #include "core/screens/screen_element.h"
@@ -17,9 +20,14 @@ public:
 
     void Describe(hearth::Fields& fields) override;
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return Owner().ActiveSelf(); }
+    /// Frames the city has to stand still before its picture is taken.
+    static constexpr int kStillFrames = 20;
+    bool IsWorldFrozen() const { return still_.Frozen(); }
 
     void OnLeaderBoardClick();
 
@@ -32,4 +40,11 @@ public:
     hearth::Handle<CustomButton> _backButton;
     hearth::Handle<hearth::ui::RectTransform> _botsInfoPanel;
     hearth::Handle<BigCityUITutorial> _bigCityUITutorial;
+
+private:
+    /// Nothing of the city moves: no transfer, no camera glide, no scenery fading.
+    static bool CityAtRest();
+
+    WorldStill still_;
+    int stillFrames_ = 0;
 };

@@ -26,8 +26,11 @@ void ScreenLeaderBoard::Awake() {
     }
 }
 
+void ScreenLeaderBoard::OnDisable() { still_.Thaw(); }
+
 void ScreenLeaderBoard::Show(bool immediately) {
     showing_ = true;
+    still_.Freeze();
     hearth::ui::Image* background = bg.Get();
     if (background) hearth::tween::Kill(hearth::TweenTarget(background));
     if (CustomButton* back = backButton.Get()) back->Owner().KillTweens();
@@ -44,6 +47,7 @@ void ScreenLeaderBoard::Show(bool immediately) {
 
 void ScreenLeaderBoard::Hide(bool immediately) {
     showing_ = false;
+    still_.Thaw();  // the city screen that follows draws the live city from its first frame
     if (immediately) {
         Owner().SetActive(false);
         return;

@@ -1,5 +1,8 @@
 #pragma once
-// The leaderboard's frame: the dimmed background and the way back to the city.
+// The leaderboard's frame: the dimmed background and the way back to the city. The city stands still behind it, so a
+// picture of it stands in while the board is up.
+
+#include "ui/screens/world_still.h"
 
 #include "core/screens/custom_button.h"
 #include "core/screens/screen_element.h"
@@ -16,6 +19,7 @@ public:
 
     void Describe(hearth::Fields& fields) override;
     void Awake() override;
+    void OnDisable() override;
     void Show(bool immediately) override;
     void Hide(bool immediately) override;
     bool IsShowing() const override { return showing_; }
@@ -30,4 +34,5 @@ public:
 
 private:
     bool showing_ = false;
+    WorldStill still_;
 };
