@@ -2,9 +2,10 @@
 // screen, flies to the city, and once the labels are up every frame for ten seconds is drawn and timed (tick plus
 // drawing through glFinish). With --shots DIR it also writes pictures of the arrival, of the settled city and of
 // the leaderboard over it;
-// --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed.
+// --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed; --level L
+// flies there at that player level (11 runs the city tutorial).
 //
-//   build/bench/city [--shots DIR] [--frames N] [--upgrades N] [--size WxH] [--language zh-Hans|en]
+//   build/bench/city [--shots DIR] [--frames N] [--upgrades N] [--level L] [--size WxH] [--language zh-Hans|en]
 
 #include "common/boot_game.h"
 #include "common/timing.h"
@@ -12,6 +13,7 @@
 #include "world/city/city.h"
 #include "world/city/leader_board_system.h"
 
+#include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/app/engine.h"
@@ -34,11 +36,14 @@ int main(int argc, char** argv) {
     std::string shots;
     int frameCount = 600;
     int upgrades = 0;
+    int level = 0;
     int width = 540, height = 960;
     std::string language;
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--shots"))
             shots = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--level"))
+            level = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--upgrades"))
             upgrades = std::max(0, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--frames"))
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "city: the game never reached its start screen with a city\n");
         return 1;
     }
+    if (level > 0) PlayerData::Instance().level = level;
     for (int i = 0; i < upgrades; ++i) LeaderBoardSystem::Instance().OnUpgrade();
     city->TransferToCity();
     // The sky, the flight and the labels' wait: about three seconds.
