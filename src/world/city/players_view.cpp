@@ -38,7 +38,11 @@ float PlayersView::RowHeight(const PlayerLabel& label) {
     return rect ? rect->SizeDelta().y : 0.f;
 }
 
-std::vector<PlayerLabel*> PlayersView::Labels() const { return Owner().GetAllInChildren<PlayerLabel>(true); }
+std::vector<PlayerLabel*> PlayersView::Labels() const {
+    std::vector<PlayerLabel*> labels = Owner().GetAllInChildren<PlayerLabel>(true);
+    std::erase_if(labels, [](PlayerLabel* label) { return label->Owner().IsDestroying(); });  // rows being deleted
+    return labels;
+}
 
 void PlayersView::ApplyLook(PlayerLabel& label, int rank, const IdlePlayer& player) {
     label.SetState(PlayerLabel::StateFor(rank, player.id == 0));

@@ -56,10 +56,10 @@ void ScreenCity::OnDisable() {
 }
 
 bool ScreenCity::CityAtRest() {
-    hearth::World& world = hearth::World::Current();
-    City* city = world.FindFirst<City>();
+    if (!city_) city_ = hearth::Handle<City>(hearth::World::Current().FindFirst<City>());
+    City* city = city_.Get();
     if (!city || city->IsInTransfering() || !city->ActiveCity()) return false;
-    Eye* eye = world.FindFirst<Eye>();
+    Eye* eye = &Eye::Instance();
     if (eye && (hearth::tween::IsTweening(hearth::TweenTarget(&eye->Owner())) ||
                 (eye->MainCamera() && hearth::tween::IsTweening(hearth::TweenTarget(eye->MainCamera())))))
         return false;

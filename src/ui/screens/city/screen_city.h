@@ -14,6 +14,8 @@
 #include "platform/scene/handle.h"
 #include "platform/ui/rect_transform.h"
 
+class City;
+
 class ScreenCity : public hearth::Component, public IScreenElement {
 public:
     static constexpr float kPopSeconds = 0.3f;
@@ -43,8 +45,9 @@ public:
 
 private:
     /// Nothing of the city moves: no transfer, no camera glide, no scenery fading.
-    static bool CityAtRest();
+    bool CityAtRest();
 
     WorldStill still_;
     int stillFrames_ = 0;
+    hearth::Handle<City> city_;
 };
