@@ -119,6 +119,14 @@ TEST_F(LeaderBoardTest, NamesNeverRunOutAndNeverRepeat) {
     EXPECT_EQ(names, (std::set<std::string>{"你", "Momo", "Kiki", "玩家1", "玩家2", "玩家3"}));
 }
 
+TEST_F(LeaderBoardTest, WithOneGroupTheRivalsShareItRatherThanReadPastTheList) {
+    system->groups = {{2.f, 0.5f, 0.5f}};
+    system->playersCount = 4;
+    for (const IdlePlayer& p : system->GetPlayers()) EXPECT_EQ(p.level, 2.f) << p.id;
+    system->OnUpgrade();
+    for (const IdlePlayer& p : Stored()) EXPECT_EQ(p.level, 2.5f) << p.id;
+}
+
 TEST_F(LeaderBoardTest, TheLibraryIsSplitAtLineFeedsAsItStands) {
     system->nicknamesText = "Momo\nKi ki\n";
     EXPECT_EQ(system->Candidates(), (std::vector<std::string>{"Momo", "Ki ki", ""}));
