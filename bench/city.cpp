@@ -1,7 +1,7 @@
 // The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
 // screen, flies to the city, and once the labels are up every frame for ten seconds is drawn and timed (tick plus
 // drawing through glFinish). With --shots DIR it also writes pictures of the arrival, of the settled city and of
-// the leaderboard over it;
+// the leaderboard over it, its rows moving and settled;
 // --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed; --level L
 // flies there at that player level (11 runs the city tutorial).
 //
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         engine.Tick(true, false);
         engine.GetRenderer().Finish();
         if (tick >= 180) board.push_back(Ms(Clock::now() - begin));
+        if (tick == 75) shot("leaderboard_moving");
     }
     shot("leaderboard");
     const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
