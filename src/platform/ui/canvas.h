@@ -4,7 +4,8 @@
 // their shape whatever the window. Canvases are drawn and hit in sorting order (higher on top; equal orders by
 // creation); between two canvases the renderer may draw a 3D camera's output.
 //
-// A canvas below another canvas is an ordinary element of the outer one.
+// A canvas below another canvas is an ordinary element of the outer one, but for one thing: with a sorting order above
+// 0 it is lifted, drawn and hit over the rest of its root canvas (in sorting order), wherever it stands in the tree.
 
 #include "platform/scene/fields.h"
 #include "platform/ui/ui_component.h"

@@ -222,6 +222,7 @@ void RectTransform::RefreshComponents() const {
     layoutGroup_ = {};
     fitter_ = {};
     layoutElement_ = {};
+    canvas_ = {};
     for (const auto& c : Owner().Components()) {
         if (c->IsDestroyed()) continue;
         Component* p = c.get();
@@ -237,6 +238,8 @@ void RectTransform::RefreshComponents() const {
             if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) fitter_ = f;
         if (!layoutElement_)
             if (auto* e = dynamic_cast<LayoutElement*>(p)) layoutElement_ = e;
+        if (!canvas_)
+            if (auto* k = dynamic_cast<Canvas*>(p)) canvas_ = k;
     }
 }
 
@@ -251,6 +254,7 @@ HEARTH_UI_CACHED(RectMask, mask_, GetMask)
 HEARTH_UI_CACHED(LayoutGroup, layoutGroup_, GetLayoutGroup)
 HEARTH_UI_CACHED(ContentSizeFitter, fitter_, GetFitter)
 HEARTH_UI_CACHED(LayoutElement, layoutElement_, GetLayoutElement)
+HEARTH_UI_CACHED(Canvas, canvas_, GetCanvas)
 #undef HEARTH_UI_CACHED
 
 const std::vector<Handle<RectTransform>>& RectTransform::ChildRects(bool* changed) {

@@ -96,6 +96,8 @@ public:
     LayoutGroup* GetLayoutGroup() const;
     ContentSizeFitter* GetFitter() const;
     LayoutElement* GetLayoutElement() const;
+    /// The canvas on this very object, if any.
+    Canvas* GetCanvas() const;
     /// Called when a UI component on this object wakes or goes.
     void ComponentsChanged() { componentsDirty_ = true; }
 
@@ -136,6 +138,7 @@ private:
     mutable Handle<LayoutGroup> layoutGroup_;
     mutable Handle<ContentSizeFitter> fitter_;
     mutable Handle<LayoutElement> layoutElement_;
+    mutable Handle<Canvas> canvas_;
 };
 
 /// The element of an object, or nullptr.

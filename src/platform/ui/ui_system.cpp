@@ -126,7 +126,16 @@ const DrawList& UiSystem::BuildDrawList() {
         hits.canvas = &canvas;
         hits.nodes.clear();
         DrawLayer layer{&canvas, canvas.SortingOrder(), static_cast<std::uint32_t>(list_.commands.size()), 0};
+        lifted_.clear();
+        lifting_ = true;
         DrawElement(canvas.Element(), canvas.WorldToScreen(), 1.f, true, false, {}, hits);
+        lifting_ = false;
+        // Lifted elements go on top of their layer, lowest order first, equal orders as they were met.
+        for (std::size_t a = 1; a < lifted_.size(); ++a)
+            for (std::size_t b = a; b > 0 && lifted_[b - 1].order > lifted_[b].order; --b)
+                std::swap(lifted_[b - 1], lifted_[b]);
+        for (const Lifted& up : lifted_)
+            DrawElement(*up.element, up.worldToScreen, up.alpha, up.blocks, up.clipped, up.clip, hits);
         layer.count = static_cast<std::uint32_t>(list_.commands.size()) - layer.first;
         list_.layers.push_back(layer);
     }
@@ -137,6 +146,11 @@ void UiSystem::DrawElement(RectTransform& element, const Mat4& worldToScreen, fl
                            Rect clip, HitLayer& hits) {
     const Object& object = element.Owner();
     if (!object.ActiveInHierarchy()) return;
+    if (lifting_)
+        if (Canvas* own = element.GetCanvas(); own && own->Enabled() && own->SortingOrder() > 0 && !own->IsRoot()) {
+            lifted_.push_back({&element, worldToScreen, alpha, blocks, clipped, clip, own->SortingOrder()});
+            return;
+        }
     if (CanvasGroup* group = element.GetGroup(); group && group->Enabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;

@@ -83,6 +83,18 @@ private:
     void DrawElement(RectTransform& element, const Mat4& worldToScreen, float alpha, bool blocks, bool clipped,
                      Rect clip, HitLayer& hits);
 
+    /// An inner canvas with a sorting order above 0, left for after the rest of its layer.
+    struct Lifted {
+        RectTransform* element;
+        Mat4 worldToScreen;
+        float alpha;
+        bool blocks, clipped;
+        Rect clip;
+        int order;
+    };
+    std::vector<Lifted> lifted_;
+    bool lifting_ = false;
+
     World& world_;
     UiOptions options_;
     Vec2 screen_{0.f};

@@ -19,6 +19,11 @@ public:
         void Describe(hearth::Fields& f);
     };
 
+    /// The player's own nickname, "you".
+    static constexpr const char* kPlayerNickname = "你";
+    /// Names made once the library has no unused one left: this, then a number.
+    static constexpr const char* kSpareNickname = "玩家";
+
     void Describe(hearth::Fields& fields) override;
     void Setup() override {}
 
@@ -28,4 +33,19 @@ public:
     std::string GetRandomNickname();
     void OnUpgrade();
     void ShowPlayersInfo();
+
+    /// The group a rival of this id joins, for a field of that many players in that many groups.
+    static int GroupOf(int id, int playersCount, int groupsCount);
+    /// The library's names: its text split at every line feed, each piece as it stands.
+    std::vector<std::string> Candidates();
+
+    std::vector<Group> groups;
+    int playersCount = 100;
+    /// A plain-text file of the content's files folder, one name a line.
+    std::string nicknamesLibrary = "nicknames.txt";
+    /// The library's text; read from the file on first use when empty.
+    std::string nicknamesText;
+
+private:
+    const Group* GroupAt(int index) const;
 };

@@ -65,6 +65,25 @@ TEST_F(DrawTest, EachFrameHandsTheListToTheRendererOnce) {
     EXPECT_EQ(commands, 1u);
 }
 
+TEST_F(DrawTest, AnInnerCanvasWithASortingOrderIsLiftedOverItsLayer) {
+    Handle<Object> rowA = MakeElement("row a", canvas);
+    Handle<Object> a = MakeImage("a", rowA);
+    a->Get<Image>()->color = Color(1, 0, 0, 1);
+    Handle<Object> b = MakeImage("b", canvas);
+    b->Get<Image>()->color = Color(0, 1, 0, 1);
+    Canvas& lift = a->Add<Canvas>();
+    lift.SetSortingOrder(1);
+    std::vector<DrawCommand> commands = Commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].color, Color(0, 1, 0, 1)) << "b first";
+    EXPECT_EQ(commands[1].color, Color(1, 0, 0, 1)) << "a over it, though it comes first in the tree";
+    ASSERT_EQ(ui.LastDrawList().layers.size(), 1u) << "still part of its canvas's layer";
+    EXPECT_EQ(ui.HitLayers()[0].nodes.back().element.Get(), a->Get<RectTransform>()) << "and hit on top";
+    lift.SetSortingOrder(0);
+    commands = Commands();
+    EXPECT_EQ(commands[0].color, Color(1, 0, 0, 1)) << "an order of 0 is an ordinary element again";
+}
+
 TEST_F(DrawTest, CanvasesAreLayersInSortingOrder) {
     MakeImage("low", canvas);
     Handle<Object> top = MakeCanvas("top", 10);

@@ -1,0 +1,119 @@
+// The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
+// screen, flies to the city, and once the labels are up every frame for ten seconds is drawn and timed (tick plus
+// drawing through glFinish). With --shots DIR it also writes pictures of the arrival, of the settled city and of
+// the leaderboard over it, its rows moving and settled;
+// --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed; --level L
+// flies there at that player level (11 runs the city tutorial).
+//
+//   build/bench/city [--shots DIR] [--frames N] [--upgrades N] [--level L] [--size WxH] [--language zh-Hans|en]
+
+#include "common/boot_game.h"
+#include "common/timing.h"
+
+#include "world/city/city.h"
+#include "world/city/leader_board_system.h"
+
+#include "core/saves/player_data.h"
+#include "core/screens/ui_screens.h"
+
+#include "platform/app/engine.h"
+#include "platform/base/log.h"
+#include "platform/render/image.h"
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace hearth;
+using Clock = std::chrono::steady_clock;
+
+int main(int argc, char** argv) {
+    std::string shots;
+    int frameCount = 600;
+    int upgrades = 0;
+    int level = 0;
+    int width = 540, height = 960;
+    std::string language;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (!std::strcmp(argv[i], "--shots"))
+            shots = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--level"))
+            level = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--upgrades"))
+            upgrades = std::max(0, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--frames"))
+            frameCount = std::max(60, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
+            width = 540, height = 960;
+        else if (!std::strcmp(argv[i], "--language"))
+            language = argv[i + 1];
+    log::SetConsoleLevel(log::Level::Warning);
+
+    BootedGame game("city", {}, {width, height, language});
+    if (!game.Ok()) return 1;
+    Engine& engine = game.GetEngine();
+    World& world = engine.GetWorld();
+    auto shot = [&](const std::string& name) {
+        if (shots.empty()) return;
+        std::filesystem::create_directories(shots);
+        SavePng(engine.GetWindow().ReadPixels(), (std::filesystem::path(shots) / ("city_" + name + ".png")).string());
+    };
+    bool started = false;
+    for (int tick = 0; tick < 60 * 60 && !started; ++tick) {
+        engine.Tick(false, false);
+        UIScreens* screens = world.FindFirst<UIScreens>();
+        started = screens && screens->CurrentScreen() == TypeScreen::START_GAME;
+    }
+    City* city = world.FindFirst<City>();
+    if (!started || !city) {
+        std::fprintf(stderr, "city: the game never reached its start screen with a city\n");
+        return 1;
+    }
+    if (level > 0) PlayerData::Instance().level = level;
+    for (int i = 0; i < upgrades; ++i) LeaderBoardSystem::Instance().OnUpgrade();
+    city->TransferToCity();
+    // The sky, the flight and the labels' wait: about three seconds.
+    for (int tick = 0; tick < 200; ++tick) {
+        engine.Tick(tick == 80, false);
+        if (tick == 80) shot("arrival");
+    }
+    if (!city->ActiveCity() || UIScreens::Instance().CurrentScreen() != TypeScreen::CITY_SCREEN) {
+        std::fprintf(stderr, "city: the city did not open\n");
+        return 1;
+    }
+    std::vector<double> frames;
+    double triangles = 0, draws = 0;
+    for (int tick = 0; tick < frameCount; ++tick) {
+        auto begin = Clock::now();
+        engine.Tick(true, false);
+        engine.GetRenderer().Finish();
+        frames.push_back(Ms(Clock::now() - begin));
+        triangles += engine.GetRenderer().Stats().triangles;
+        draws += engine.GetRenderer().Stats().drawCalls;
+        if (tick == 30) shot("settled");
+    }
+    // The leaderboard over the city: its rows move for a few seconds, then two seconds more are timed.
+    UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, false);
+    std::vector<double> board;
+    for (int tick = 0; tick < 300; ++tick) {
+        auto begin = Clock::now();
+        engine.Tick(true, false);
+        engine.GetRenderer().Finish();
+        if (tick >= 180) board.push_back(Ms(Clock::now() - begin));
+        if (tick == 75) shot("leaderboard_moving");
+    }
+    shot("leaderboard");
+    const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
+    std::printf("city at %dx%d after %d upgrades, %zu frames\n", width, height, upgrades, frames.size());
+    std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5), At(frames, 0.95),
+                At(frames, 0.99), At(frames, 1.0));
+    std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());
+    std::printf("mean frame      %.0f draw calls, %.0f triangles\n", draws / frames.size(), triangles / frames.size());
+    std::printf("leaderboard     frame p50 %.2f ms, p95 %.2f ms\n", At(board, 0.5), At(board, 0.95));
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The label floating over a restaurant of the city: nickname, level, place and a rank badge.
+
+#include "core/saves/player_data.h"
+
+#include "platform/math/types.h"
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/handle.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RestaurantInfo : public hearth::Component {
+public:
+    void Describe(hearth::Fields& fields) override;
+    /// Pops in from nothing.
+    void Awake() override;
+
+    void Setup(const IdlePlayer& player, int place);
+    /// The badge of a 0-based place: the first sprite for the leader, the second for the next two, else the third.
+    static std::size_t RankSpriteIndex(int place);
+    /// The level as the city shows it: the whole part of one above the stored level.
+    static int ShownLevel(float level);
+
+    hearth::Handle<hearth::ui::Label> _nickName;
+    hearth::Handle<hearth::ui::Label> _level;
+    hearth::Handle<hearth::ui::Label> _ratingPlace;
+    hearth::Color _myNicknameColor{1.f, 0.85f, 0.2f, 1.f};
+    hearth::Handle<hearth::ui::Image> _rankImage;
+    std::vector<std::shared_ptr<hearth::ui::Sprite>> _rankSprites;
+    hearth::Handle<hearth::ui::Image> _topImage;   ///< Kept by the template; the label does not use it.
+    hearth::Handle<hearth::Object> _ratingObject;  ///< Kept by the template; the label does not use it.
+};
