@@ -427,6 +427,9 @@ protected:
         item->states.resize(3);
         item->states[1].currencyType = RoomItem::CurrencyType::Hard;
         item->states[1].price = 1;
+        item->upgradeButtonPosition = Child(tree, "Button place");
+        item->upgradeButtonTemplate = content.Load<hearth::Template>("ui/screens/room/upgrade_button");
+        item->SetUpgradeButton(false);
         tutor = &room->Add<CrystalsTutor>();
         tutor->upgradedRoomItem = hearth::Handle<RoomItem>(item);
         overlay = content.Instantiate("ui/tutorials/room/crystals_tutor", canvas)->Get<WidgetCrystalsTutor>();
@@ -529,6 +532,28 @@ TEST_F(CrystalsTutorTest, ClosingTheRoomMidwayTakesTheDarkAwayAndARoomThatNeverS
     EXPECT_NEAR(gaveUp, CrystalsTutor::kRoomWaitSeconds, 0.1f);
     EXPECT_FALSE(overlay->Owner().ActiveSelf());
     EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again later";
+}
+
+TEST_F(CrystalsTutorTest, WithNoButtonToTapItEndsUnfinishedAndIsFinishedOnANextOpening) {
+    UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, true);
+    tutor->StartTutorial();
+    Seconds(1.5f);
+    ASSERT_TRUE(tutor->IsTutor());
+    item->GetUpgradeButton()->SetActive(false);  // a video upgrade with no video to show
+    const float ended = SecondsUntil([&] { return !tutor->IsTutor(); }, 2.f);
+    EXPECT_GE(ended, 0.f) << "not stuck under the dark";
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
+    Seconds(1.f);
+    EXPECT_FALSE(overlay->Owner().ActiveSelf());
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again";
+
+    item->GetUpgradeButton()->SetActive(true);
+    tutor->StartTutorial();
+    Seconds(1.5f);
+    ASSERT_TRUE(tutor->IsTutor());
+    SetLevel(1);
+    EXPECT_GE(SecondsUntil([&] { return !tutor->IsTutor(); }, 5.f), 0.f);
+    EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus);
 }
 
 }  // namespace
