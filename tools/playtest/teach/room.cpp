@@ -83,7 +83,20 @@ Answer DecideTourRoom(Bot& bot) {
     return Answer::Do(Move::Tap(*at, "tour: the room"));
 }
 
+/// The start screen's one-time spotlight on the room button: a player follows it into the room.
+Answer DecideRoomButtonFocus(Bot& bot) {
+    if (CurrentScreen(bot) != TypeScreen::START_GAME) return Answer::Pass();
+    ScreenStartGame* start = Find<ScreenStartGame>(bot);
+    if (!start || !start->IsShowing() || !start->_toturialBackground ||
+        !start->_toturialBackground->Owner().ActiveInHierarchy())
+        return Answer::Pass();
+    if (auto at = Tappable(bot, start->upgradeRoomButton.Get()))
+        return Answer::Do(Move::Tap(*at, "start: the lit room button"));
+    return Answer::Wait("the lit room button");
+}
+
 }  // namespace
 PLAYTEST_TEACHER(room, 46, DecideRoom);
+PLAYTEST_TEACHER(room_button_focus, 57, DecideRoomButtonFocus);
 PLAYTEST_TEACHER(tour_room, 58, DecideTourRoom);
 }  // namespace playtest
