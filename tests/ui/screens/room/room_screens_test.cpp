@@ -6,6 +6,9 @@
 #include "ui/screens/room/widget_idle_money.h"
 #include "ui/screens/room/widget_idle_progress.h"
 #include "ui/screens/room/widget_offline_income.h"
+#include "ui/tutorials/room/widget_idle_focus.h"
+#include "world/idle/idle_model.h"
+#include "world/idle/idle_progress.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
@@ -77,6 +80,7 @@ protected:
         hearth::Handle<hearth::Object> skyObject = Child("Sky", screens_);
         sky_ = &skyObject->Add<ScreenSkyTransition>();
         sky_->_sky = Child("Picture", skyObject)->Get<hearth::ui::RectTransform>();
+        focus_ = gameContent_.Instantiate("ui/tutorials/room/idle_focus", screens_)->Get<WidgetIdleFocus>();
         screens_->SetActive(true);
         Ticks(1);  // the screens start hidden
         room_->Show(false);
@@ -104,7 +108,42 @@ protected:
     ScreenSkyTransition* sky_ = nullptr;
     WidgetIdleProgress* progress_ = nullptr;
     hearth::Handle<hearth::Object> spawn_;
+    hearth::Content gameContent_{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    WidgetIdleFocus* focus_ = nullptr;
 };
+
+TEST_F(RoomScreensTest, TheUpgradeGuideComesAtRoomLevelEightAgainAfterAKillAndNeverOverTheFirstRun) {
+    hearth::Handle<hearth::Object> idle = world_.Create("Idle");
+    idle->Add<Idle::IdleModel>();
+    IdleProgress& progress = idle->Add<IdleProgress>();
+    PlayerData& data = PlayerData::Instance();
+    PlayerData::Tutorals& flags = data.tutorials.Value();
+    // Over a closed room the widget stays on while the guide is owed; what counts is the guide's panel.
+    auto Guiding = [&] { return focus_->_infoUpgradePanel->Owner().ActiveInHierarchy(); };
+    auto reachLevel = [&](int shown) {
+        data.roomItemsStates.SetValue({{RoomItemType::Tree, shown - 1 + progress._firstLevelTables}});
+        idleMoney_->UpdateLevelDisplay();
+    };
+    reachLevel(8);
+    EXPECT_FALSE(Guiding()) << "not over an unfinished first-run tutorial";
+    flags.isShowedIdleStartScreenFocus = flags.isShowedIdleMoneyFocus = flags.isShowedIdleBarFocus =
+        flags.isShowedIdleTableFocus = flags.isShowedIdleMoneyFocusExit = true;
+    reachLevel(7);
+    EXPECT_FALSE(Guiding());
+    reachLevel(8);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::Upgrade);
+    EXPECT_TRUE(Guiding());
+
+    // Killed over the guide: the next run starts with the widget fresh, and offers the guide again.
+    focus_->Hide(true);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::None);
+    reachLevel(9);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::Upgrade);
+    focus_->onClickButton__infoUpgrade();
+    EXPECT_TRUE(flags.isShowedIdleUpgrade);
+    reachLevel(10);
+    EXPECT_FALSE(Guiding()) << "once tapped, never again";
+}
 
 TEST_F(RoomScreensTest, TenCoinsFlyAQuarterTenthApartTheWalletCountsAndTheActionRunsASecondAfterTheLast) {
     PlayerData::Instance().money = 1060;  // credited by the caller before the flight
