@@ -246,6 +246,22 @@ TEST_F(RoomScreensTest, ASkyWipeHiddenWhileRunningStaysOnScreen) {
     EXPECT_FALSE(sky_->Owner().ActiveSelf());
 }
 
+// A wipe left on screen (its hide ignored while it ran) must end wholly off the screen, or its picture would cover the
+// room's top buttons and take their taps for the rest of the visit.
+TEST_F(RoomScreensTest, TheGamesSkyLiesOffTheScreenAtBothEndsOfItsWipe) {
+    hearth::Handle<hearth::Object> wipe = gameContent_.Instantiate("ui/screens/room/sky_transition", screens_);
+    ScreenSkyTransition& sky = *wipe->Get<ScreenSkyTransition>();
+    const float half = sky._sky->SizeDelta().y / 2.f;
+    EXPECT_GT(half * 2.f, 1920.f) << "a wipe covers the whole screen on its way";
+    sky.Show(false);
+    sky.SkyDownUpside(1.f);
+    Ticks(70);
+    EXPECT_GE(sky._sky->AnchoredPosition().y - half, 960.f) << "above the screen's top";
+    sky.SkyUpsideDown(1.f);
+    Ticks(70);
+    EXPECT_LE(sky._sky->AnchoredPosition().y + half, -960.f) << "below the screen's bottom";
+}
+
 TEST_F(RoomScreensTest, TheOfflinePopupShowsThousandsAndPaysOnce) {
     PlayerData::Instance().money = 10;
     int collected = 0;
