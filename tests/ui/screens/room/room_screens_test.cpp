@@ -1,6 +1,8 @@
 // The room's screens: the coin flight's timing, a flight cut short by a hide or asked for while another runs, the
-// world tutorial, the sky wipe, the offline popup's single payout, and the income panel's figure and bar.
+// world tutorial and the popups over it, the sky wipe, the offline popup's single payout, and the income panel's figure
+// and bar.
 
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/screen_sky_transition.h"
 #include "ui/screens/room/widget_idle_money.h"
@@ -18,12 +20,17 @@
 #include "support/quiet_quibkit.h"
 #include "support/temp_dir.h"
 
+#include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -230,6 +237,53 @@ TEST_F(RoomScreensTest, TheWorldTutorialSetsItsFlagOnlyWhenItWasShown) {
     EXPECT_EQ(room_->Owner().SiblingIndex(), 1) << "back where it stood";
     Ticks(20);
     EXPECT_FALSE(room_->_worldTutorial->Owner().ActiveSelf());
+}
+
+/// The game's own room screen, a widget and the kitchen popup, in the scene's order.
+class RoomScreenOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        QuibKit::Install(std::make_unique<hearth::testing::QuietQuibKit>());
+        screens = world.CreateInactive("Screens");
+        screens->Add<hearth::ui::Canvas>();
+        screens->Add<UIScreens>();
+        room = content.Instantiate("ui/screens/room/room_screen", screens)->Get<ScreenRoom>();
+        content.Instantiate("ui/widgets/wallet_widget", screens);
+        kitchen = content.Instantiate("ui/screens/room/kitchen_unlocked", screens)->Get<ScreenKitchenUnlocked>();
+        screens->SetActive(true);
+        world.Tick();
+    }
+    void TearDown() override { QuibKit::Install(nullptr); }
+
+    hearth::World world;
+    hearth::ui::UiSystem ui{world, {.windowPixels = {1080.f, 1920.f}}};
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> screens;
+    ScreenRoom* room = nullptr;
+    ScreenKitchenUnlocked* kitchen = nullptr;
+};
+
+TEST_F(RoomScreenOrderTest, TheKitchenPopupTakesItsTapWhileTheWorldTutorialIsUpOnEveryVisit) {
+    ASSERT_TRUE(room && kitchen && kitchen->collectButton);
+    const int start = room->Owner().SiblingIndex();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        room->Show(true);
+        if (visit == 0) room->StartWorldTutorial();
+        kitchen->Show(true);
+        for (int i = 0; i < 40; ++i) world.Tick();
+        EXPECT_GT(room->Owner().SiblingIndex(), start) << "over the widgets, for the hint";
+        const std::array<hearth::Vec2, 4> corners =
+            kitchen->collectButton->Owner().Get<hearth::ui::RectTransform>()->ScreenCorners();
+        hearth::Handle<hearth::Object> hit = ui.Events().HitAt((corners[0] + corners[2]) * 0.5f);
+        ASSERT_TRUE(hit);
+        const hearth::Handle<hearth::Object> button = kitchen->collectButton->OwnerHandle();
+        EXPECT_TRUE(hit == button || hit->IsChildOf(button)) << "taken by " << hit->Path();
+        kitchen->Hide(true);
+        room->Hide(true);
+        EXPECT_EQ(room->Owner().SiblingIndex(), start) << "a hidden screen gives its place back";
+    }
 }
 
 TEST_F(RoomScreensTest, ASkyWipeHiddenWhileRunningStaysOnScreen) {
