@@ -178,6 +178,7 @@ void IdleModel::CutomerModel::LaunchView(IdleModel& model) {
     }
     customerView = view;
     if (Person* person = made->Get<Person>()) person->PlayEmotion(Person::EmotionType::Default);
+    view->ShowInRoom();
     auto seat = [&model](const std::string& seatName) -> hearth::Handle<CustomerSlot> {
         for (const hearth::Handle<CustomerSlot>& s : model.customerSlotsView)
             if (s && s->Owner().Name() == seatName) return s;
