@@ -11,6 +11,7 @@ HEARTH_COMPONENT_NAMED(Customer, "Idle.Customer");
 
 void Customer::Describe(hearth::Fields& f) {
     f("animator", animator);
+    f("standingModel", standingModel);
     f("direction", direction);
 }
 
@@ -37,6 +38,19 @@ void Customer::OnSit() {
     if (seated_) return;
     seated_ = true;
     if (animator) animator->SetTrigger(SIT_DOWN);
+}
+
+void Customer::ShowInRoom() {
+    if (standingModel) standingModel->SetActive(false);
+    if (!animator) return;
+    hearth::Object& model = animator->Owner();
+    model.SetActive(true);
+    // The level's models hang a unit under the customer's object, which stands that high over the level's floor.
+    if (hearth::Object* offset = model.Parent().Get(); offset && offset != &Owner()) {
+        hearth::Vec3 at = offset->LocalPosition();
+        at.y = 0.f;
+        offset->SetLocalPosition(at);
+    }
 }
 
 }  // namespace Idle

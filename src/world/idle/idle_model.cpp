@@ -73,6 +73,12 @@ std::string TemplateName(const hearth::Template& customer) {
 }
 
 float RoomMultiplier(const Room* room) { return room ? room->GetMultiplier(kRoomMultiplierTypes) : 1.f; }
+
+/// The coin offer stands where the collect button shrinks away: it comes once the button is gone.
+hearth::Routine OfferOnceCollectIsGone(hearth::Handle<CollectButton> collect, hearth::Handle<ScreenRoom> screen) {
+    co_await hearth::Until([collect] { return !collect || !collect->Owner().ActiveSelf(); });
+    if (screen && screen->IsShowing()) screen->ActivateRewardButton();
+}
 }  // namespace
 
 // ---- Stored instants ----
@@ -126,7 +132,8 @@ void IdleModel::CutomerModel::Tick(IdleModel& model) {
     const hearth::Instant now = hearth::time::DeviceNow();
     if (!slot.empty()) {
         if (lastTimeReward == 0 || now < FromStoredInstant(lastTimeReward)) {
-            // A clock set back restarts the wait from now, rather than holding the guest unpaid until it catches up.
+            // A stamp ahead of the clock restarts the wait from now: a clock set back must not freeze the guest,
+            // unpaid, for as long as it was set back (years, at worst).
             lastTimeReward = ToStoredInstant(now);
         } else {
             const double seconds = SecondsSince(lastTimeReward);
@@ -178,6 +185,7 @@ void IdleModel::CutomerModel::LaunchView(IdleModel& model) {
     }
     customerView = view;
     if (Person* person = made->Get<Person>()) person->PlayEmotion(Person::EmotionType::Default);
+    view->ShowInRoom();
     auto seat = [&model](const std::string& seatName) -> hearth::Handle<CustomerSlot> {
         for (const hearth::Handle<CustomerSlot>& s : model.customerSlotsView)
             if (s && s->Owner().Name() == seatName) return s;
@@ -280,7 +288,8 @@ float IdleModel::CurrentCap() const {
     if (capReward.empty()) return std::numeric_limits<float>::infinity();
     const int points = std::max(0, PlayerData::Instance().roomPointsCount.Value());
     const std::size_t level = std::min(static_cast<std::size_t>(points / kPointsPerRoomLevel), capReward.size() - 1);
-    return static_cast<float>(capReward[level]);
+    // A remote entry below 0 is held at 0: the clamps that use the cap need their bounds in order.
+    return static_cast<float>(std::max(0, capReward[level]));
 }
 
 Room* IdleModel::GetRoom() const { return room.Get(); }
@@ -476,10 +485,11 @@ void IdleModel::OnCollectReward() {
     hearth::Handle<ScreenRoom> held = screenRoom;
     hearth::Handle<Room> shown = room;
     collectRewardMoney = 0.f;
-    screen->SpawnMoney(amount, [collect, held, shown] {
+    hearth::Handle<IdleModel> self(this);
+    screen->SpawnMoney(amount, [collect, held, shown, self] {
         if (collect) collect->Hide();
-        if (held && held->IsShowing()) held->ActivateRewardButton();
         if (shown) shown->UpdateAllButtons();
+        if (self) self->StartRoutine(OfferOnceCollectIsGone(collect, held));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 using namespace hearth;
@@ -83,6 +84,21 @@ TEST(JsonRecords, BrokenTextOrWrongTypesAreRefusedWithTheField) {
     EXPECT_NE(error.find("levle"), std::string::npos) << error;
     float nan = std::nanf("");
     EXPECT_EQ(ToJson(nan), "null");
+}
+
+TEST(JsonRecords, SixtyFourBitIntegersAreReadAndWrittenToTheLastBit) {
+    // Values past 2^53, which a double would round: the flagged tick stamps of saved instants are such.
+    struct Stamp {
+        std::int64_t at = 0;
+        void Describe(Fields& f) { f("at", at); }
+    } stamp;
+    std::string error;
+    ASSERT_TRUE(FromJson(R"({"at": -8584216068854765808})", stamp, &error)) << error;
+    EXPECT_EQ(stamp.at, INT64_C(-8584216068854765808));
+    stamp.at = INT64_C(-8584216068854765807);  // odd: no double lies on it
+    Stamp back;
+    ASSERT_TRUE(FromJson(ToJson(stamp), back, &error)) << error;
+    EXPECT_EQ(back.at, INT64_C(-8584216068854765807));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "ui/screens/room/widget_offline_income.h"
 #include "world/idle/customer_slot.h"
 #include "world/idle/idle_customer.h"
+#include "world/idle/room.h"
+#include "world/idle/room_shower.h"
 #include "world/money/widget_wallet.h"
 
 #include "core/paths/distance_path.h"
@@ -50,6 +52,13 @@ protected:
         std::ofstream(root_.Path() / "coin.json")
             << R"({"type": "Template", "root": {"name": "Coin", "components": [{"type": "RectTransform"},
                   {"type": "MoneyParticlePart"}, {"type": "ParticleEffect", "duration": 1.5, "looping": false}]}})";
+        // A room of the fixture's two seats, for the offline routine to build and take away again.
+        std::ofstream(root_.Path() / "room.json") << R"({"type": "Template", "root": {"name": "Room",
+            "components": [{"type": "Room"}], "children": [
+            {"name": "Seat 0", "components": [{"type": "DistancePath", "points": [[0, 0, 0], [0, 0, 11]]},
+                                              {"type": "Idle.CustomerSlot", "pathCreator": "."}]},
+            {"name": "Seat 1", "components": [{"type": "DistancePath", "points": [[0, 0, 0], [0, 0, 11]]},
+                                              {"type": "Idle.CustomerSlot", "pathCreator": "."}]}]}})";
         content_ = std::make_unique<hearth::Content>(root_.Path().string());
         world_ = std::make_unique<hearth::World>(hearth::WorldOptions{.deviceClock = clock_});
 
@@ -110,6 +119,16 @@ protected:
     int Money() { return PlayerData::Instance().money.Value(); }
     std::string Shown(const hearth::Handle<hearth::ui::Label>& label) { return label ? label->text : "?"; }
     CollectButton& Collect() { return *screen_->collectButton; }
+    /// The room shower beside the model, building the fixture's room.
+    void UseRoom() { idle_->Add<RoomShower>().roomTemplate = content_->Load<hearth::Template>("room"); }
+    std::size_t RoomCopies() { return idle_->GetAllInChildren<Room>(true).size(); }
+    void ResetOffline() {
+        model_->offlineRewardMoney = PlayerPrefsData<int>(IdleModel::OFFLINE_REWARD_MONEY_KEY, 0);
+        model_->offlineRewardMoney = 0;
+        popup_->Owner().SetActive(false);
+        popup_->_defaultMoneyCountText->SetText("");
+        popup_->_rewardMoneyCountText->SetText("");
+    }
 
     static constexpr float kPathLength = 11.f;  // one second's walk
     hearth::test::TempDir root_;
@@ -155,6 +174,24 @@ TEST_F(IdleModelTest, SixHundredSecondsOfferPlusSixtyAndATapPaysThemOnce) {
     EXPECT_FALSE(Collect().Owner().ActiveSelf()) << "the button goes once the coins have flown";
     EXPECT_EQ(Money(), 560);
     EXPECT_EQ(Shown(wallet_->moneyCountText), "560");
+    model_->Stop();
+}
+
+TEST_F(IdleModelTest, TheCoinOfferComesOnlyOnceTheCollectButtonHasShrunkAway) {
+    hearth::Handle<hearth::Object> offer = world().Create("Offer amount", screen_->OwnerHandle());
+    screen_->_rewardMoneyCountText = &offer->Add<hearth::ui::Label>();
+    model_->AddCustomer("cat");
+    clock_->Advance(600);
+    model_->Launch();
+    ASSERT_EQ(Shown(screen_->_rewardMoneyCountText), "") << "no offer beside a waiting collect button";
+    Collect().InvokeOnClickAction();
+    bool offered = false;
+    for (int frame = 0; frame < 60 * 4 && !offered; ++frame) {
+        world().Tick();
+        offered = !Shown(screen_->_rewardMoneyCountText).empty();
+        if (offered) EXPECT_FALSE(Collect().Owner().ActiveSelf()) << "the offer came on the button, frame " << frame;
+    }
+    EXPECT_TRUE(offered);
     model_->Stop();
 }
 
@@ -225,6 +262,74 @@ TEST_F(IdleModelTest, OfflineTimeOffersAPopupOnlyAboveFifty) {
     }
 }
 
+TEST_F(IdleModelTest, TheOfflineRoutinePaysTheSeatsOfARoomCopyItBuildsAndTakesAway) {
+    UseRoom();
+    struct Case {
+        double away;
+        const char* plain;
+        const char* boosted;
+    } cases[] = {{510, "+10", "+30"}, {500, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        model_->Cutomers().clear();
+        ResetOffline();
+        model_->AddCustomer("cat");
+        clock_->Advance(c.away);
+        model_->StartRoutine(model_->CollectOfflineReward());
+        EXPECT_EQ(RoomCopies(), 1u) << "the room is built to find its seats";
+        Ticks(3);
+        EXPECT_EQ(RoomCopies(), 0u) << "and taken away once reckoned";
+        EXPECT_FALSE(model_->room);
+        EXPECT_TRUE(model_->customerSlotsView.empty());
+        EXPECT_EQ(popup_->Owner().ActiveSelf(), *c.plain != '\0');
+        EXPECT_EQ(Shown(popup_->_defaultMoneyCountText), c.plain);
+        EXPECT_EQ(Shown(popup_->_rewardMoneyCountText), c.boosted);
+    }
+}
+
+TEST_F(IdleModelTest, TheOfflineRoutineStartsAfterTheFourRoomTutorialsOnlyAndOncePerRun) {
+    UseRoom();
+    using Flags = PlayerData::Tutorals;
+    bool Flags::*const four[] = {&Flags::isShowedIdleStartScreenFocus, &Flags::isShowedIdleMoneyFocus,
+                                 &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit};
+    for (bool Flags::*missing : four) {
+        Flags flags;
+        for (bool Flags::*flag : four) flags.*flag = flag != missing;
+        PlayerData::Instance().tutorials = flags;
+        IdleModel::isFirstOnSesion = true;
+        model_->Start();
+        EXPECT_EQ(RoomCopies(), 0u) << "a room tutorial still to come starts nothing";
+    }
+    Flags all;
+    for (bool Flags::*flag : four) all.*flag = true;
+    PlayerData::Instance().tutorials = all;
+    IdleModel::isFirstOnSesion = true;
+    model_->Start();
+    EXPECT_EQ(RoomCopies(), 1u);
+    Ticks(3);
+    model_->Start();  // the scene's model started again in the same run
+    EXPECT_EQ(RoomCopies(), 0u);
+    PlayerData::Instance().tutorials = Flags{};
+}
+
+TEST_F(IdleModelTest, TenYearsAwayAreOfferedWhole) {
+    model_->capReward.clear();
+    ResetOffline();
+    model_->AddCustomer("cat");
+    clock_->Advance(kTenYears);  // 31,557,600 earned
+    model_->TakeOfflineIncome();
+    EXPECT_EQ(model_->offlineRewardMoney.Value(), 31'557'600);
+    EXPECT_EQ(Shown(popup_->_defaultMoneyCountText), "+6,311,520");
+    EXPECT_EQ(Shown(popup_->_rewardMoneyCountText), "+18,934,560");
+    ResetOffline();
+    clock_->Advance(-2 * kTenYears);  // a clock set back earns nothing, and the guest earns again from then on
+    model_->TakeOfflineIncome();
+    EXPECT_EQ(model_->offlineRewardMoney.Value(), 0);
+    clock_->Advance(510);
+    model_->TakeOfflineIncome();
+    EXPECT_EQ(model_->offlineRewardMoney.Value(), 51);
+}
+
 TEST_F(IdleModelTest, FullSlotsSendTheOldestSeatHolderAwayAndEveryLeaverIsRemoved) {
     for (const char* name : {"a", "b", "c", "d"}) {
         model_->AddCustomer(name);
@@ -288,11 +393,10 @@ TEST_F(IdleModelTest, TheCapOfTheRoomLevelHoldsPastTheEndOfTheListAndAnEmptyList
         std::vector<int> caps;
         int points;
         float expected;
-    } cases[] = {{{60, 100}, 0, 60.f},
-                 {{60, 100}, 239, 100.f},
-                 {{60, 100}, 100000, 100.f},
-                 {{60, 100}, -500, 60.f},
-                 {{}, 100000, 120.f}};
+    } cases[] = {
+        {{60, 100}, 0, 60.f},    {{60, 100}, 239, 100.f}, {{60, 100}, 100000, 100.f},
+        {{60, 100}, -500, 60.f}, {{-5, 100}, 0, 0.f},  // a remote cap below nothing pays nothing, and breaks no clamp
+        {{}, 100000, 120.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
         model_->Cutomers().clear();
@@ -318,9 +422,12 @@ TEST_F(IdleModelTest, StoredInstantsAreNegativeTicksThatComeBackExactly) {
     EXPECT_DOUBLE_EQ(IdleModel::SecondsSince(IdleModel::ToStoredInstant(clock_->Now() - 3'600'000)), 3600.0);
     EXPECT_DOUBLE_EQ(IdleModel::SecondsSince(IdleModel::ToStoredInstant(clock_->Now() + 3'600'000)), 0.0);
 
-    // Through the saved text and back, every bit of the instant survives.
+    // Through the saved text and back, every bit of the instant survives, at a stamp no double can hold.
+    auto doubleHolds = [](std::int64_t v) { return static_cast<std::int64_t>(static_cast<double>(v)) == v; };
+    while (doubleHolds(IdleModel::ToStoredInstant(clock_->Now()))) clock_->Advance(0.0011);  // whole milliseconds
     model_->AddCustomer("cat");
     const std::int64_t reward = model_->Cutomers()[0].lastTimeReward;
+    ASSERT_FALSE(doubleHolds(reward)) << "the stamp must test the bits";
     const std::string text = SaveStore().GetText(IdleModel::CUSTOMERS_DATA_KEY);
     EXPECT_NE(text.find(std::to_string(reward)), std::string::npos) << text;
     PlayerPrefsData<std::vector<IdleModel::CutomerModel>> reread(IdleModel::CUSTOMERS_DATA_KEY, {});

@@ -89,6 +89,8 @@ void WidgetOfflineIncome::Show(bool immediately) {
     }
     for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
         if (image) image->color = hearth::Color(1.f, 1.f, 1.f, 0.f);
+    // A fade-out of the last hide left the groups clear.
+    for (hearth::ui::CanvasGroup* group : FadingGroups()) group->alpha = 1.f;
     for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
         if (part) part->Owner().SetLocalScale(0.f);
     Owner().SetActive(true);
@@ -116,14 +118,28 @@ void WidgetOfflineIncome::Hide(bool immediately) {
         return;
     }
     hearth::Handle<hearth::Object> self = OwnerHandle();
-    hearth::ui::CanvasGroup* group = _backgroundImage->Owner().Get<hearth::ui::CanvasGroup>();
-    if (!group) {
+    const std::vector<hearth::ui::CanvasGroup*> groups = FadingGroups();
+    if (groups.empty()) {
         Owner().SetActive(false);
         return;
     }
-    hearth::ui::FadeAlpha(*group, 0.f, kStepSeconds).OnComplete([self] {
+    // The sheet is the dim's sibling, not its child: it fades beside it, and the popup goes with the dim.
+    for (std::size_t i = 1; i < groups.size(); ++i) hearth::ui::FadeAlpha(*groups[i], 0.f, kStepSeconds);
+    hearth::ui::FadeAlpha(*groups.front(), 0.f, kStepSeconds).OnComplete([self] {
         if (self) self->SetActive(false);
     });
+}
+
+std::vector<hearth::ui::CanvasGroup*> WidgetOfflineIncome::FadingGroups() const {
+    std::vector<hearth::ui::CanvasGroup*> groups;
+    hearth::ui::CanvasGroup* dim =
+        _backgroundImage ? _backgroundImage->Owner().Get<hearth::ui::CanvasGroup>() : nullptr;
+    if (!dim) return groups;
+    groups.push_back(dim);
+    if (_sheetImage)
+        if (hearth::ui::CanvasGroup* sheet = _sheetImage->Owner().Get<hearth::ui::CanvasGroup>())
+            groups.push_back(sheet);
+    return groups;
 }
 
 void WidgetOfflineIncome::OnAgreeButtonClick() {
@@ -152,7 +168,27 @@ void WidgetOfflineIncome::Payout(int amount, hearth::Handle<hearth::ui::RectTran
     _isSpawnMoneyProcess = true;
     if (adsMediator) adsMediator->Disable();
     VibrationInitiator::Instance().QuickVibrate();
-    StartRoutine(PayoutProcess(amount, before, start, std::max(1, coins), boosted));
+    coins = std::max(1, coins);
+    // Reported and counted here rather than after the coins leave: a popup hidden while they are still being sent
+    // stops the flight, and must neither lose the report nor leave the wallet's label behind.
+    QuibKit::trackSoftIncome(
+        amount, before,
+        boosted ? "soft_money_place_idle_game_ad_offline_collect" : "soft_money_place_idle_game_offline_collect");
+    WidgetWallet* wallet = Wallet();
+    hearth::Handle<hearth::ui::Label> label = wallet ? wallet->moneyCountText : hearth::Handle<hearth::ui::Label>{};
+    const int total = SaturatingAdd(before, amount);
+    hearth::Handle<WidgetOfflineIncome> self(this);
+    const float sending = kCoinGap * static_cast<float>(coins - 1);  // the last coin leaves then
+    walletCount_ = hearth::tween::Value(static_cast<float>(before), static_cast<float>(total), kCountSeconds,
+                                        [label](float value) {
+                                            if (label) label->SetText(std::to_string(static_cast<int>(value)));
+                                        })
+                       .Delay(sending + kCountDelay)
+                       .OnComplete([label, total, self] {
+                           if (label) label->SetText(std::to_string(total));
+                           if (self) self->UpdateMoneyCount(0);
+                       });
+    StartRoutine(PayoutProcess(start, coins));
 }
 
 void WidgetOfflineIncome::FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch) {
@@ -183,9 +219,7 @@ void WidgetOfflineIncome::FlyCoin(hearth::ui::RectTransform* start, float delay,
     part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
 }
 
-hearth::Routine WidgetOfflineIncome::PayoutProcess(int amount, int before,
-                                                   hearth::Handle<hearth::ui::RectTransform> start, int coins,
-                                                   bool boosted) {
+hearth::Routine WidgetOfflineIncome::PayoutProcess(hearth::Handle<hearth::ui::RectTransform> start, int coins) {
     if (coinTemplate && coinTemplate->Source())
         if (const hearth::ParticleEffect* effect = coinTemplate->Source()->Get<hearth::ParticleEffect>())
             _particleDurationMove = effect->Settings().duration;
@@ -193,22 +227,6 @@ hearth::Routine WidgetOfflineIncome::PayoutProcess(int amount, int before,
         FlyCoin(start.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(i), true);
         co_await hearth::Wait(kCoinGap);
     }
-    QuibKit::trackSoftIncome(
-        amount, before,
-        boosted ? "soft_money_place_idle_game_ad_offline_collect" : "soft_money_place_idle_game_offline_collect");
-    WidgetWallet* wallet = Wallet();
-    hearth::Handle<hearth::ui::Label> label = wallet ? wallet->moneyCountText : hearth::Handle<hearth::ui::Label>{};
-    const int total = SaturatingAdd(before, amount);
-    hearth::Handle<WidgetOfflineIncome> self(this);
-    walletCount_ = hearth::tween::Value(static_cast<float>(before), static_cast<float>(total), kCountSeconds,
-                                        [label](float value) {
-                                            if (label) label->SetText(std::to_string(static_cast<int>(value)));
-                                        })
-                       .Delay(kCountDelay)
-                       .OnComplete([label, total, self] {
-                           if (label) label->SetText(std::to_string(total));
-                           if (self) self->UpdateMoneyCount(0);
-                       });
     FlyCoin(start.Get(), _delayParticleMove - kCoinDelayStep * static_cast<float>(coins - 1), false);
     co_await hearth::Wait(kAfterLastCoin);
     Hide(false);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class WidgetOfflineIncome : public hearth::Component, public IScreenElement {
 public:
@@ -60,8 +61,10 @@ private:
     hearth::Routine Showing();
     /// Credits the amount (with the pending offline money cleared by the caller's action) before any coin flies.
     void Payout(int amount, hearth::Handle<hearth::ui::RectTransform> start, int coins, bool boosted);
-    hearth::Routine PayoutProcess(int amount, int before, hearth::Handle<hearth::ui::RectTransform> start, int coins,
-                                  bool boosted);
+    /// Sends the coins, and hides the popup a second after the last.
+    hearth::Routine PayoutProcess(hearth::Handle<hearth::ui::RectTransform> start, int coins);
+    /// The dim's fading group first, then the sheet's when it has one.
+    std::vector<hearth::ui::CanvasGroup*> FadingGroups() const;
     void FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch);
 
     hearth::RoutineHandle showing_;

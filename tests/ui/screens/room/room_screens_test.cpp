@@ -31,10 +31,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -338,6 +340,45 @@ TEST_F(RoomScreensTest, TheOfflinePopupShowsThousandsAndPaysOnce) {
     EXPECT_FALSE(popup_->Owner().ActiveSelf()) << "it hides itself after the last coin";
     EXPECT_EQ(WidgetOfflineIncome::FormatAmount(5), "+5");
     EXPECT_EQ(WidgetOfflineIncome::FormatAmount(1234567), "+1,234,567");
+}
+
+TEST_F(RoomScreensTest, APopupHiddenWhileItsCoinsAreStillSentReportsTheIncomeAndTheWalletComesRight) {
+    std::vector<std::string> events;
+    hearth::testing::InstallQuietQuibKit(&events);
+    PlayerData::Instance().money = 10;
+    popup_->UpdateMoneyCount(100);
+    popup_->Show(true);
+    popup_->OnAgreeButtonClick();
+    Ticks(6);  // a tenth of a second: the ten coins are still being sent
+    popup_->Hide(true);
+    Ticks(60 * 2);
+    EXPECT_EQ(WalletShows(), "110");
+    EXPECT_EQ(popup_->_defaultMoneyCountText->text, "+0");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "income 100 soft_money_place_idle_game_offline_collect"), 1);
+    QuibKit::Install(nullptr);
+}
+
+TEST_F(RoomScreensTest, TheOfflinePopupsSheetFadesWithTheDimAndIsWholeAgainAtTheNextShow) {
+    auto layer = [&](const char* name) {
+        hearth::Handle<hearth::Object> made = Child(name, popup_->OwnerHandle());
+        made->Add<hearth::ui::Image>();
+        return &made->Add<hearth::ui::CanvasGroup>();
+    };
+    hearth::ui::CanvasGroup* dim = layer("Dim");
+    hearth::ui::CanvasGroup* sheet = layer("Sheet");
+    popup_->_backgroundImage = dim->Owner().Get<hearth::ui::Image>();
+    popup_->_sheetImage = sheet->Owner().Get<hearth::ui::Image>();
+    popup_->Show(true);
+    popup_->Hide(false);
+    Ticks(9);  // half way through the fade
+    EXPECT_GT(dim->alpha, 0.2f);
+    EXPECT_LT(dim->alpha, 0.8f);
+    EXPECT_NEAR(sheet->alpha, dim->alpha, 0.05f);
+    Ticks(30);
+    EXPECT_FALSE(popup_->Owner().ActiveSelf());
+    popup_->Show(false);
+    EXPECT_FLOAT_EQ(dim->alpha, 1.f);
+    EXPECT_FLOAT_EQ(sheet->alpha, 1.f);
 }
 
 TEST_F(RoomScreensTest, TheIncomeIconMovesRightPerDigitAndTheBarRunsFullOnAZero) {
