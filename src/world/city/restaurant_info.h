@@ -11,8 +11,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RestaurantInfo : public hearth::Component {
@@ -26,6 +28,10 @@ public:
     static std::size_t RankSpriteIndex(int place);
     /// The level as the city shows it: the whole part of one above the stored level.
     static int ShownLevel(float level);
+    /// The name as it fits `width` by `measure` (the width a text takes): whole, or cut at a code point with an
+    /// ellipsis after it. Names never shrink below the game's smallest text, so a long one is cut instead.
+    static std::string ShortenToFit(const std::string& name, float width,
+                                    const std::function<float(std::string_view)>& measure);
 
     hearth::Handle<hearth::ui::Label> _nickName;
     hearth::Handle<hearth::ui::Label> _level;
