@@ -6,7 +6,6 @@
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_system.h"
 
@@ -22,6 +21,7 @@ void RestaurantInfo::Describe(hearth::Fields& fields) {
     fields("_myNicknameColor", _myNicknameColor);
     fields("_rankImage", _rankImage);
     fields("_rankSprites", _rankSprites);
+    fields("_nameWidth", _nameWidth);
     fields("_topImage", _topImage);
     fields("_ratingObject", _ratingObject);
 }
@@ -56,19 +56,14 @@ std::string RestaurantInfo::ShortenToFit(const std::string& name, float width,
 }
 
 namespace {
-/// The label's text, cut to its box at its smallest size. The box comes from the pill's fixed size, as the label may
-/// not have been laid out yet.
-void SetFitted(hearth::ui::Label& label, const std::string& text) {
+/// The label's text, cut to `width` at the label's smallest size.
+void SetFitted(hearth::ui::Label& label, const std::string& text, float width) {
     hearth::ui::UiSystem* ui = hearth::ui::UiSystem::Current();
     hearth::ui::TextLayoutService* layout = ui ? ui->TextLayout() : nullptr;
-    hearth::ui::RectTransform* rect = label.Owner().Get<hearth::ui::RectTransform>();
-    hearth::Handle<hearth::Object> parent = label.Owner().Parent();
-    hearth::ui::RectTransform* pill = parent ? parent->Get<hearth::ui::RectTransform>() : nullptr;
-    if (!layout || !rect || !pill) {
+    if (!layout || width <= 0.f) {
         label.SetText(text);
         return;
     }
-    const float width = rect->SizeIn(pill->SizeDelta()).x;
     hearth::ui::TextBox box;
     box.font = label.font;
     box.fontSize = label.minSize;
@@ -85,7 +80,7 @@ void RestaurantInfo::Setup(const IdlePlayer& player, int place) {
             nick->SetText(LeaderBoardSystem::kPlayerNickname);
             nick->color = _myNicknameColor;
         } else {
-            SetFitted(*nick, player.nickname);
+            SetFitted(*nick, player.nickname, _nameWidth);
         }
     }
     if (hearth::ui::Label* level = _level.Get()) {

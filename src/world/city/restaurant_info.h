@@ -39,6 +39,8 @@ public:
     hearth::Color _myNicknameColor{1.f, 0.85f, 0.2f, 1.f};
     hearth::Handle<hearth::ui::Image> _rankImage;
     std::vector<std::shared_ptr<hearth::ui::Sprite>> _rankSprites;
+    /// The name box's width: a longer nickname is cut to it. The box is not laid out yet when the label is filled.
+    float _nameWidth = 0.f;
     hearth::Handle<hearth::ui::Image> _topImage;   ///< Kept by the template; the label does not use it.
     hearth::Handle<hearth::Object> _ratingObject;  ///< Kept by the template; the label does not use it.
 };
