@@ -84,7 +84,14 @@ int main(int argc, char** argv) {
     }
     if (level > 0) PlayerData::Instance().level = level;
     for (int i = 0; i < upgrades; ++i) LeaderBoardSystem::Instance().OnUpgrade();
-    // Into the room first, as a player comes to the city, then its button.
+    // Into the room first, as a returning player comes to the city (its first-visit tutorials behind them), then its
+    // button.
+    {
+        PlayerData::Tutorals& flags = PlayerData::Instance().tutorials.Value();
+        flags.isShowedIdleStartScreenFocus = flags.isShowedIdleMoneyFocus = flags.isShowedIdleTableFocus = true;
+        flags.isShowedIdleMoneyFocusExit = flags.isShowedIdleBarFocus = flags.isShowedIdleUpgrade = true;
+        flags.isShowedCrystalsIdleRoom = true;
+    }
     if (ScreenStartGame* start = UIScreens::Instance().GetElement<ScreenStartGame>())
         start->OnUpgradeRoom();
     else
