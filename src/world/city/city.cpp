@@ -60,7 +60,8 @@ void City::Start() {
 bool City::IsOpen() { return QuibKit::gameConfig().active_leaderboard == 1; }
 
 void City::TransferToCity() {
-    if (_isInTransfering) return;
+    // A room opening or closing would be cut off midway by the shower's switching off.
+    if (_isInTransfering || (_roomShower && _roomShower->IsInTransition())) return;
     _isInTransfering = true;  // marked at once: a second press in the same frame starts nothing
     if (ScreenRoom* room = _screenRoom.Get()) room->HideWorldTutorial(false);
     StartRoutine(ToCity());

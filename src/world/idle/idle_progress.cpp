@@ -91,6 +91,12 @@ void IdleProgress::UpdateDisplay(UpgradeButton* button, bool immediately) {
                  });
 }
 
+bool IdleProgress::SettleOwedPresent() {
+    const bool owed = _tween.IsActive() && owesPresent_;
+    StopBarTween();
+    return owed;
+}
+
 void IdleProgress::StopBarTween() {
     if (!_tween.IsActive()) return;
     _tween.Kill();

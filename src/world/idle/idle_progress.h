@@ -27,6 +27,8 @@ public:
     void OnProgressFinished();
     void UnlockKitchen();
     bool IsBarFinished() const { return _isFinishedBar; }
+    /// Ends a running fill at once; true when that fill owed a present, which is given now.
+    bool SettleOwedPresent();
 
     int _firstUpdate = 4;
     int _secondUpdate = 9;

@@ -9,6 +9,7 @@
 
 #include "platform/input/input_queue.h"
 #include "platform/math/math.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -80,7 +81,22 @@ void RoomCameraMover::OnPointerDown(const hearth::ui::PointerEvent&) {
 }
 
 void RoomCameraMover::Update() {
-    if (!IsEnabled) return;
+    // While the rig glides to another view, or a tutorial holds the camera, the drag follows the rig: writing its own
+    // point would make the glide jump, and would pull the camera back to where the finger left it afterwards.
+    if (!IsEnabled || (cameraTransform && hearth::tween::IsTweening(hearth::TweenTarget(cameraTransform.Get())))) {
+        if (cameraTransform) {
+            movingPoint = prevCameraPos = cameraTransform->Position();
+            if (cameraPositionTransform) cameraPositionTransform->SetPosition(movingPoint);
+        }
+        followedRig_ = true;
+        return;
+    }
+    if (followedRig_ && cameraTransform) {
+        // The glide's last step came after this frame's copy: start from where it ended.
+        movingPoint = prevCameraPos = cameraTransform->Position();
+        if (cameraPositionTransform) cameraPositionTransform->SetPosition(movingPoint);
+    }
+    followedRig_ = false;
     float dt = hearth::World::Current().Delta();
     if (!isDrag) dragVelocity = hearth::Lerp(dragVelocity, hearth::Vec3(0.f), dt * 5.f);
     dragVelocity *= speed * dt;

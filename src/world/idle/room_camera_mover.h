@@ -45,6 +45,7 @@ public:
 
 private:
     hearth::Handle<Drager> relay_;
+    bool followedRig_ = false;  ///< Last frame the rig moved the camera, not the drag.
 };
 
 /// Pans its own object with the mouse; no room uses it.

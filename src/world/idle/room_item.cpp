@@ -25,6 +25,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
+#include "platform/sound/audio_source.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -370,10 +371,17 @@ void RoomItem::InstantiateUpgradeEffect(const std::vector<hearth::Handle<hearth:
     const std::shared_ptr<hearth::Template>& effect = Idle::IdleModel::Instance().UpgradeEffectTemplate();
     if (!effect) return;
     hearth::Quat rotation = effect->Source() ? effect->Source()->Rotation() : hearth::Quat(1.f, 0.f, 0.f, 0.f);
+    bool chimed = false;
     for (const hearth::Handle<hearth::Object>& anchor : anchors) {
         if (!anchor) continue;
         hearth::Handle<hearth::Object> made = effect->Instantiate();
-        if (made) made->SetPose(anchor->Position() + hearth::Vec3(0.f, kEffectHeight, 0.f), rotation);
+        if (!made) continue;
+        made->SetPose(anchor->Position() + hearth::Vec3(0.f, kEffectHeight, 0.f), rotation);
+        // One chime per upgrade, however many places burst.
+        if (hearth::AudioSource* sound = made->Get<hearth::AudioSource>()) {
+            if (chimed) sound->Stop();
+            chimed = true;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "world/idle/room_shower.h"
 
 #include "world/idle/idle_model.h"
+#include "world/idle/idle_progress.h"
 #include "world/idle/room.h"
 #include "world/money/black_screen.h"
 
@@ -23,6 +24,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/json_records.h"
+#include "platform/graphics/scene_light.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
@@ -88,9 +90,12 @@ void RoomShower::ShowRoom() {
     phase_ = Phase::Opening;
     wantOpen_ = wantClose_ = false;
     ++visit_;
+    if (StartRoutine(Showing()).Id() == 0) {
+        phase_ = Phase::Closed;  // switched off: nothing opened
+        return;
+    }
     time = static_cast<float>(hearth::World::Current().RealNow());
     QuibKit::trackEvent("OpenIdleGame");
-    StartRoutine(Showing());
 }
 
 void RoomShower::HideRoom() {
@@ -106,13 +111,39 @@ void RoomShower::HideRoom() {
         case Phase::Open:
             break;
     }
+    // A present still on its way is given in the room it was earned in; closing now would show it over the start
+    // screen. This tap gives it, the next one leaves.
+    if (IdleProgress* progress = Owner().Get<IdleProgress>(); progress && progress->SettleOwedPresent()) return;
     phase_ = Phase::Closing;
     wantOpen_ = wantClose_ = false;
+    if (StartRoutine(Hiding()).Id() == 0) {
+        phase_ = Phase::Open;  // switched off: the room still stands, and Back works once it is on again
+        return;
+    }
     ++visit_;  // a tutorial still waiting for this visit lets it go
     VibrationInitiator::Instance().QuickVibrate();
-    StartRoutine(Hiding());
     double seconds = hearth::World::Current().RealNow() - time;
     QuibKit::trackEvent("CloseIdleGame", std::round(seconds));
+}
+
+void RoomShower::SetRoomLight(bool on) {
+    if (room_)
+        if (hearth::SceneLight* light = room_->Owner().Get<hearth::SceneLight>()) light->SetEnabled(on);
+}
+
+void RoomShower::OnDisable() {
+    // Switching off kills the running opening or closing; left as it was, the phase would never move again.
+    wantOpen_ = wantClose_ = false;
+    if (phase_ == Phase::Closing) {
+        phase_ = Phase::Open;  // the room is torn down only after the fade, so it still stands
+    } else if (phase_ == Phase::Opening) {
+        if (room_) {
+            room_->ClearRoom();
+            hearth::Destroy(room_->OwnerHandle());
+        }
+        room_ = {};
+        phase_ = Phase::Closed;
+    }
 }
 
 Room* RoomShower::GetInstanceRoom() {
@@ -137,6 +168,8 @@ hearth::Routine RoomShower::Showing() {
     co_await hearth::WaitRealtime(0.2f);
 
     screens.GoToScreen(TypeScreen::ROOM_SCREEN, false);
+    // The room's light stays off in the template, so a hidden copy never takes over the level's look.
+    SetRoomLight(true);
     if (room_)
         if (hearth::SceneCamera* eye = room_->Eye()) Eye::Instance().DoCamera(*eye, 0.f, true);
     if (room_) room_->SetButtons();
@@ -171,6 +204,7 @@ hearth::Routine RoomShower::Hiding() {
     if (BlackScreen* black = screens.GetElement<BlackScreen>()) black->Show(false);
     co_await hearth::WaitRealtime(0.5f);
     Idle::IdleModel::Instance().Stop();
+    SetRoomLight(false);
     if (room_) {
         room_->ClearRoom();
         hearth::Destroy(room_->OwnerHandle());

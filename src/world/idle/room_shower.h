@@ -24,6 +24,7 @@ public:
     void Describe(hearth::Fields& fields) override;
     /// Hooks the room screen's back button and registers every item of the template.
     void Setup() override;
+    void OnDisable() override;
 
     void ShowRoom();
     void HideRoom();
@@ -37,6 +38,8 @@ public:
     ::ObjectFocuser* ObjectFocuser() const { return objectFocuser_.Get(); }
     /// The room is opening, open or closing.
     bool IsBusy() const;
+    /// The room is opening or closing.
+    bool IsInTransition() const { return phase_ == Phase::Opening || phase_ == Phase::Closing; }
 
     std::shared_ptr<hearth::Template> roomTemplate;
     float time = 0.f;  ///< Real time at which the room was opened.
@@ -44,6 +47,7 @@ public:
 private:
     hearth::Routine Showing();
     hearth::Routine Hiding();
+    void SetRoomLight(bool on);
 
     enum class Phase { Closed, Opening, Open, Closing };
 

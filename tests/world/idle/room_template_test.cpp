@@ -1,7 +1,7 @@
 // The room's template against what the room's code and the remote room table take for granted: the remote table is
 // the template stage for stage (offline income and the upgrade hint read the template), the income caps cover every
 // room level, every item kind is there once, the seats' paths lead in through the entrance without crossing a table
-// or a wall, and the cameras start switched off and inside their zone.
+// or a wall, every object the room names is there, and the cameras start switched off and inside their zone.
 
 #include "world/idle/customer_slot.h"
 #include "world/idle/room.h"
@@ -150,6 +150,41 @@ TEST_F(RoomTemplateTest, EveryKindOnceWithItsStagesAndTheTutorialsItemsPricedAsT
     ASSERT_LT(crystal.startItemLevel + 1, static_cast<int>(crystal.states.size()));
     EXPECT_EQ(crystal.states[crystal.startItemLevel + 1].currencyType, RoomItem::CurrencyType::Hard);
     EXPECT_EQ(crystal.states[crystal.startItemLevel + 1].price, 1);
+}
+
+TEST_F(RoomTemplateTest, EveryReferenceOfTheRoomResolves) {
+    const Room& r = *room->Get<Room>();
+    ASSERT_TRUE(r.Kitchen());
+    ASSERT_TRUE(r.UnlockDisplay());
+    EXPECT_TRUE(r.UnlockDisplay()->_hidePanel);
+    EXPECT_TRUE(r.UnlockDisplay()->_infoText);
+    EXPECT_TRUE(r.UnlockDisplay()->_eye);
+
+    const std::pair<const char*, const std::vector<hearth::Handle<hearth::Object>>*> anchors[] = {
+        {"hall", &r.UpgradeEffectTransform},
+        {"kitchen", &r.UpgradeKitchenEffectTransform},
+        {"fence", &r._upgradeFenceEffectTransforms},
+        {"trees", &r._upgradeOutsideTressEffectTransforms},
+        {"lamps", &r._upgradeOutsideLampsEffectTransforms},
+    };
+    for (const auto& [name, list] : anchors) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(list->empty());
+        for (std::size_t i = 0; i < list->size(); ++i) EXPECT_TRUE((*list)[i]) << "entry " << i;
+    }
+
+    std::set<const RoomItem*> kitchenItems, listed;
+    for (const auto& item : Items()) {
+        SCOPED_TRACE(hearth::EnumName(item->itemType));
+        EXPECT_TRUE(item->upgradeButtonPosition) << "the button's anchor";
+        if (item->room == RoomItem::RoomType::Kitchen) kitchenItems.insert(item.Get());
+    }
+    for (const auto& item : r.Kitchen()->_items) {
+        EXPECT_TRUE(item);
+        EXPECT_TRUE(listed.insert(item.Get()).second) << "listed twice";
+    }
+    EXPECT_EQ(kitchenItems.size(), 6u);
+    EXPECT_EQ(listed, kitchenItems) << "the kitchen shows exactly its own items";
 }
 
 /// Whether the floor point lies over the table's top, or with its chairs over its whole footprint.

@@ -12,7 +12,9 @@
 #include "world/idle/room_item.h"
 #include "world/idle/room_shower.h"
 
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/upgrade_button.h"
+#include "ui/screens/room/widget_idle_progress.h"
 #include "ui/tutorials/room/widget_idle_focus.h"
 
 #include "core/conductors/level/runtime.h"
@@ -27,14 +29,20 @@
 #include "support/temp_dir.h"
 #include "support/vec3_near.h"
 
+#include "platform/app/application.h"
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/content/json_records.h"
+#include "platform/graphics/scene_light.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +65,8 @@ struct SourceKit : hearth::testing::QuietQuibKit {
 
 constexpr const char* kRoom = R"({"type": "Template", "root": {"name": "Room",
     "components": [{"type": "Room", "roomItems": ["Walls", "Table", "Table twin", "Bar", "Tree", "Stove"],
-                    "_idleKitchen": "Kitchen", "_kitchenUnlockDisplay": "Sign", "_tutorialTableId": 1}],
+                    "_idleKitchen": "Kitchen", "_kitchenUnlockDisplay": "Sign", "_tutorialTableId": 1},
+                   {"type": "SceneLight", "enabled": false}],
     "children": [
         {"name": "Walls", "components": [{"type": "RoomItem", "itemType": "WallFloor", "startItemLevel": 1,
             "upgradeButtonPosition": "Anchor", "upgradeButtonTemplate": "buttons/upgrade", "states": [
@@ -100,6 +109,12 @@ constexpr const char* kButton = R"({"type": "Template", "root": {"name": "Upgrad
         {"name": "Crystal notice", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}
     ]}})";
 
+/// Counts the kitchen popup's showings.
+struct KitchenProbe : ScreenKitchenUnlocked {
+    void Show(bool) override { ++shown; }
+    int shown = 0;
+};
+
 /// Counts the room tutorial's showings.
 struct FocusProbe : WidgetIdleFocus {
     void Show(bool) override { ++shown; }
@@ -111,8 +126,11 @@ class RoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hearth::statics::ResetAll();
+        std::filesystem::create_directories(root.Path() / "saves");
+        store = std::make_unique<hearth::SettingsStore>(root.Path() / "saves");
+        hearth::app::SetServices({store.get(), nullptr, nullptr});
         channel = hearth::testing::InstallScriptedChannel();
-        hearth::testing::InstallQuietQuibKit<SourceKit>(&events);
+        kit = hearth::testing::InstallQuietQuibKit<SourceKit>(&events);
         Write("room/room.json", kRoom);
         Write("buttons/upgrade.json", kButton);
         for (const char* name : {"s0", "s1", "s2"})
@@ -126,6 +144,11 @@ protected:
         hearth::Handle<hearth::Object> screens = world.CreateInactive("Screens");
         screens->Add<UIScreens>();
         focus = &world.Create("Focus", screens)->Add<FocusProbe>();
+        kitchenScreen = &world.Create("Kitchen unlocked", screens)->Add<KitchenProbe>();
+        hearth::Handle<hearth::Object> bar = world.Create("Idle progress", screens);
+        bar->Add<hearth::ui::RectTransform>();
+        bar_ = &bar->Add<WidgetIdleProgress>();
+        bar_->_progressFill = &world.Create("Fill", bar)->Add<hearth::ui::Image>();
         screens->SetActive(true);
         PlayerData::Instance().tutorials.Value() = {};
     }
@@ -133,6 +156,13 @@ protected:
         content.reset();
         QuibKit::Install(nullptr);
         Xr::Install(nullptr);
+        hearth::app::SetServices({});
+        store.reset();
+    }
+    /// What the store holds under a key: the saves, not the values in memory.
+    std::string Stored(const char* key) {
+        store->Commit();
+        return store->GetText(key);
     }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root.Path() / path).parent_path());
@@ -187,6 +217,10 @@ protected:
     hearth::testing::ScriptedChannel* channel = nullptr;
     std::vector<std::string> events;
     FocusProbe* focus = nullptr;
+    KitchenProbe* kitchenScreen = nullptr;
+    WidgetIdleProgress* bar_ = nullptr;
+    std::unique_ptr<hearth::SettingsStore> store;
+    SourceKit* kit = nullptr;
 };
 
 TEST_F(RoomTest, RegistrationAppendsEachTypeOnceWithItsStartLevel) {
@@ -248,6 +282,74 @@ TEST_F(RoomTest, EveryTouchAtAnyMomentGivesOneOpeningAndOneClosing) {
     EXPECT_EQ(said("CloseIdleGame"), 3);
 }
 
+TEST_F(RoomTest, SwitchedOffMidwayTheShowerCanStillOpenAndClose) {
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    shower.ShowRoom();
+    Ticks(30);
+    shower.HideRoom();
+    Ticks(5);
+    shower.Owner().SetActive(false);  // leaving for the city during the fade
+    EXPECT_FALSE(shower.IsInTransition());
+    shower.HideRoom();  // nothing runs on a switched-off object
+    EXPECT_FALSE(shower.IsInTransition());
+    shower.Owner().SetActive(true);
+    ASSERT_TRUE(shower.room()) << "the room still stands";
+    shower.HideRoom();
+    Ticks(60);
+    EXPECT_FALSE(shower.IsBusy()) << "Back closes it";
+    EXPECT_FALSE(shower.room());
+
+    shower.ShowRoom();
+    Ticks(3);
+    shower.Owner().SetActive(false);  // during the opening's fade
+    EXPECT_FALSE(shower.IsBusy());
+    shower.ShowRoom();
+    EXPECT_FALSE(shower.IsBusy());
+    shower.Owner().SetActive(true);
+    shower.ShowRoom();
+    Ticks(30);
+    EXPECT_TRUE(shower.IsBusy());
+    EXPECT_TRUE(shower.room());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event OpenIdleGame"), 3) << "not the refused one";
+}
+
+TEST_F(RoomTest, TheRoomsLightShinesOnlyWhileTheRoomIsShown) {
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    Room* copy = shower.GetInstanceRoom();  // as the offline income builds one, hidden
+    ASSERT_TRUE(copy->Owner().Get<hearth::SceneLight>());
+    EXPECT_FALSE(copy->Owner().Get<hearth::SceneLight>()->Enabled());
+    shower.ShowRoom();
+    Ticks(3);
+    hearth::Handle<hearth::SceneLight> light(shower.room()->Owner().Get<hearth::SceneLight>());
+    EXPECT_FALSE(light->Enabled()) << "not under the opening's fade";
+    Ticks(30);
+    EXPECT_TRUE(light->Enabled());
+    shower.HideRoom();
+    Ticks(60);
+    EXPECT_TRUE(!light || !light->Enabled());
+}
+
+TEST_F(RoomTest, BackJustAfterAPresentsUpgradeGivesThePresentInTheRoom) {
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    IdleProgress& progress = *shower.Owner().Get<IdleProgress>();
+    shower.ShowRoom();
+    Ticks(30);
+    PlayerData::Instance().roomItemsStates.Value() = {{ItemType::WallFloor, 7}};  // the fourth upgrade
+    progress.UpdateDisplay(nullptr, false);
+    Ticks(2);
+    shower.HideRoom();
+    EXPECT_EQ(Deferred(), std::vector<std::string>{"G_First"}) << "given at once";
+    Ticks(60);
+    EXPECT_TRUE(shower.room()) << "that tap was the present's; the room stays";
+    shower.HideRoom();
+    Ticks(60);
+    EXPECT_FALSE(shower.room());
+    EXPECT_EQ(Deferred(), std::vector<std::string>{"G_First"}) << "once";
+}
+
 TEST_F(RoomTest, TheFirstTutorialWaitsASecondAfterTheStartScreensFocusAndNotPastAClosing) {
     struct Case {
         bool startFocusShown, closeDuringTheWait;
@@ -289,6 +391,12 @@ TEST_F(RoomTest, AnUpgradePaysByItsCurrencyAndIsStored) {
     EXPECT_EQ(player.money.Value(), 150);
     EXPECT_EQ(Saved(ItemType::BarTable), 2);
     EXPECT_EQ(player.roomPointsCount.Value(), 60);
+    EXPECT_NE(Stored("RoomItemsStates").find(fmt::format(R"({{"type":{},"level":2}})", int(ItemType::WallFloor))),
+              std::string::npos)
+        << Stored("RoomItemsStates");
+    EXPECT_NE(Stored("RoomItemsStates").find(fmt::format(R"({{"type":{},"level":2}})", int(ItemType::BarTable))),
+              std::string::npos);
+    EXPECT_NE(Stored("RoomPointsCount").find(R"("m_Value":60})"), std::string::npos) << Stored("RoomPointsCount");
 
     const std::vector<std::string> reports = {
         "outcome 100 soft_money_place_idle_game_item_upgrade", "item wallfloor_lvl2 source 3 room_item meta_room",
@@ -411,6 +519,7 @@ TEST_F(RoomTest, TheUpgradeHintReadsTheTemplatePrices) {
     for (std::size_t i = 0; i < room.RoomItems().size(); ++i)
         dear.items.push_back({{{0, 1.f, 0, false, {}}, {9999, 1.f, 0, false, {}}, {9999, 1.f, 0, false, {}}}});
     room.SetJSON(&dear);
+    kit->config.json_room = hearth::ToJson(dear, {.enumsAsNumbers = true});  // and the remote table as well
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money * 10 + c.crystals);
         PlayerData& player = PlayerData::Instance();
@@ -453,7 +562,17 @@ TEST_F(RoomTest, PresentsComeAtTheFourthNinthAndFourteenthUpgradeAndTheKitchenAt
         SCOPED_TRACE(upgrade);
         player.roomItemsStates.Value()[0].level += 1;
         progress.UpdateDisplay(nullptr, false);
-        Ticks(40);
+        float fullest = 0.f;
+        for (int i = 0; i < 40; ++i) {
+            world.Tick();
+            fullest = std::max(fullest, bar_->CurrentProgressValue());
+        }
+        if (upgrade == 4) {
+            EXPECT_GT(fullest, 0.99f) << "the bar fills up to its present";
+            EXPECT_FLOAT_EQ(bar_->CurrentProgressValue(), 0.f) << "and starts over after it";
+        }
+        EXPECT_EQ(kitchenScreen->shown, upgrade >= 12 ? 1 : 0);
+        EXPECT_EQ(Stored("Items").find(RoomItem::KITCHEN_ITEM) != std::string::npos, upgrade >= 12);
         std::vector<std::string> expected = given;
         if (upgrade == 4) expected.push_back("G_First");
         if (upgrade == 9) expected.push_back("G_Second");
@@ -466,6 +585,23 @@ TEST_F(RoomTest, PresentsComeAtTheFourthNinthAndFourteenthUpgradeAndTheKitchenAt
     long kitchens = std::count_if(player.inventory.Value().begin(), player.inventory.Value().end(),
                                   [](const PlayerData::Item& item) { return item.name == RoomItem::KITCHEN_ITEM; });
     EXPECT_EQ(kitchens, 1);
+    TutorialsDone();
+    shower.ShowRoom();
+    Ticks(30);
+    EXPECT_EQ(kitchenScreen->shown, 1) << "not again on a later opening";
+}
+
+TEST_F(RoomTest, ARoomOpenedWithTheKitchenOwnedShowsItsKitchenButtonsAtOnce) {
+    PlayerData::Instance().inventory.Value().push_back({RoomItem::KITCHEN_ITEM, false});
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    shower.ShowRoom();
+    Ticks(30);
+    ASSERT_TRUE(shower.room());
+    RoomItem& stove = Item(*shower.room(), 5);
+    EXPECT_FALSE(stove.IsHided);
+    EXPECT_TRUE(stove.GetUpgradeButton()->Owner().ActiveSelf());
+    EXPECT_EQ(kitchenScreen->shown, 0) << "an owned kitchen is no news";
 }
 
 TEST_F(RoomTest, APresentIsStillGivenWhenASecondPurchaseCutsItsFillShort) {
@@ -673,6 +809,34 @@ TEST_F(CameraTest, WhileSwitchedOffDragsAreKeptButTheCameraStays) {
     RoomCameraMover::IsEnabled = true;
     world.Tick();
     EXPECT_LT(mover.cameraPositionTransform->Position().x, 0.f) << "the scene follows the finger";
+}
+
+TEST_F(CameraTest, TheDragCameraTakesTheRigsViewAfterAGlideOrATutorialsHold) {
+    for (bool glide : {true, false}) {
+        SCOPED_TRACE(glide);
+        RoomCameraMover& mover = Mover({0, 0, 0});
+        hearth::Handle<hearth::Object> rig = world.Create("Rig");
+        mover.cameraTransform = rig;
+        mover.movingPoint = {-5, 0, 0};  // where the finger left it
+        for (int i = 0; i < 30; ++i) world.Tick();
+        const hearth::Vec3 view(5, 0, 5);
+        if (glide) {
+            rig->Move(view, 1.f);  // back from the city
+            float last = rig->Position().x;
+            for (int i = 0; i < 60; ++i) {
+                world.Tick();
+                EXPECT_GE(rig->Position().x, last - 1e-4f) << "the glide never jumps back, tick " << i;
+                last = rig->Position().x;
+            }
+        } else {
+            RoomCameraMover::IsEnabled = false;  // a focus moves the camera
+            rig->SetPosition(view);
+            world.Tick();
+            RoomCameraMover::IsEnabled = true;
+        }
+        for (int i = 0; i < 120; ++i) world.Tick();
+        ExpectNear(rig->Position(), view, 1e-3f);
+    }
 }
 
 TEST_F(RoomTest, CarsDoNotPileUpOverVisits) {

@@ -29,12 +29,20 @@ bool ButtonsPlaced(Room& room) {
     return true;
 }
 
-/// A placed button whose next level the player can pay for now.
-UpgradeButton* Affordable(Room& room) {
+/// The part of a button that takes a tap: its pill; the rest of the rectangle is kept for its open panel.
+hearth::Object* Pill(UpgradeButton& button) {
+    hearth::Handle<hearth::Object> pill = button.Owner().Find("Hit");
+    return pill ? pill.Get() : &button.Owner();
+}
+
+/// A placed button, on screen and not under another, whose next level the player can pay for now. Items off screen
+/// (the kitchen, until the room is dragged) are passed over, as a player would.
+UpgradeButton* Affordable(Bot& bot, Room& room) {
     for (const hearth::Handle<RoomItem>& item : room.RoomItems()) {
         if (!item || !item->IsSpawned() || !item->IsCanBeUpgraded()) continue;
         UpgradeButton* button = item->GetUpgradeButton();
-        if (button && button->Owner().ActiveInHierarchy()) return button;
+        if (button && button->Owner().ActiveInHierarchy() && (button->IsOpened() || bot.Reachable(Pill(*button))))
+            return button;
     }
     return nullptr;
 }
@@ -53,12 +61,9 @@ Answer DecideRoom(Bot& bot) {
     }
     if (!bot.Done("tour:room-buy")) {
         if (!ButtonsPlaced(*room)) return Answer::Wait("the item buttons to be placed");
-        if (UpgradeButton* button = Affordable(*room)) {
+        if (UpgradeButton* button = Affordable(bot, *room)) {
             if (!button->IsOpened()) {
-                // The pill takes the tap; the rest of the button's rectangle is kept for its open panel.
-                hearth::Handle<hearth::Object> pill = button->Owner().Find("Hit");
-                if (auto at = bot.Reachable(pill ? pill.Get() : &button->Owner()))
-                    return Answer::Do(Move::Tap(*at, "room: open a button"));
+                if (auto at = bot.Reachable(Pill(*button))) return Answer::Do(Move::Tap(*at, "room: open a button"));
             } else if (auto at = Tappable(bot, button->OpenedButton())) {
                 bot.MarkDone("tour:room-buy");
                 return Answer::Do(Move::Tap(*at, "room: buy"));
@@ -83,7 +88,20 @@ Answer DecideTourRoom(Bot& bot) {
     return Answer::Do(Move::Tap(*at, "tour: the room"));
 }
 
+/// The start screen's one-time spotlight on the room button: a player follows it into the room.
+Answer DecideRoomButtonFocus(Bot& bot) {
+    if (CurrentScreen(bot) != TypeScreen::START_GAME) return Answer::Pass();
+    ScreenStartGame* start = Find<ScreenStartGame>(bot);
+    if (!start || !start->IsShowing() || !start->_toturialBackground ||
+        !start->_toturialBackground->Owner().ActiveInHierarchy())
+        return Answer::Pass();
+    if (auto at = Tappable(bot, start->upgradeRoomButton.Get()))
+        return Answer::Do(Move::Tap(*at, "start: the lit room button"));
+    return Answer::Wait("the lit room button");
+}
+
 }  // namespace
 PLAYTEST_TEACHER(room, 46, DecideRoom);
+PLAYTEST_TEACHER(room_button_focus, 57, DecideRoomButtonFocus);
 PLAYTEST_TEACHER(tour_room, 58, DecideTourRoom);
 }  // namespace playtest

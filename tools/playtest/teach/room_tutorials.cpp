@@ -24,7 +24,10 @@ std::optional<Answer> Buy(Bot& bot, RoomItem* item, const char* what) {
         if (auto at = Tappable(bot, button->OpenedButton())) return Answer::Do(Move::Tap(*at, what));
         return std::nullopt;
     }
-    if (auto at = Tappable(bot, button)) return Answer::Do(Move::Tap(*at, what));
+    // Only the pill takes the tap; the rest of the button's rectangle is kept for its open panel.
+    if (!button->IsActiveAndEnabled() || !button->IsClickable()) return std::nullopt;
+    hearth::Handle<hearth::Object> pill = button->Owner().Find("Hit");
+    if (auto at = bot.Reachable(pill ? pill.Get() : &button->Owner())) return Answer::Do(Move::Tap(*at, what));
     return std::nullopt;
 }
 

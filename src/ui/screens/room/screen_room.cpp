@@ -1,6 +1,8 @@
 #include "ui/screens/room/screen_room.h"
 
+#include "ui/screens/present/screen_idle_present.h"
 #include "ui/screens/room/idle_money_label.h"
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
@@ -71,6 +73,8 @@ void ScreenRoom::Start() {
 
 void ScreenRoom::Show(bool) {
     Owner().SetActive(true);
+    // A hint still up from an earlier visit lifts the screen again; hidden, it gave its place back.
+    if (_worldTutorial && _worldTutorial->Owner().ActiveSelf()) RaiseForTutorial();
     _isSpawnMoneyProcess = false;
     if (_adsMeadiator) _adsMeadiator->Disable();
 }
@@ -79,6 +83,7 @@ void ScreenRoom::Hide(bool) {
     // A flight cut short by the hide still ends: its money is in, so its buttons must not stay dead or blocked. Its
     // actions run once the screen is off, so that they offer nothing on a screen that is gone.
     Owner().SetActive(false);
+    LowerAfterTutorial();
     FinishFlight();
 }
 
@@ -241,16 +246,42 @@ void ScreenRoom::CallculatePosition(hearth::ui::RectTransform& label, hearth::Ob
 
 void ScreenRoom::StartWorldTutorial() {
     if (!_worldTutorial) return;
-    _startSiblingIndex = Owner().SiblingIndex();
     _worldTutorial->alpha = 0.f;
     _worldTutorial->Owner().SetActive(true);
     hearth::ui::FadeAlpha(*_worldTutorial, 1.f, kTutorialFade);
-    Owner().SetAsLastSibling();
+    RaiseForTutorial();
+}
+
+void ScreenRoom::RaiseForTutorial() {
+    if (raised_ || !Owner().Parent()) return;
+    raised_ = true;
+    _startSiblingIndex = Owner().SiblingIndex();
+    // Over the widgets, so the hint reads, but under the popups that open over the room: the screen's drag
+    // background would take their taps.
+    UIScreens& screens = UIScreens::Instance();
+    int below = -1;
+    auto under = [&](hearth::Component* popup) {
+        if (!popup || popup->Owner().Parent() != Owner().Parent()) return;
+        const int index = popup->Owner().SiblingIndex();
+        if (index > _startSiblingIndex && (below < 0 || index < below)) below = index;
+    };
+    under(screens.GetElement<ScreenIdlePresent>());
+    under(screens.GetElement<ScreenKitchenUnlocked>());
+    if (below < 0)
+        Owner().SetAsLastSibling();
+    else
+        Owner().SetSiblingIndex(below - 1);  // counted once this screen is out of the list: just under the popup
+}
+
+void ScreenRoom::LowerAfterTutorial() {
+    if (!raised_) return;
+    raised_ = false;
+    Owner().SetSiblingIndex(_startSiblingIndex);
 }
 
 void ScreenRoom::HideWorldTutorial(bool immediately) {
     if (!_worldTutorial || !_worldTutorial->Owner().ActiveSelf()) return;
-    Owner().SetSiblingIndex(_startSiblingIndex);
+    LowerAfterTutorial();
     PlayerData& player = PlayerData::Instance();
     player.tutorials.Value().isShowedTapWorld = true;
     player.tutorials.Save();

@@ -81,6 +81,10 @@ private:
     void FlyCoin(hearth::ui::RectTransform* spawnPoint, float delay, bool punch);
     /// Ends the running flight at once: the wallet shows the credited total and every waiting action runs.
     void FinishFlight();
+    /// While the world tutorial is up the screen stands above the widgets; these move it there and back.
+    void RaiseForTutorial();
+    void LowerAfterTutorial();
+    bool raised_ = false;
 
     hearth::RoutineHandle flight_;
     hearth::TweenHandle walletCount_;

@@ -5,6 +5,7 @@
 #include "world/idle/idle_progress.h"
 
 #include "core/saves/game_data.h"
+#include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
 #include "platform/scene/object.h"
@@ -66,8 +67,16 @@ void WidgetIdleMoney::UpdateLevelDisplay() {
     ::IdleProgress* progress = Idle::IdleModel::Instance().IdleProgress();
     const int shown = (progress ? progress->CurrentUpdatesCount() : 0) + 1;
     if (level) level->SetText(std::to_string(shown));
-    if (shown < UPGRADE_GUIDE_LEVEL || ZQ::GameData::GetBool(UPGRADE_GUIDE_FLAG, false)) return;
-    // The flag is set first, so that a guide closed by quitting the game is not opened again.
+    if (shown < UPGRADE_GUIDE_LEVEL) return;
+    // Offered until its button is tapped: a game killed over the guide shows it again. Never over the first-run
+    // tutorial, whose step it would take the place of, nor again over itself.
+    if (ZQ::GameData::GetBool(UPGRADE_GUIDE_FLAG, false) &&
+        PlayerData::Instance().tutorials.Value().isShowedIdleUpgrade)
+        return;
+    WidgetIdleFocus* focus = UIScreens::Instance().GetElement<WidgetIdleFocus>();
+    if (!focus || !WidgetIdleFocus::IsDone() || focus->IsInTutorialProcess() ||
+        focus->CurrentStage() != WidgetIdleFocus::Stage::None)
+        return;
     ZQ::GameData::SetBool(UPGRADE_GUIDE_FLAG, true);
-    if (WidgetIdleFocus* focus = UIScreens::Instance().GetElement<WidgetIdleFocus>()) focus->StartTutorialUpgrade();
+    focus->StartTutorialUpgrade();
 }

@@ -121,6 +121,16 @@ hearth::Routine CrystalsTutor::Tutorial() {
         co_await Exit();
         co_return;
     }
+    // Without a button to tap (none placed, or a video upgrade with no video) the player could never leave: the
+    // tutorial ends unfinished, and the room's next opening offers it again.
+    auto tappable = [](RoomItem* of) {
+        UpgradeButton* button = of ? of->GetUpgradeButton() : nullptr;
+        return button && button->Owner().ActiveSelf();
+    };
+    if (!tappable(item)) {
+        co_await Exit();
+        co_return;
+    }
     if (overlay) {
         hearth::Object* anchor = item->UpgradeButtonPosition() ? item->UpgradeButtonPosition() : &item->Owner();
         overlay->ShowFingerTutor(*anchor);
@@ -130,7 +140,16 @@ hearth::Routine CrystalsTutor::Tutorial() {
         liftedButton_.SetAsFocused(*overlay->FocusPanel());
     }
     const int level = SavedLevel(*item);
-    while (upgradedRoomItem && SavedLevel(*upgradedRoomItem) == level) co_await hearth::NextFrame();
+    while (upgradedRoomItem && SavedLevel(*upgradedRoomItem) == level) {
+        if (!tappable(upgradedRoomItem.Get())) break;
+        co_await hearth::NextFrame();
+    }
+    if (!upgradedRoomItem || SavedLevel(*upgradedRoomItem) == level) {
+        liftedButton_.Reset();
+        if (overlay) overlay->HideFingerTutor();
+        co_await Exit();
+        co_return;
+    }
 
     // 3. Bought: the button takes no more taps.
     Flags().isShowedCrystalButtonFocus = true;

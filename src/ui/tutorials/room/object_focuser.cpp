@@ -59,15 +59,20 @@ void BlendMesh(hearth::MeshRenderer& renderer, const ObjectFocuser::SlotColors& 
     ObjectFocuser::WriteColors(renderer, now);
 }
 
-/// A renderer that is gone since its colours were taken is passed over, and said so.
+/// A renderer gone since its colours were taken is dropped: a plain mesh quietly (buying an item replaces its
+/// model), a skinned one named once, so that every blend frame does not say it again.
 template <class R>
-void BlendMeshes(const std::vector<hearth::Handle<R>>& list, const std::vector<ObjectFocuser::SlotColors>& colors,
-                 float share, float t, const char* name) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (R* renderer = list[i].Get())
+void BlendMeshes(std::vector<hearth::Handle<R>>& list, std::vector<ObjectFocuser::SlotColors>& colors, float share,
+                 float t, const char* reportAs) {
+    for (std::size_t i = 0; i < list.size();) {
+        if (R* renderer = list[i].Get()) {
             BlendMesh(*renderer, colors[i], share, t);
-        else
-            hearth::log::Error("{}[{}] = null", name, i);
+            ++i;
+            continue;
+        }
+        if (reportAs) hearth::log::Error("{}[{}] = null", reportAs, i);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        colors.erase(colors.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 }  // namespace
@@ -134,7 +139,7 @@ void ObjectFocuser::Exclude(const hearth::Object& subtree) {
 }
 
 void ObjectFocuser::BlendAll(float share, float t) {
-    BlendMeshes(_allObjectsMeshs, _allObjectsDefaultColors, share, t, "_allObjectsMeshs");
+    BlendMeshes(_allObjectsMeshs, _allObjectsDefaultColors, share, t, nullptr);
     BlendMeshes(_allSkinedMeshs, _allSkinedDefaultColors, share, t, "_allSkinedMeshs");
     Blend(texts2, _texts2Colors, share, t);
     Blend(texts, _textsColors, share, t);

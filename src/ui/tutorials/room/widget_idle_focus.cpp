@@ -100,6 +100,7 @@ void WidgetIdleFocus::WriteFlags() {
 void WidgetIdleFocus::Update() {
     // A window that loses focus may be closed next: what the run has seen is kept.
     if (hearth::input::ThisTick().focusLost) WriteFlags();
+    if (stage_ == Stage::Table) PlaceFinger();
 }
 
 void WidgetIdleFocus::OnDestroy() {
@@ -124,6 +125,12 @@ void WidgetIdleFocus::HidePanel(hearth::ui::CanvasGroup* panel) {
 
 void WidgetIdleFocus::Show(bool) {
     Owner().SetActive(true);
+    // The room screen goes to the front for its city hint; under it, this tutorial's buttons could not be reached.
+    if (ScreenRoom* screen = UIScreens::Instance().GetElement<ScreenRoom>()) {
+        hearth::Object& room = screen->Owner();
+        if (room.Parent() == Owner().Parent() && room.SiblingIndex() > Owner().SiblingIndex())
+            Owner().SetSiblingIndex(room.SiblingIndex());
+    }
     for (hearth::Object* button : {_infoPanelBtn.Get(), _finishInfoPanelBtn.Get(), _progressBarInfoBtn.Get()})
         if (button) button->SetActive(false);
     ReadFlags();
@@ -299,7 +306,19 @@ void WidgetIdleFocus::onClickButton__finishInfoPanel() {
 }
 
 void WidgetIdleFocus::ShowFinger(bool on) {
-    if (_finger) _finger->Owner().SetActive(on);
+    if (!_finger) return;
+    _finger->Owner().SetActive(on);
+    if (on) PlaceFinger();
+}
+
+void WidgetIdleFocus::PlaceFinger() {
+    if (!_finger || !_finger->Owner().ActiveInHierarchy() || !focusItem2) return;
+    hearth::ui::RectTransform* button = focusItem2->Owner().Get<hearth::ui::RectTransform>();
+    if (!button || !button->IsLaidOut()) return;
+    // The button's pivot is on the part that takes the tap.
+    const hearth::Rect r = button->ScreenRect();
+    const hearth::Vec2 pivot = button->Pivot();
+    _finger->SetScreenPosition({r.x + r.width * pivot.x, r.y + r.height * pivot.y});
 }
 
 void WidgetIdleFocus::Finish() {

@@ -82,6 +82,8 @@ private:
     void Finish();
     /// The finger over the table's upgrade button, while the table is to be bought.
     void ShowFinger(bool on);
+    /// Keeps the finger on the table's button: set while the finger is hidden, the layout would put it back.
+    void PlaceFinger();
     void ShowPanel(hearth::ui::CanvasGroup* panel, hearth::Object* button);
     static void HidePanel(hearth::ui::CanvasGroup* panel);
     static void SetRoomButtonsClickable(bool clickable);

@@ -1,11 +1,16 @@
 // The room's screens: the coin flight's timing, a flight cut short by a hide or asked for while another runs, the
-// world tutorial, the sky wipe, the offline popup's single payout, and the income panel's figure and bar.
+// world tutorial and the popups over it, the sky wipe, the offline popup's single payout, and the income panel's figure
+// and bar.
 
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/screen_sky_transition.h"
 #include "ui/screens/room/widget_idle_money.h"
 #include "ui/screens/room/widget_idle_progress.h"
 #include "ui/screens/room/widget_offline_income.h"
+#include "ui/tutorials/room/widget_idle_focus.h"
+#include "world/idle/idle_model.h"
+#include "world/idle/idle_progress.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
@@ -15,12 +20,17 @@
 #include "support/quiet_quibkit.h"
 #include "support/temp_dir.h"
 
+#include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -77,6 +87,7 @@ protected:
         hearth::Handle<hearth::Object> skyObject = Child("Sky", screens_);
         sky_ = &skyObject->Add<ScreenSkyTransition>();
         sky_->_sky = Child("Picture", skyObject)->Get<hearth::ui::RectTransform>();
+        focus_ = gameContent_.Instantiate("ui/tutorials/room/idle_focus", screens_)->Get<WidgetIdleFocus>();
         screens_->SetActive(true);
         Ticks(1);  // the screens start hidden
         room_->Show(false);
@@ -104,7 +115,42 @@ protected:
     ScreenSkyTransition* sky_ = nullptr;
     WidgetIdleProgress* progress_ = nullptr;
     hearth::Handle<hearth::Object> spawn_;
+    hearth::Content gameContent_{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    WidgetIdleFocus* focus_ = nullptr;
 };
+
+TEST_F(RoomScreensTest, TheUpgradeGuideComesAtRoomLevelEightAgainAfterAKillAndNeverOverTheFirstRun) {
+    hearth::Handle<hearth::Object> idle = world_.Create("Idle");
+    idle->Add<Idle::IdleModel>();
+    IdleProgress& progress = idle->Add<IdleProgress>();
+    PlayerData& data = PlayerData::Instance();
+    PlayerData::Tutorals& flags = data.tutorials.Value();
+    // Over a closed room the widget stays on while the guide is owed; what counts is the guide's panel.
+    auto Guiding = [&] { return focus_->_infoUpgradePanel->Owner().ActiveInHierarchy(); };
+    auto reachLevel = [&](int shown) {
+        data.roomItemsStates.SetValue({{RoomItemType::Tree, shown - 1 + progress._firstLevelTables}});
+        idleMoney_->UpdateLevelDisplay();
+    };
+    reachLevel(8);
+    EXPECT_FALSE(Guiding()) << "not over an unfinished first-run tutorial";
+    flags.isShowedIdleStartScreenFocus = flags.isShowedIdleMoneyFocus = flags.isShowedIdleBarFocus =
+        flags.isShowedIdleTableFocus = flags.isShowedIdleMoneyFocusExit = true;
+    reachLevel(7);
+    EXPECT_FALSE(Guiding());
+    reachLevel(8);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::Upgrade);
+    EXPECT_TRUE(Guiding());
+
+    // Killed over the guide: the next run starts with the widget fresh, and offers the guide again.
+    focus_->Hide(true);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::None);
+    reachLevel(9);
+    ASSERT_EQ(focus_->CurrentStage(), WidgetIdleFocus::Stage::Upgrade);
+    focus_->onClickButton__infoUpgrade();
+    EXPECT_TRUE(flags.isShowedIdleUpgrade);
+    reachLevel(10);
+    EXPECT_FALSE(Guiding()) << "once tapped, never again";
+}
 
 TEST_F(RoomScreensTest, TenCoinsFlyAQuarterTenthApartTheWalletCountsAndTheActionRunsASecondAfterTheLast) {
     PlayerData::Instance().money = 1060;  // credited by the caller before the flight
@@ -193,6 +239,53 @@ TEST_F(RoomScreensTest, TheWorldTutorialSetsItsFlagOnlyWhenItWasShown) {
     EXPECT_FALSE(room_->_worldTutorial->Owner().ActiveSelf());
 }
 
+/// The game's own room screen, a widget and the kitchen popup, in the scene's order.
+class RoomScreenOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hearth::statics::ResetAll();
+        QuibKit::Install(std::make_unique<hearth::testing::QuietQuibKit>());
+        screens = world.CreateInactive("Screens");
+        screens->Add<hearth::ui::Canvas>();
+        screens->Add<UIScreens>();
+        room = content.Instantiate("ui/screens/room/room_screen", screens)->Get<ScreenRoom>();
+        content.Instantiate("ui/widgets/wallet_widget", screens);
+        kitchen = content.Instantiate("ui/screens/room/kitchen_unlocked", screens)->Get<ScreenKitchenUnlocked>();
+        screens->SetActive(true);
+        world.Tick();
+    }
+    void TearDown() override { QuibKit::Install(nullptr); }
+
+    hearth::World world;
+    hearth::ui::UiSystem ui{world, {.windowPixels = {1080.f, 1920.f}}};
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> screens;
+    ScreenRoom* room = nullptr;
+    ScreenKitchenUnlocked* kitchen = nullptr;
+};
+
+TEST_F(RoomScreenOrderTest, TheKitchenPopupTakesItsTapWhileTheWorldTutorialIsUpOnEveryVisit) {
+    ASSERT_TRUE(room && kitchen && kitchen->collectButton);
+    const int start = room->Owner().SiblingIndex();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        room->Show(true);
+        if (visit == 0) room->StartWorldTutorial();
+        kitchen->Show(true);
+        for (int i = 0; i < 40; ++i) world.Tick();
+        EXPECT_GT(room->Owner().SiblingIndex(), start) << "over the widgets, for the hint";
+        const std::array<hearth::Vec2, 4> corners =
+            kitchen->collectButton->Owner().Get<hearth::ui::RectTransform>()->ScreenCorners();
+        hearth::Handle<hearth::Object> hit = ui.Events().HitAt((corners[0] + corners[2]) * 0.5f);
+        ASSERT_TRUE(hit);
+        const hearth::Handle<hearth::Object> button = kitchen->collectButton->OwnerHandle();
+        EXPECT_TRUE(hit == button || hit->IsChildOf(button)) << "taken by " << hit->Path();
+        kitchen->Hide(true);
+        room->Hide(true);
+        EXPECT_EQ(room->Owner().SiblingIndex(), start) << "a hidden screen gives its place back";
+    }
+}
+
 TEST_F(RoomScreensTest, ASkyWipeHiddenWhileRunningStaysOnScreen) {
     sky_->Show(false);
     sky_->SkyUpsideDown(1.f);
@@ -205,6 +298,22 @@ TEST_F(RoomScreensTest, ASkyWipeHiddenWhileRunningStaysOnScreen) {
     EXPECT_FLOAT_EQ(sky_->_sky->AnchoredPosition().y, -4000.f);
     sky_->Hide(false);
     EXPECT_FALSE(sky_->Owner().ActiveSelf());
+}
+
+// A wipe left on screen (its hide ignored while it ran) must end wholly off the screen, or its picture would cover the
+// room's top buttons and take their taps for the rest of the visit.
+TEST_F(RoomScreensTest, TheGamesSkyLiesOffTheScreenAtBothEndsOfItsWipe) {
+    hearth::Handle<hearth::Object> wipe = gameContent_.Instantiate("ui/screens/room/sky_transition", screens_);
+    ScreenSkyTransition& sky = *wipe->Get<ScreenSkyTransition>();
+    const float half = sky._sky->SizeDelta().y / 2.f;
+    EXPECT_GT(half * 2.f, 1920.f) << "a wipe covers the whole screen on its way";
+    sky.Show(false);
+    sky.SkyDownUpside(1.f);
+    Ticks(70);
+    EXPECT_GE(sky._sky->AnchoredPosition().y - half, 960.f) << "above the screen's top";
+    sky.SkyUpsideDown(1.f);
+    Ticks(70);
+    EXPECT_LE(sky._sky->AnchoredPosition().y + half, -960.f) << "below the screen's bottom";
 }
 
 TEST_F(RoomScreensTest, TheOfflinePopupShowsThousandsAndPaysOnce) {

@@ -3,6 +3,7 @@
 // can be finished after a kill at any step, the upgrade guide comes once, and the crystals tutorial starts only on an
 // item the player can buy with crystals, waits for the room, and points at the counter for 3 s or until a tap.
 
+#include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/upgrade_button.h"
 #include "ui/tutorials/room/crystals_tutor.h"
 #include "ui/tutorials/room/object_focuser.h"
@@ -77,6 +78,8 @@ protected:
         barImage->color = kRed;
         tableButton = &UiChild(canvas, "Table button")->Add<hearth::ui::Image>();
         tableButton->color = Color(0.5f, 0.5f, 0.5f, 1.f);
+        // Off the middle, where an unplaced finger would stand.
+        tableButton->Owner().Get<hearth::ui::RectTransform>()->Place({0.2f, 0.4f}, {0.f, 0.f}, {180.f, 170.f});
         photo = &UiChild(canvas, "Photo")->Add<hearth::ui::RawImage>();
         photo->color = kBlue;
         world.Tick();
@@ -219,7 +222,7 @@ TEST_F(RoomTutorialsTest, AnimatedTheFocusDarkensWithTheRestThenComesBackAndPuls
     EXPECT_FALSE(focuser->IsPulsing());
 }
 
-TEST_F(RoomTutorialsTest, AGraphicDestroyedAfterSetupIsPassedOverAndNamedWhileTheOthersRestore) {
+TEST_F(RoomTutorialsTest, AGraphicDestroyedAfterSetupIsDroppedTheSkinnedOneNamedOnceWhileTheOthersRestore) {
     focuser->SetupObjects();
     focuser->FocusOnItem(moneyPanel.Get(), nullptr, true, {}, false);
     world.Destroy(cook);
@@ -229,7 +232,11 @@ TEST_F(RoomTutorialsTest, AGraphicDestroyedAfterSetupIsPassedOverAndNamedWhileTh
     hearth::test::LogRecorder log;
     focuser->ResetAllObjects(true);
     EXPECT_EQ(log.Count(hearth::log::Level::Error, "_allSkinedMeshs[0] = null"), 1);
-    EXPECT_EQ(log.Count(hearth::log::Level::Error, "_allObjectsMeshs["), 1);
+    // A bought item's old model is gone on every blend frame after: no word of it, and the skinned one only once.
+    EXPECT_EQ(log.Count(hearth::log::Level::Error, "_allObjectsMeshs["), 0);
+    focuser->FocusOnItem(moneyPanel.Get(), nullptr, true, {}, false);
+    focuser->ResetAllObjects(true);
+    EXPECT_EQ(log.Count(hearth::log::Level::Error, "_allSkinedMeshs["), 1);
     ObjectFocuser::SlotColors tableNow = ObjectFocuser::CurrentColors(*tableMesh);
     ExpectColor(tableNow[0], kRed, "slot 0");
     ExpectColor(tableNow[1], kBlue, "slot 1");
@@ -260,6 +267,13 @@ TEST_F(RoomTutorialsTest, TheFirstRunTutorialWalksItsFiveStepsAndHandsTheRoomBac
     EXPECT_TRUE(widget._tapInfoPanel->Owner().ActiveSelf());
     EXPECT_FALSE(widget._infoPanel->Owner().ActiveSelf());
     EXPECT_TRUE(widget.Finger()->Owner().ActiveSelf());
+    Ticks(2);
+    const hearth::Rect fingerAt = widget.Finger()->ScreenRect(),
+                       buttonAt = tableButton->Owner().Get<hearth::ui::RectTransform>()->ScreenRect();
+    const hearth::Vec2 pivot = widget.Finger()->Pivot();
+    EXPECT_NEAR(fingerAt.x + fingerAt.width * pivot.x, buttonAt.x + buttonAt.width * 0.5f, 2.f)
+        << "the finger points at the button";
+    EXPECT_NEAR(fingerAt.y + fingerAt.height * pivot.y, buttonAt.y + buttonAt.height * 0.5f, 2.f);
     ExpectColor(ObjectFocuser::CurrentColors(*tableMesh)[1], kBlue, "the table is lit");
     ExpectColor(tableButton->color, Color(1.f), "its button too");
     EXPECT_TRUE(focuser->IsPulsing());
@@ -280,6 +294,25 @@ TEST_F(RoomTutorialsTest, TheFirstRunTutorialWalksItsFiveStepsAndHandsTheRoomBac
     EXPECT_FALSE(widget.Owner().ActiveSelf());
     Seconds(0.6f);
     ExpectColor(barImage->color, kRed, "restored");
+}
+
+TEST_F(RoomTutorialsTest, TheTutorialStandsOverARaisedRoomScreenAndHandsItsButtonsBack) {
+    hearth::Handle<hearth::Object> screens = UiChild(canvas, "Screens");
+    screens->Add<UIScreens>();
+    WidgetIdleFocus& widget = *content.Instantiate("ui/tutorials/room/idle_focus", screens)->Get<WidgetIdleFocus>();
+    widget._objectFocuser = hearth::Handle<ObjectFocuser>(focuser);
+    ScreenRoom& room = *content.Instantiate("ui/screens/room/room_screen", screens)->Get<ScreenRoom>();
+    room.Show(false);
+    room.StartWorldTutorial();  // the city hint of level 11 brings the room screen to the front
+    world.Tick();
+    Open(widget);
+    EXPECT_EQ(widget.Owner().SiblingIndex(), room.Owner().SiblingIndex() + 1) << "just over the room screen";
+    EXPECT_FALSE(room.BackButton()->IsClickable());
+    EXPECT_FALSE(room.CityButton()->IsClickable());
+    EXPECT_TRUE(PlayToTheEnd(widget));
+    EXPECT_TRUE(room.BackButton()->IsClickable());
+    EXPECT_TRUE(room.CityButton()->IsClickable());
+    EXPECT_TRUE(room.GetCollectButton()->IsClickable());
 }
 
 TEST_F(RoomTutorialsTest, AfterTheStartScreensFocusStepOneDimsOverTwoSecondsAndPulses) {
@@ -394,6 +427,9 @@ protected:
         item->states.resize(3);
         item->states[1].currencyType = RoomItem::CurrencyType::Hard;
         item->states[1].price = 1;
+        item->upgradeButtonPosition = Child(tree, "Button place");
+        item->upgradeButtonTemplate = content.Load<hearth::Template>("ui/screens/room/upgrade_button");
+        item->SetUpgradeButton(false);
         tutor = &room->Add<CrystalsTutor>();
         tutor->upgradedRoomItem = hearth::Handle<RoomItem>(item);
         overlay = content.Instantiate("ui/tutorials/room/crystals_tutor", canvas)->Get<WidgetCrystalsTutor>();
@@ -496,6 +532,28 @@ TEST_F(CrystalsTutorTest, ClosingTheRoomMidwayTakesTheDarkAwayAndARoomThatNeverS
     EXPECT_NEAR(gaveUp, CrystalsTutor::kRoomWaitSeconds, 0.1f);
     EXPECT_FALSE(overlay->Owner().ActiveSelf());
     EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again later";
+}
+
+TEST_F(CrystalsTutorTest, WithNoButtonToTapItEndsUnfinishedAndIsFinishedOnANextOpening) {
+    UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, true);
+    tutor->StartTutorial();
+    Seconds(1.5f);
+    ASSERT_TRUE(tutor->IsTutor());
+    item->GetUpgradeButton()->SetActive(false);  // a video upgrade with no video to show
+    const float ended = SecondsUntil([&] { return !tutor->IsTutor(); }, 2.f);
+    EXPECT_GE(ended, 0.f) << "not stuck under the dark";
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
+    Seconds(1.f);
+    EXPECT_FALSE(overlay->Owner().ActiveSelf());
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again";
+
+    item->GetUpgradeButton()->SetActive(true);
+    tutor->StartTutorial();
+    Seconds(1.5f);
+    ASSERT_TRUE(tutor->IsTutor());
+    SetLevel(1);
+    EXPECT_GE(SecondsUntil([&] { return !tutor->IsTutor(); }, 5.f), 0.f);
+    EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus);
 }
 
 }  // namespace
