@@ -1,7 +1,8 @@
 // The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
-// screen, flies to the city, and once the labels are up every frame for ten seconds is drawn and timed (tick plus
-// drawing through glFinish). With --shots DIR it also writes pictures of the arrival, of the settled city and of
-// the leaderboard over it, its rows moving and settled;
+// screen, opens the room and presses its city button, and once the labels are up every frame is drawn and timed
+// (tick plus drawing through glFinish): five seconds of the city drawn live while the camera glides, then ten of
+// the city at rest. With --shots DIR it also writes pictures of the arrival, of the settled city and of the
+// leaderboard over it, its rows moving and settled;
 // --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed; --level L
 // flies there at that player level (11 runs the city tutorial).
 //
@@ -12,6 +13,13 @@
 
 #include "world/city/city.h"
 #include "world/city/leader_board_system.h"
+#include "world/idle/room_shower.h"
+
+#include "ui/screens/room/screen_room.h"
+#include "ui/screens/screen_start_game.h"
+
+#include "core/camera/eye.h"
+#include "core/screens/custom_button.h"
 
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
@@ -76,7 +84,32 @@ int main(int argc, char** argv) {
     }
     if (level > 0) PlayerData::Instance().level = level;
     for (int i = 0; i < upgrades; ++i) LeaderBoardSystem::Instance().OnUpgrade();
-    city->TransferToCity();
+    // Into the room first, as a returning player comes to the city (its first-visit tutorials behind them), then its
+    // button.
+    {
+        PlayerData::Tutorals& flags = PlayerData::Instance().tutorials.Value();
+        flags.isShowedIdleStartScreenFocus = flags.isShowedIdleMoneyFocus = flags.isShowedIdleTableFocus = true;
+        flags.isShowedIdleMoneyFocusExit = flags.isShowedIdleBarFocus = flags.isShowedIdleUpgrade = true;
+        flags.isShowedCrystalsIdleRoom = true;
+    }
+    if (ScreenStartGame* start = UIScreens::Instance().GetElement<ScreenStartGame>())
+        start->OnUpgradeRoom();
+    else
+        RoomShower::Instance().ShowRoom();
+    for (int tick = 0; tick < 60 * 10; ++tick) {
+        engine.Tick(false, false);
+        if (tick > 120 && UIScreens::Instance().CurrentScreen() == TypeScreen::ROOM_SCREEN &&
+            !RoomShower::Instance().IsBusy())
+            break;
+    }
+    ScreenRoom* room = UIScreens::Instance().GetElement<ScreenRoom>();
+    CustomButton* button = room ? room->CityButton() : nullptr;
+    if (UIScreens::Instance().CurrentScreen() != TypeScreen::ROOM_SCREEN || !button ||
+        !button->Owner().ActiveInHierarchy()) {
+        std::fprintf(stderr, "city: the room with its city button never came up\n");
+        return 1;
+    }
+    button->OnClickAction();
     // The sky, the flight and the labels' wait: about three seconds.
     for (int tick = 0; tick < 200; ++tick) {
         engine.Tick(tick == 80, false);
@@ -85,6 +118,18 @@ int main(int argc, char** argv) {
     if (!city->ActiveCity() || UIScreens::Instance().CurrentScreen() != TypeScreen::CITY_SCREEN) {
         std::fprintf(stderr, "city: the city did not open\n");
         return 1;
+    }
+    // Live: a glide to the city's own view started over and over keeps the camera moving, so nothing is still.
+    std::vector<double> live;
+    double liveTriangles = 0, liveDraws = 0;
+    for (int tick = 0; tick < 300; ++tick) {
+        if (tick % 20 == 0) Eye::Instance().DoCamera(*city->ActiveCity()->Eye(), 0.5f, false);
+        auto begin = Clock::now();
+        engine.Tick(true, false);
+        engine.GetRenderer().Finish();
+        live.push_back(Ms(Clock::now() - begin));
+        liveTriangles += engine.GetRenderer().Stats().triangles;
+        liveDraws += engine.GetRenderer().Stats().drawCalls;
     }
     std::vector<double> frames;
     double triangles = 0, draws = 0;
@@ -109,7 +154,17 @@ int main(int argc, char** argv) {
     }
     shot("leaderboard");
     const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
-    std::printf("city at %dx%d after %d upgrades, %zu frames\n", width, height, upgrades, frames.size());
+    const auto liveWithin = std::count_if(live.begin(), live.end(), [](double t) { return t <= 16.7; });
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1) load = 0;
+        std::fclose(file);
+    }
+    std::printf("city at %dx%d after %d upgrades, load %.1f\n", width, height, upgrades, load);
+    std::printf("live frame p50  %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f triangles\n",
+                At(live, 0.5), At(live, 0.95), 100.0 * liveWithin / live.size(), liveDraws / live.size(),
+                liveTriangles / live.size());
+    std::printf("at rest, %zu frames\n", frames.size());
     std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5), At(frames, 0.95),
                 At(frames, 0.99), At(frames, 1.0));
     std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());

@@ -2,16 +2,12 @@
 
 #include "world/city/city_builder.h"
 #include "world/city/restaurant_object_focuser.h"
-#include "world/idle/idle_kitchen.h"
 #include "world/idle/room.h"
 #include "world/idle/room_shower.h"
 
 #include "ui/screens/city/screen_city.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/screen_sky_transition.h"
-#include "ui/screens/room/upgrade_button.h"
-#include "ui/tutorials/room/crystals_tutor.h"
-#include "ui/tutorials/room/object_focuser.h"
 
 #include "core/audio/sound_effect.h"
 #include "core/camera/eye.h"
@@ -49,7 +45,7 @@ void City::Start() {
             button->OnClickAction = [self] {
                 if (self) self->TransferToCity();
             };
-            button->Owner().SetActive(QuibKit::gameConfig().active_leaderboard == 1);
+            button->Owner().SetActive(IsOpen());
         }
     }
     if (ScreenCity* city = _screenCity.Get()) {
@@ -60,6 +56,8 @@ void City::Start() {
         }
     }
 }
+
+bool City::IsOpen() { return QuibKit::gameConfig().active_leaderboard == 1; }
 
 void City::TransferToCity() {
     // A room opening or closing would be cut off midway by the shower's switching off.

@@ -27,6 +27,9 @@ public:
     void Setup() override {}
     void Start() override;
 
+    /// Whether the remote settings let players into the city at all; its button and hint show only then.
+    static bool IsOpen();
+
     void TransferToCity();
     void TransferToRoom();
     void BuildCity();

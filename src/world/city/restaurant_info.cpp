@@ -6,6 +6,8 @@
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/ui/text_layout.h"
+#include "platform/ui/ui_system.h"
 
 #include <cmath>
 #include <string>
@@ -19,6 +21,7 @@ void RestaurantInfo::Describe(hearth::Fields& fields) {
     fields("_myNicknameColor", _myNicknameColor);
     fields("_rankImage", _rankImage);
     fields("_rankSprites", _rankSprites);
+    fields("_nameWidth", _nameWidth);
     fields("_topImage", _topImage);
     fields("_ratingObject", _ratingObject);
 }
@@ -36,13 +39,48 @@ std::size_t RestaurantInfo::RankSpriteIndex(int place) {
 
 int RestaurantInfo::ShownLevel(float level) { return static_cast<int>(level + 1.f); }
 
+std::string RestaurantInfo::ShortenToFit(const std::string& name, float width,
+                                         const std::function<float(std::string_view)>& measure) {
+    if (measure(name) <= width) return name;
+    static constexpr std::string_view kEllipsis = "\u2026";
+    std::string cut = name;
+    while (!cut.empty()) {
+        // One whole code point off the end: its continuation bytes, then its lead byte.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+        if (cut.empty()) break;
+        const std::string shown = cut + std::string(kEllipsis);
+        if (measure(shown) <= width) return shown;
+    }
+    return std::string(kEllipsis);
+}
+
+namespace {
+/// The label's text, cut to `width` at the label's smallest size.
+void SetFitted(hearth::ui::Label& label, const std::string& text, float width) {
+    hearth::ui::UiSystem* ui = hearth::ui::UiSystem::Current();
+    hearth::ui::TextLayoutService* layout = ui ? ui->TextLayout() : nullptr;
+    if (!layout || width <= 0.f) {
+        label.SetText(text);
+        return;
+    }
+    hearth::ui::TextBox box;
+    box.font = label.font;
+    box.fontSize = label.minSize;
+    box.alignment = label.alignment;
+    box.wrap = false;
+    label.SetText(
+        RestaurantInfo::ShortenToFit(text, width, [&](std::string_view s) { return layout->Measure(s, box).size.x; }));
+}
+}  // namespace
+
 void RestaurantInfo::Setup(const IdlePlayer& player, int place) {
     if (hearth::ui::Label* nick = _nickName.Get()) {
         if (player.id == 0) {
             nick->SetText(LeaderBoardSystem::kPlayerNickname);
             nick->color = _myNicknameColor;
         } else {
-            nick->SetText(player.nickname);
+            SetFitted(*nick, player.nickname, _nameWidth);
         }
     }
     if (hearth::ui::Label* level = _level.Get()) {

@@ -11,8 +11,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RestaurantInfo : public hearth::Component {
@@ -26,6 +28,10 @@ public:
     static std::size_t RankSpriteIndex(int place);
     /// The level as the city shows it: the whole part of one above the stored level.
     static int ShownLevel(float level);
+    /// The name as it fits `width` by `measure` (the width a text takes): whole, or cut at a code point with an
+    /// ellipsis after it. Names never shrink below the game's smallest text, so a long one is cut instead.
+    static std::string ShortenToFit(const std::string& name, float width,
+                                    const std::function<float(std::string_view)>& measure);
 
     hearth::Handle<hearth::ui::Label> _nickName;
     hearth::Handle<hearth::ui::Label> _level;
@@ -33,6 +39,8 @@ public:
     hearth::Color _myNicknameColor{1.f, 0.85f, 0.2f, 1.f};
     hearth::Handle<hearth::ui::Image> _rankImage;
     std::vector<std::shared_ptr<hearth::ui::Sprite>> _rankSprites;
+    /// The name box's width: a longer nickname is cut to it. The box is not laid out yet when the label is filled.
+    float _nameWidth = 0.f;
     hearth::Handle<hearth::ui::Image> _topImage;   ///< Kept by the template; the label does not use it.
     hearth::Handle<hearth::Object> _ratingObject;  ///< Kept by the template; the label does not use it.
 };

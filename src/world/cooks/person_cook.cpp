@@ -39,6 +39,9 @@ hearth::Routine PersonCook::Walks() {
             Step(hearth::World::Current().Delta());
             co_await hearth::NextFrame();
         }
+        // The last step drew the point before the end; stand on the end itself.
+        if (!_path) co_return;
+        Owner().SetPosition(_path->PointAtDistance(_isInverse ? 0.f : _path->Length()));
         if (_isInverse ? _cookOnStart : _cookOnExit) {
             Trigger("cook");
             co_await hearth::Wait(_cookTime);

@@ -13,6 +13,10 @@
 
 #include "ui/screens/city/screen_city.h"
 #include "ui/screens/city/screen_leader_board.h"
+#include "ui/screens/room/screen_room.h"
+
+#include "core/conductors/level/runtime.h"
+#include "core/level/level_data.h"
 
 #include "core/camera/eye.h"
 #include "core/saves/player_data.h"
@@ -30,10 +34,14 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
+#include "support/quiet_quibkit.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +87,28 @@ TEST(CityBuildings, TheBuildingByLevelWithTheEndsHeldAndGapsEmpty) {
         << "a level of 4.7 stands in the building for 5";
 }
 
+TEST(CityLabels, LongNamesAreCutAtACodePointWithAnEllipsis) {
+    // Twenty units a code point: the box holds six.
+    auto measure = [](std::string_view text) {
+        float width = 0.f;
+        for (unsigned char c : text)
+            if ((c & 0xC0) != 0x80) width += 20.f;
+        return width;
+    };
+    struct Case {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Momo", "Momo"},
+        {"Dumpli", "Dumpli"},  // exactly full
+        {"SleepyDumpling", "Sleep\u2026"},
+        {"小笼包大王子殿下", "小笼包大王\u2026"},  // never half a character
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RestaurantInfo::ShortenToFit(c.name, 120.f, measure), c.shown) << c.name;
+    EXPECT_EQ(RestaurantInfo::ShortenToFit("Momo", 10.f, measure), "\u2026") << "a box too small for any letter";
+}
+
 class CityWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,6 +117,7 @@ protected:
         UIScreens& manager = screens->Add<UIScreens>();
         cityScreen = content.Instantiate("ui/screens/city/city_screen", screens)->Get<ScreenCity>();
         leaderScreen = content.Instantiate("ui/screens/city/leader_board_screen", screens)->Get<ScreenLeaderBoard>();
+        roomScreen = content.Instantiate("ui/screens/room/room_screen", screens)->Get<ScreenRoom>();
         manager.compositions = {{TypeScreen::CITY_SCREEN, {{true, cityScreen->OwnerHandle()}}},
                                 {TypeScreen::LEADER_BOARD_SCREEN, {{true, leaderScreen->OwnerHandle()}}}};
         screens->SetActive(true);
@@ -113,8 +144,41 @@ protected:
     hearth::Handle<hearth::Object> screens;
     ScreenCity* cityScreen = nullptr;
     ScreenLeaderBoard* leaderScreen = nullptr;
+    ScreenRoom* roomScreen = nullptr;
     LeaderBoardSystem* leaders = nullptr;
 };
+
+TEST_F(CityWorldTest, NearTheTopNoLotRepeatsAPlayerAndTheRowAboveReadsInOrder) {
+    hearth::Handle<hearth::Object> made = content.Instantiate("world/city/city");
+    CityBuilder* city = made->Get<CityBuilder>();
+    ASSERT_NE(city, nullptr);
+    for (int count : {10, 1000}) {
+        for (int player = 0; player <= 5; ++player) {
+            SCOPED_TRACE(testing::Message() << "player at " << player << " of " << count);
+            std::set<int> shown;
+            int lots = 0;
+            std::vector<std::pair<float, int>> above;  // x and place of the row above
+            for (const hearth::Handle<RestaurantSpawnPoint>& point : city->_restaurantPoints) {
+                // The landmark always holds the leader, who may also stand in a lot.
+                if (point->IsUniqueBuilding() && player > 0) continue;
+                const std::optional<int> place =
+                    CityBuilder::PlaceFor(player, count, point->IndexOutOfPlayer(), point->SafeIndexOutOfPlayer());
+                if (!place) continue;
+                ++lots;
+                shown.insert(*place);
+                if (point->IndexOutOfPlayer() < 0 && point->IndexOutOfPlayer() >= -3)
+                    above.push_back({point->Owner().LocalPosition().x, *place});
+            }
+            EXPECT_EQ(static_cast<int>(shown.size()), lots) << "a player in two lots";
+            if (player >= 3) {
+                std::sort(above.begin(), above.end());
+                ASSERT_EQ(above.size(), 3u);
+                EXPECT_LT(above[0].second, above[1].second) << "better places to the left";
+                EXPECT_LT(above[1].second, above[2].second);
+            }
+        }
+    }
+}
 
 TEST_F(CityWorldTest, LabelsNameThePlayerAndRankThePlaces) {
     hearth::Handle<hearth::Object> made = content.Instantiate("ui/screens/city/restaurant_label", screens);
@@ -214,6 +278,47 @@ TEST_F(CityWorldTest, ATransferIgnoresPressesUntilItEnds) {
     Run(1.f);
     EXPECT_EQ(city.ActiveCity(), nullptr) << "the city goes while the player is away";
     EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::ROOM_SCREEN);
+}
+
+TEST_F(CityWorldTest, TheCityButtonAndItsHintShowOnlyWhenTheCityIsOpen) {
+    ScreenRoom* room = roomScreen;
+    ASSERT_NE(room, nullptr);
+    hearth::Handle<hearth::Object> level = world.Create("Level");
+    Runtime& runtime = level->Add<Runtime>();
+    auto levels = [](int count) {
+        std::vector<std::shared_ptr<LevelData>> made;
+        for (int i = 0; i < count; ++i) made.push_back(std::make_shared<LevelData>());
+        return made;
+    };
+    runtime.locations = {{ABVersion::A, levels(5)}, {ABVersion::A, levels(7)}};
+    for (int active : {1, 0, 2}) {
+        SCOPED_TRACE(active);
+        hearth::testing::InstallQuietQuibKit()->config.active_leaderboard = active;
+        hearth::Handle<hearth::Object> holder = world.Create("City");
+        holder->Add<City>();
+        Run(0.05f);
+        EXPECT_EQ(room->CityButton()->Owner().ActiveSelf(), active == 1);
+
+        PlayerData& player = PlayerData::Instance();
+        player.level = 10;
+        player.tutorials.Value().isShowedTapWorld = false;
+        runtime.CompleteLevel();  // to level 11, where the hint points at the city button
+        EXPECT_EQ(room->_worldTutorial->Owner().ActiveSelf(), active == 1) << "no hint at a hidden button";
+        if (active == 1) {
+            // Two presses in the one frame: a single transfer, which hides the hint.
+            room->CityButton()->OnClickAction();
+            room->CityButton()->OnClickAction();
+            EXPECT_TRUE(City::Instance().IsInTransfering());
+            Run(0.5f);
+            EXPECT_FALSE(room->_worldTutorial->Owner().ActiveSelf());
+            Run(1.5f);
+            EXPECT_FALSE(City::Instance().IsInTransfering());
+            EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::CITY_SCREEN);
+        }
+        world.Destroy(holder);
+        Run(0.05f);
+    }
+    QuibKit::Install(nullptr);
 }
 
 TEST_F(CityWorldTest, TheCityTutorialEndsOnlyOnceTheLeaderboardWasOpenedAndClosedDuringIt) {

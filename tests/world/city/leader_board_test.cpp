@@ -15,6 +15,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
+#include "support/quiet_quibkit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +190,11 @@ protected:
 
 TEST_F(PlayersViewTest, RowsShowPlaceNameLevelAndTheLookOfTheirRank) {
     Store({{1, "Momo", 1, 9.f}, {0, "你", 0, 3.7f}, {2, "Kiki", 1, 2.f}, {3, "Lulu", 1, 1.f}});
+    struct ChineseKit : hearth::testing::QuietQuibKit {
+        bool hasLocalizedMessage(std::string_view key) const override { return key == "leader_level"; }
+        std::string getLocalizedString(std::string_view) const override { return "{0}级"; }
+    };
+    hearth::testing::InstallQuietQuibKit<ChineseKit>();
     view->CreatePlayers();
     ASSERT_TRUE(view->isPlayerLabelsCreated());
     std::vector<PlayerLabel*> labels = view->Labels();
@@ -199,6 +206,8 @@ TEST_F(PlayersViewTest, RowsShowPlaceNameLevelAndTheLookOfTheirRank) {
     EXPECT_EQ(labels[1]->PlayerId(), 0);
     EXPECT_EQ(labels[1]->PlaceNumber(), 2);
     EXPECT_EQ(labels[1]->PlayerName()->text, "你");
+    EXPECT_EQ(labels[1]->levelText->text, "4级") << "a stored 3.7 reads as the level it has reached";
+    QuibKit::Install(nullptr);
     EXPECT_EQ(labels[1]->Owner().Get<hearth::ui::Canvas>(), nullptr) << "no canvas for the player on the podium";
     EXPECT_FLOAT_EQ(view->ContentSizeY(), 4 * 150.f);
 

@@ -61,17 +61,17 @@ TEST_F(PersonCookTest, ACookWaitsWalksToTheEndCooksThereTurnsAndWalksBack) {
     Run(0.6f);  // half a second of walking at 2 a second, from 1
     EXPECT_NEAR(X(), 2.f, 0.1f);
     Run(1.2f);  // at the far end, cooking
-    EXPECT_NEAR(X(), 4.f, 1e-3f);
+    EXPECT_EQ(X(), 4.f) << "on the end itself, not a step short";
     EXPECT_FALSE(cook->_isInverse) << "still at the stove";
     Run(1.f + delay - 0.3f);  // the stove's second and the wait before walking back
-    EXPECT_NEAR(X(), 4.f, 1e-3f);
+    EXPECT_EQ(X(), 4.f);
     EXPECT_TRUE(cook->_isInverse) << "turned about once it has cooked";
     Run(1.3f);  // about a second of walking back
     EXPECT_LT(X(), 3.5f);
     EXPECT_GT(X(), 1.5f);
     EXPECT_LT(cook->Owner().Forward().x, 0.f) << "facing the way it walks";
     Run(2.f);  // at the start: no stove there, a wait, then out again
-    EXPECT_NEAR(X(), 0.f, 1e-3f);
+    EXPECT_EQ(X(), 0.f);
     EXPECT_FALSE(cook->_isInverse);
     Run(delay + 0.6f);
     EXPECT_GT(X(), 0.5f);

@@ -9,6 +9,7 @@
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
+#include "world/city/city.h"
 #include "world/idle/room.h"
 #include "world/idle/room_shower.h"
 
@@ -189,7 +190,8 @@ void Runtime::CompleteLevel() {
             if (CrystalsTutor* tutor = room->Tutor()) tutor->StartTutorial();
     } else if (reached == 11 && !player.tutorials.Value().isShowedTapWorld) {
         openRoom();
-        if (ScreenRoom* screen = UIScreens::Instance().GetElement<ScreenRoom>()) screen->StartWorldTutorial();
+        if (ScreenRoom* screen = UIScreens::Instance().GetElement<ScreenRoom>(); screen && City::IsOpen())
+            screen->StartWorldTutorial();
     } else if (reached > 5) {
         int location = 1, inLocation = 1;
         Location::TranslateCurrentLevelNumber(reached, location, inLocation, false);
