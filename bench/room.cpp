@@ -28,6 +28,7 @@
 #include "platform/geometry/mesh_data.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/scene_camera.h"
+#include "platform/graphics/scene_light.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -139,7 +140,10 @@ int main(int argc, char** argv) {
 
     auto build = [&]() {
         Handle<Object> room = content.Instantiate("world/room/room");
-        if (room) ShowStages(*room->Get<Room>(), [](const RoomItem& item) { return item.startItemLevel; });
+        if (!room) return room;
+        // The room's light is switched on by its opening, as it comes on screen.
+        if (hearth::SceneLight* light = room->Get<hearth::SceneLight>()) light->SetEnabled(true);
+        ShowStages(*room->Get<Room>(), [](const RoomItem& item) { return item.startItemLevel; });
         return room;
     };
     auto begin = Clock::now();
