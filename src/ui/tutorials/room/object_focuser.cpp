@@ -175,8 +175,12 @@ void ObjectFocuser::StartPulse() {
 
 hearth::Routine ObjectFocuser::Pulse() {
     co_await hearth::WaitRealtime(kPulseStartDelay);
-    const PlayerData::Tutorals& flags = PlayerData::Instance().tutorials.Value();
-    while (_focusedObject && !(flags.isShowedIdleMoneyFocus && flags.isShowedIdleMoneyFocusExit)) {
+    // The flags are read afresh on every round: the saved record is not held across waits.
+    auto done = [] {
+        const PlayerData::Tutorals& flags = PlayerData::Instance().tutorials.Value();
+        return flags.isShowedIdleMoneyFocus && flags.isShowedIdleMoneyFocusExit;
+    };
+    while (_focusedObject && !done()) {
         for (int punch = 0; punch < 2 && _focusedObject; ++punch) {
             tweener = _focusedObject->PunchScale(hearth::Vec3(kPunchStrength), kPunchSeconds, 0, 1.f).RealTime();
             co_await tweener;

@@ -202,8 +202,10 @@ hearth::Routine WidgetIdleFocus::StartRoutineFocus() {
         EndOfMoneyStep();
     } else {
         co_await hearth::NextFrame();
-        if (!flags.isShowedIdleTableFocus) {
-            if (!flags.isShowedIdleBarFocus) {
+        // Read again after the wait: the saved record is not held across frames.
+        const PlayerData::Tutorals& now = Flags();
+        if (!now.isShowedIdleTableFocus) {
+            if (!now.isShowedIdleBarFocus) {
                 // Cut off before the table was bought: its button again, over the income panel's words.
                 stage_ = Stage::Money;
                 SetFocusToObject(_firstFocusItem.Get(), nullptr, true, {}, false);
@@ -213,9 +215,9 @@ hearth::Routine WidgetIdleFocus::StartRoutineFocus() {
                 // The table is bought already, so its purchase cannot lead on any more: the bar's step.
                 BarStep(false);
             }
-        } else if (flags.isShowedIdleMoneyFocusExit) {
+        } else if (now.isShowedIdleMoneyFocusExit) {
             Finish();
-        } else if (!flags.isShowedIdleBarFocus) {
+        } else if (!now.isShowedIdleBarFocus) {
             BarStep(false);
         } else {
             MoneyAgainStep(false);
