@@ -3,8 +3,13 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/vibration_initiator.h"
 
+#include "platform/base/log.h"
+#include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+
+#include <algorithm>
+#include <array>
 
 HEARTH_COMPONENT(MoneyParticlePart);
 
@@ -18,4 +23,35 @@ hearth::TweenHandle MoneyParticlePart::MoveToPosition(hearth::Vec3 target, float
         if (icon) hearth::World::Current().Destroy(icon);
     });
     return _moveTweener;
+}
+
+hearth::Vec3 MoneyParticlePart::CenterOf(const hearth::ui::RectTransform& rect) {
+    std::array<hearth::Vec3, 4> corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+MoneyParticlePart* MoneyParticlePart::Launch(const hearth::Template& icon, hearth::Handle<hearth::Object> parent,
+                                             const hearth::ui::RectTransform* from, hearth::Vec3 to, float& duration,
+                                             float moveDelay, float delay, std::function<void()> onArrived,
+                                             std::string_view owner) {
+    hearth::Handle<hearth::Object> made = icon.Instantiate(parent);
+    if (!made) return nullptr;
+    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>()) {
+        if (from) {
+            std::array<hearth::Vec2, 4> corners = from->ScreenCorners();
+            rect->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
+        }
+    } else if (from) {
+        made->SetPosition(CenterOf(*from));
+    }
+    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
+        duration = effect->Settings().duration;
+    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
+    if (!part) {
+        hearth::log::Error("{}'s coin has no MoneyParticlePart", owner);
+        hearth::World::Current().Destroy(made);
+        return nullptr;
+    }
+    part->MoveToPosition(to, std::max(0.f, duration - moveDelay), delay, std::move(onArrived));
+    return part;
 }

@@ -53,12 +53,6 @@ void TakeList(std::vector<int>& list, const std::vector<int>& remote, const std:
                          remote.size());
     list = builtIn;
 }
-
-/// The middle of an element, in world space.
-hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect) {
-    std::array<hearth::Vec3, 4> corners = rect.WorldCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-}
 }  // namespace
 
 int OrderCompletionVariant::WholePart(float factor, int amount) {
@@ -320,32 +314,14 @@ hearth::Routine OrderCompletionVariant::AddMoneyToTeaBank(unsigned count) {
 void OrderCompletionVariant::FlyCoin(hearth::ui::RectTransform* start, hearth::ui::RectTransform* target, float delay,
                                      bool punch) {
     if (!moneyParticle) return;
-    hearth::Handle<hearth::Object> made = moneyParticle->Instantiate(OwnerHandle());
-    if (!made) return;
-    // A new coin is placed by the next layout pass, so it is placed in screen terms rather than by its position.
-    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>()) {
-        if (start) {
-            std::array<hearth::Vec2, 4> corners = start->ScreenCorners();
-            rect->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
-        }
-    } else if (start) {
-        made->SetPosition(CenterOf(*start));
-    }
-    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-        _particleDurationMove = effect->Settings().duration;
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::log::Error("The order result's coin has no MoneyParticlePart");
-        hearth::World::Current().Destroy(made);
-        return;
-    }
     std::function<void()> arrived;
     if (punch)
         arrived = [] {
             if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>()) wallet->MoneyPunch();
         };
-    const hearth::Vec3 to = target ? CenterOf(*target) : Owner().Position();
-    part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
+    const hearth::Vec3 to = target ? MoneyParticlePart::CenterOf(*target) : Owner().Position();
+    MoneyParticlePart::Launch(*moneyParticle, OwnerHandle(), start, to, _particleDurationMove, _delayParticleMove,
+                              delay, std::move(arrived), "The order result");
 }
 
 hearth::Routine OrderCompletionVariant::SpawnMoneyProcess(hearth::Handle<hearth::ui::RectTransform> start,

@@ -39,11 +39,6 @@ constexpr float kPointSignHeight = 2.f;
 constexpr float kTutorialFade = 0.3f;
 
 WidgetWallet* Wallet() { return UIScreens::Instance().GetElement<WidgetWallet>(); }
-
-hearth::Vec2 ScreenCentre(const hearth::ui::RectTransform& rect) {
-    std::array<hearth::Vec2, 4> corners = rect.ScreenCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-}
 }  // namespace
 
 void ScreenRoom::Describe(hearth::Fields& f) {
@@ -139,33 +134,15 @@ void ScreenRoom::StartSpawnMoneyProcess(int money, hearth::ui::RectTransform& sp
 
 void ScreenRoom::FlyCoin(hearth::ui::RectTransform* spawnPoint, float delay, bool punch) {
     if (!coinTemplate) return;
-    hearth::Handle<hearth::Object> made = coinTemplate->Instantiate(OwnerHandle());
-    if (!made) return;
-    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>()) {
-        if (spawnPoint) rect->SetScreenPosition(ScreenCentre(*spawnPoint));
-    } else if (spawnPoint) {
-        std::array<hearth::Vec3, 4> corners = spawnPoint->WorldCorners();
-        made->SetPosition((corners[0] + corners[2]) * 0.5f);
-    }
-    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-        _particleDurationMove = effect->Settings().duration;
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::log::Error("The room screen's coin has no MoneyParticlePart");
-        hearth::World::Current().Destroy(made);
-        return;
-    }
     std::function<void()> arrived;
     if (punch)
         arrived = [] {
             if (WidgetWallet* wallet = Wallet()) wallet->MoneyPunch();
         };
-    hearth::Vec3 to = Owner().Position();
-    if (_moneyTargetTransform) {
-        std::array<hearth::Vec3, 4> corners = _moneyTargetTransform->WorldCorners();
-        to = (corners[0] + corners[2]) * 0.5f;
-    }
-    part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
+    const hearth::Vec3 to =
+        _moneyTargetTransform ? MoneyParticlePart::CenterOf(*_moneyTargetTransform) : Owner().Position();
+    MoneyParticlePart::Launch(*coinTemplate, OwnerHandle(), spawnPoint, to, _particleDurationMove, _delayParticleMove,
+                              delay, std::move(arrived), "The room screen");
 }
 
 hearth::Routine ScreenRoom::SpawnMoneyProcess(int money, hearth::Handle<hearth::ui::RectTransform> spawnPoint,

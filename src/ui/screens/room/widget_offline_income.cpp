@@ -193,30 +193,15 @@ void WidgetOfflineIncome::Payout(int amount, hearth::Handle<hearth::ui::RectTran
 
 void WidgetOfflineIncome::FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch) {
     if (!coinTemplate) return;
-    hearth::Handle<hearth::Object> made = coinTemplate->Instantiate(OwnerHandle());
-    if (!made) return;
-    if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>(); rect && start) {
-        std::array<hearth::Vec2, 4> corners = start->ScreenCorners();
-        rect->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
-    }
-    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-        _particleDurationMove = effect->Settings().duration;
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::World::Current().Destroy(made);
-        return;
-    }
     std::function<void()> arrived;
     if (punch)
         arrived = [] {
             if (WidgetWallet* wallet = Wallet()) wallet->MoneyPunch();
         };
-    hearth::Vec3 to = Owner().Position();
-    if (_moneyTargetTransform) {
-        std::array<hearth::Vec3, 4> corners = _moneyTargetTransform->WorldCorners();
-        to = (corners[0] + corners[2]) * 0.5f;
-    }
-    part->MoveToPosition(to, std::max(0.f, _particleDurationMove - _delayParticleMove), delay, std::move(arrived));
+    const hearth::Vec3 to =
+        _moneyTargetTransform ? MoneyParticlePart::CenterOf(*_moneyTargetTransform) : Owner().Position();
+    MoneyParticlePart::Launch(*coinTemplate, OwnerHandle(), start, to, _particleDurationMove, _delayParticleMove, delay,
+                              std::move(arrived), "The offline popup");
 }
 
 hearth::Routine WidgetOfflineIncome::PayoutProcess(hearth::Handle<hearth::ui::RectTransform> start, int coins) {
