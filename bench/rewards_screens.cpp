@@ -36,19 +36,10 @@
 
 #include <fmt/format.h>
 
-#include <sys/resource.h>
-
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-/// Processor time of every thread of the process so far.
-double ProcessorMs() {
-    rusage used{};
-    getrusage(RUSAGE_SELF, &used);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(used.ru_utime) + ms(used.ru_stime);
-}
 
 /// A saved number as the game keeps it.
 void SaveInt(SettingsStore& saves, const char* key, int value) {

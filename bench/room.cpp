@@ -45,21 +45,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-/// Processor time of every thread of the process so far: the rasteriser's work, steadier than wall time on a shared
-/// machine.
-double ProcessorMs() {
-    rusage used{};
-    getrusage(RUSAGE_SELF, &used);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(used.ru_utime) + ms(used.ru_stime);
-}
 
 /// Shows each item at the stage `pick` chooses, as the room shows the saved levels.
 void ShowStages(Room& room, const std::function<int(const RoomItem&)>& pick) {
