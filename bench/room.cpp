@@ -3,13 +3,14 @@
 // room drawn under its eye with a guest on every seat, at four stage mixes (the start, all bare, all middle, all at
 // the top), each timed over its frames (tick plus drawing through glFinish). The game is booted first and the room
 // stands alone in its world, as it does behind the room screen; processor time over all threads is given beside wall
-// time. Guests are plain puppets set on their chairs.
+// time. Guests are plain puppets set on their chairs, on the moving layer as the room's own guests are, so that the
+// rest stands in the room camera's kept picture; the first frames of each mix draw that picture afresh.
 // `--shots DIR` keeps a picture of each mix.
 //
-//   build/bench/room [--frames 240] [--shots DIR] [--detail 1] [--guests 0]
+//   build/bench/room [--frames 240] [--shots DIR] [--detail 1] [--guests 0] [--shadows 0]
 //
 // `--detail 1` lists the triangles of each item, guest and the backdrop at each mix; `--guests 0` leaves the seats
-// empty.
+// empty; `--shadows 0` draws without the sun's map, to weigh its pass.
 
 #include "common/boot_game.h"
 #include "common/timing.h"
@@ -19,6 +20,7 @@
 #include "ui/tutorials/room/crystals_tutor.h"
 #include "world/idle/customer_slot.h"
 #include "world/idle/idle_kitchen.h"
+#include "world/idle/moving_layer.h"
 #include "world/idle/room.h"
 #include "world/idle/room_item.h"
 
@@ -65,12 +67,14 @@ std::vector<Handle<Object>> SeatGuests(Content& content, Object& room) {
     const char* shirts[] = {"\"salmon\"", "\"neutral\"", "\"coin\"", "\"avocado\"", "\"crystal\"", "\"accent\""};
     const char* hairs[] = {"\"#6B3E2A\"", "\"#E0793A\"", "\"#2E2A33\"", "\"#C9A063\""};
     std::vector<Handle<Object>> guests;
+    const auto shadow = content.Load<Template>("world/room/ground_shadow");
     int i = 0;
     for (Idle::CustomerSlot* seat : room.GetAllInChildren<Idle::CustomerSlot>()) {
         Handle<Object> guest = content.Instantiate(
             "world/customers/puppet", {}, {{"shirt", shirts[i % 6]}, {"hair", hairs[i % 4]}, {"scale", "1.25"}});
         ++i;
         if (!guest) continue;
+        Idle::PutOnMovingLayer(*guest, shadow);  // as the room seats its guests
         guest->SetPosition(seat->Owner().Position() + Vec3(0.f, 0.34f, 0.f));
         guest->SetRotation(seat->Owner().Rotation());
         for (const char* leg : {"Leg L", "Leg R"})
@@ -100,12 +104,13 @@ void PrintTriangles(Object& room, const std::vector<Handle<Object>>& guests) {
 int main(int argc, char** argv) {
     int frames = 240;
     std::string shots;
-    bool detail = false, seated = true;
+    bool detail = false, seated = true, shadows = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(10, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--shots")) shots = argv[i + 1];
         if (!std::strcmp(argv[i], "--detail")) detail = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--guests")) seated = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--shadows")) shadows = std::atoi(argv[i + 1]) != 0;
     }
     log::SetConsoleLevel(log::Level::Warning);
     BootedGame game("room");
@@ -155,6 +160,7 @@ int main(int argc, char** argv) {
 
     Room& r = *room->Get<Room>();
     r.Eye()->SetEnabled(true);
+    r.Eye()->shadows = shadows;
     std::vector<Handle<Object>> guests;
     if (seated) guests = SeatGuests(content, *room);
     std::printf("%zu guests seated\n", guests.size());
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
         ShowStages(r, mix.pick);
         for (int i = 0; i < 30; ++i) engine.Tick(true, false);
         std::vector<double> times, processor;
-        double triangles = 0, draws = 0;
+        double triangles = 0, draws = 0, casters = 0, shadowTriangles = 0;
         for (int i = 0; i < frames; ++i) {
             begin = Clock::now();
             const double processorBegin = ProcessorMs();
@@ -182,13 +188,15 @@ int main(int argc, char** argv) {
             processor.push_back(ProcessorMs() - processorBegin);
             triangles += engine.GetRenderer().Stats().triangles;
             draws += engine.GetRenderer().Stats().drawCalls;
+            casters += engine.GetRenderer().Stats().shadowCasters;
+            shadowTriangles += engine.GetRenderer().Stats().shadowTriangles;
         }
         const auto within = std::count_if(times.begin(), times.end(), [](double ms) { return ms <= 16.7; });
         std::printf(
             "%s stages at 540x960, %d frames: p50 %.2f ms, p95 %.2f ms, max %.2f ms; within 16.7 ms %.1f %%; "
-            "%.0f draw calls, %.0f triangles a frame\n",
+            "%.0f draw calls, %.0f triangles, %.0f shadow casters with %.0f triangles a frame\n",
             mix.name, frames, At(times, 0.5), At(times, 0.95), At(times, 1.0), 100.0 * within / times.size(),
-            draws / frames, triangles / frames);
+            draws / frames, triangles / frames, casters / frames, shadowTriangles / frames);
         std::printf("  processor time a frame p50 %.2f ms, p95 %.2f ms\n", At(processor, 0.5), At(processor, 0.95));
         if (detail) PrintTriangles(*room, guests);
         if (!shots.empty()) {

@@ -56,6 +56,73 @@ void GraphicsSystem::RemovePass(int id) {
                   passes_.end());
 }
 
+namespace {
+
+// FNV-1a over the bytes of what a kept picture was drawn from.
+struct Signature {
+    std::uint64_t value = 14695981039346656037ull;
+    void Add(const void* data, std::size_t bytes) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) value = (value ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+void AddDraw(Signature& sig, const DrawCall& d) {
+    sig.Add(d.mesh);
+    sig.Add(d.mesh->Version());
+    sig.Add(d.submesh);
+    sig.Add(d.material);
+    sig.Add(d.material->Values().Version());
+    const RenderState& state = d.material->state;
+    sig.Add(state.blend);
+    sig.Add(state.cull);
+    sig.Add(state.depthWrite);
+    sig.Add(state.depthTest);
+    sig.Add(state.queue);
+    sig.Add(d.properties);
+    if (d.properties) sig.Add(d.properties->Version());
+    sig.Add(d.world);
+    sig.Add(d.layer);
+    sig.Add(d.castShadows);
+    sig.Add(d.receiveShadows);
+    sig.Add(d.sortingOrder);
+    if (!d.bones.empty()) sig.Add(d.bones.data(), d.bones.size_bytes());
+}
+
+void AddView(Signature& sig, const Camera& view, Vec2 size, const Lighting& light, const PropertyBlock& globals) {
+    sig.Add(view.position);
+    sig.Add(view.rotation);
+    sig.Add(view.orthographic);
+    sig.Add(view.fieldOfView);
+    sig.Add(view.orthographicSize);
+    sig.Add(view.nearClip);
+    sig.Add(view.farClip);
+    sig.Add(view.viewport);
+    sig.Add(view.clearColor);
+    sig.Add(view.layerMask);
+    sig.Add(view.shadows);
+    sig.Add(size);
+    // Field by field: padding between them holds no fixed bytes.
+    sig.Add(light.toSun);
+    sig.Add(light.sunColor);
+    sig.Add(light.ambientGround);
+    sig.Add(light.ambientSky);
+    sig.Add(light.fogColor);
+    sig.Add(light.fogStart);
+    sig.Add(light.fogEnd);
+    sig.Add(light.shadowDistance);
+    sig.Add(light.shadowMapSize);
+    sig.Add(light.shadowNormalOffset);
+    sig.Add(light.shadowBias);
+    sig.Add(globals.Version());
+}
+
+}  // namespace
+
 void GraphicsSystem::DrawCamera(SceneCamera& camera) {
     if (!renderer_) return;
     Camera view = camera.View();
@@ -68,6 +135,17 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         renderer_->lighting = light->For(view);
     else
         renderer_->lighting.toSun = SunBehindCamera(view);
+
+    // With live layers the rest is kept as a picture, drawn again only when something of it changed.
+    const std::uint32_t live = camera.LiveLayerMask();
+    const bool keeping = live != 0 && !view.target && view.clear == ClearFlags::ColorAndDepth;
+    if (!keeping) camera.still = {};
+    std::vector<DrawCall>& still = stillDraws_;
+    std::vector<DrawCall>& moving = liveDraws_;
+    still.clear();
+    moving.clear();
+    Signature signature;
+
     for (MeshRenderer* r : renderers_) {
         if ((view.layerMask & (1u << r->Owner().Layer())) == 0) continue;
         auto* filter = r->Get<MeshFilter>();
@@ -82,6 +160,7 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         draw.receiveShadows = r->receiveShadows;
         draw.sortingOrder = r->sortingOrder;
         if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) draw.bones = skinned->BoneMatrices();
+        const bool kept = keeping && (live & (1u << draw.layer)) == 0;
         for (std::size_t s = 0; s < mesh->SubmeshCount(); ++s) {
             Material* material = r->MaterialFor(s);
             if (!material) continue;
@@ -89,8 +168,29 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
             draw.material = material;
             const PropertyBlock& block = r->PropertiesFor(s);
             draw.properties = block.Empty() ? nullptr : &block;
-            renderer_->Submit(draw);
+            if (kept) {
+                still.push_back(draw);
+                AddDraw(signature, draw);
+            } else if (keeping) {
+                moving.push_back(draw);
+            } else {
+                renderer_->Submit(draw);
+            }
         }
+    }
+
+    if (keeping) {
+        AddView(signature, view, renderer_->TargetSize(view), renderer_->lighting, renderer_->Globals());
+        SceneCamera::Still& kept = camera.still;
+        if (kept.picture && kept.signature == signature.value) {
+            renderer_->DrawKeptFrame(*kept.picture, view);
+        } else {
+            for (const DrawCall& d : still) renderer_->Submit(d);
+            renderer_->Render(view);
+            kept.signature = renderer_->KeepFrame(kept.picture) ? signature.value : 0;
+        }
+        for (const DrawCall& d : moving) renderer_->Submit(d);
+        view.clear = ClearFlags::None;
     }
     renderer_->Render(view);
     particles_.Draw(world_, *renderer_, view);

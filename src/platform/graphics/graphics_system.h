@@ -61,6 +61,7 @@ private:
     Renderer* renderer_ = nullptr;
     std::vector<MeshRenderer*> renderers_;
     std::vector<SceneCamera*> cameras_;
+    std::vector<DrawCall> stillDraws_, liveDraws_;  ///< Of the camera being drawn, kept for their memory.
     std::vector<SceneLight*> lights_;
     struct Pass {
         int id;

@@ -20,6 +20,7 @@ void SceneCamera::Describe(Fields& f) {
     f("layers", layers);
     f("depth", depth);
     f("shadows", shadows);
+    f("liveLayers", liveLayers);
     f("renderTexture", renderTexture);
     f("renderTextureSize", renderTextureSize);
 }
@@ -30,7 +31,10 @@ void SceneCamera::OnEnable() {
         target = render_targets::Get(renderTexture, std::max(1, renderTextureSize.x), std::max(1, renderTextureSize.y));
     graphics.Add(*this);
 }
-void SceneCamera::OnDisable() { World::Current().Service<GraphicsSystem>().Remove(*this); }
+void SceneCamera::OnDisable() {
+    still = {};  // a camera put away keeps no picture
+    World::Current().Service<GraphicsSystem>().Remove(*this);
+}
 
 std::uint32_t SceneCamera::LayerMask() const {
     if (layers.empty()) return layers::kAll & ~heldLayers;
@@ -38,6 +42,13 @@ std::uint32_t SceneCamera::LayerMask() const {
     for (const std::string& name : layers)
         if (int layer = layers::Find(name); layer >= 0) mask |= layers::Bit(layer);
     return mask & ~heldLayers;
+}
+
+std::uint32_t SceneCamera::LiveLayerMask() const {
+    std::uint32_t mask = 0;
+    for (const std::string& name : liveLayers)
+        if (int layer = layers::Find(name); layer >= 0) mask |= layers::Bit(layer);
+    return mask;
 }
 
 Camera SceneCamera::View() const {
@@ -60,9 +71,7 @@ Camera SceneCamera::View() const {
 
 Vec3 SceneCamera::WorldToScreenPoint(Vec3 world) const { return hearth::WorldToScreenPoint(View(), kUnits, world); }
 Vec3 SceneCamera::ScreenToWorldPoint(Vec3 screen) const { return hearth::ScreenToWorldPoint(View(), kUnits, screen); }
-Vec3 SceneCamera::WorldToViewportPoint(Vec3 world) const {
-    return hearth::WorldToViewportPoint(View(), kUnits, world);
-}
+Vec3 SceneCamera::WorldToViewportPoint(Vec3 world) const { return hearth::WorldToViewportPoint(View(), kUnits, world); }
 Vec3 SceneCamera::ViewportToWorldPoint(Vec3 viewport) const {
     return hearth::ViewportToWorldPoint(View(), kUnits, viewport);
 }

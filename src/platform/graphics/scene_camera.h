@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace hearth {
+
+class KeptFrame;
 
 class SceneCamera : public Component {
 public:
@@ -29,6 +33,12 @@ public:
     std::uint32_t heldLayers = 0;
     int depth = 0;  ///< Cameras draw in rising depth.
     bool shadows = true;
+    /// Layers drawn afresh every frame over a kept picture of the others, which is drawn again only when one of its
+    /// draws, the camera or the light changes: for a scene that mostly stands still. Empty draws everything every
+    /// frame. Only for a camera that draws into the window and clears colour and depth. What the live layers draw
+    /// casts no shadow on the kept picture, nor takes one from it. A texture that changes its pixels under a kept
+    /// draw (a render texture shown on it) is not noticed: such draws belong on a live layer.
+    std::vector<std::string> liveLayers;
     /// Draw into a texture instead of the window (reveal screens photograph models this way). Content names it:
     /// the camera draws into the render texture of that name, which UI pictures show by the same name.
     std::shared_ptr<RenderTexture> target;
@@ -38,6 +48,14 @@ public:
     /// This camera's values at its object's pose now.
     Camera View() const;
     std::uint32_t LayerMask() const;
+    std::uint32_t LiveLayerMask() const;
+
+    /// The kept picture of the still layers and what it was drawn from; the graphics system's, not content's.
+    struct Still {
+        std::shared_ptr<KeptFrame> picture;
+        std::uint64_t signature = 0;
+    };
+    Still still;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
@@ -49,4 +67,3 @@ public:
 };
 
 }  // namespace hearth
-

@@ -10,7 +10,7 @@ namespace {
 
 bool SameState(const DrawItem& a, const DrawItem& b) {
     return a.program == b.program && a.draw->material == b.draw->material && a.draw->mesh == b.draw->mesh &&
-           a.draw->submesh == b.draw->submesh && a.draw->properties == b.draw->properties;
+           a.draw->submesh == b.draw->submesh && a.block == b.block;
 }
 
 bool ByState(const DrawItem& a, const DrawItem& b) {
@@ -18,7 +18,7 @@ bool ByState(const DrawItem& a, const DrawItem& b) {
     if (a.draw->material != b.draw->material) return a.draw->material < b.draw->material;
     if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
     if (a.draw->submesh != b.draw->submesh) return a.draw->submesh < b.draw->submesh;
-    return a.draw->properties < b.draw->properties;
+    return a.block < b.block;
 }
 
 }  // namespace

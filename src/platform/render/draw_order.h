@@ -12,6 +12,10 @@ struct DrawCall;
 struct DrawItem {
     const DrawCall* draw = nullptr;
     Shader::Program* program = nullptr;
+    /// The draw's block, or null when it holds nothing but `_Color`: the colour rides along per instance, so draws
+    /// that differ only in colour still share one call.
+    const PropertyBlock* block = nullptr;
+    Vec4 color{1.f};       ///< The draw's `_Color`, from its block, material or the globals.
     float distance = 0.f;  ///< Along the camera's view.
     bool transparent = false;
     float groupDistance = 0.f;  ///< Nearest distance among the draws that share this one's state.

@@ -9,10 +9,11 @@ inline constexpr int kUv = 2;
 inline constexpr int kColor = 3;
 inline constexpr int kBoneIndices = 4;
 inline constexpr int kBoneWeight = 5;
-/// Per instance: the world matrix in four columns, then the normal matrix in three.
+/// Per instance: the world matrix in four columns, the normal matrix in three, then the draw's colour.
 inline constexpr int kInstanceWorld = 6;
 inline constexpr int kInstanceNormal = 10;
-inline constexpr int kInstanceFloats = 16 + 12;
+inline constexpr int kInstanceColor = 13;
+inline constexpr int kInstanceFloats = 16 + 12 + 4;
 
 /// Texture unit of the shadow map; materials use the units below it.
 inline constexpr int kShadowUnit = 15;

@@ -81,6 +81,7 @@ Mesh::~Mesh() {
 }
 
 void Mesh::Update(const MeshData& input) {
+    ++version_;
     // Out-of-range indices would make the driver read past the buffer: refuse them, keeping the submesh count so
     // that draws naming a submesh stay valid and draw nothing.
     std::string reason;

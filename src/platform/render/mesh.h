@@ -32,6 +32,8 @@ public:
     const Box& Bounds() const { return bounds_; }
     bool Skinned() const { return skinned_; }
     std::size_t VertexCount() const { return vertexCount_; }
+    /// Grows on every Update, so that a kept picture can tell the geometry changed.
+    std::uint32_t Version() const { return version_; }
 
     /// GL vertex array, for the renderer.
     std::uint32_t VertexArray() const { return vao_; }
@@ -45,6 +47,7 @@ private:
     Box bounds_;
     MeshUsage usage_ = MeshUsage::Static;
     bool skinned_ = false;
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace hearth

@@ -84,6 +84,17 @@ void MultisampledFrame::CopyInto(std::uint32_t framebuffer, IVec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool MultisampledFrame::KeepInto(std::uint32_t framebuffer) {
+    if (samples_ <= 1) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    const bool kept = glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return kept;
+}
+
 void MultisampledFrame::Resolve() {
     if (samples_ <= 1) return;
     auto blit = [&](GLuint from, GLuint to) { Blit(from, to, size_); };

@@ -25,6 +25,12 @@ public:
     void Resolve();
     /// The frame as drawn so far, resolved as Resolve would, into a plain framebuffer of the window's size.
     void CopyInto(std::uint32_t framebuffer, IVec2 windowSize);
+    /// The frame's colour and depth, resolved, into a framebuffer of the frame's size and colour format. Only a
+    /// multisampled frame can: the window's own depth has no format to match. False when it cannot.
+    bool KeepInto(std::uint32_t framebuffer);
+    /// The internal format of the multisampled colour.
+    std::uint32_t ColorFormat() const { return colorFormat_; }
+    IVec2 Size() const { return size_; }
 
 private:
     int samples_;

@@ -46,6 +46,7 @@ public:
     void Remove(PropertyId id);
     void Clear();
     bool Empty() const { return entries_.empty(); }
+    std::size_t Size() const { return entries_.size(); }
     /// Grows on every change, so that the renderer can tell a block was edited.
     std::uint32_t Version() const { return version_; }
 

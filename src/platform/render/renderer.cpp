@@ -7,6 +7,7 @@
 #include "platform/render/draw_order.h"
 #include "platform/render/gl_layout.h"
 #include "platform/render/gl_state.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/mesh.h"
 #include "platform/render/multisampled_frame.h"
 #include "platform/render/shadow_map.h"
@@ -30,12 +31,15 @@ Mat3 NormalMatrix(const Mat4& world) {
     return glm::determinant(m) < 0.f ? -cofactor : cofactor;
 }
 
-void AppendInstance(std::vector<float>& out, const Mat4& world) {
+void AppendInstance(std::vector<float>& out, const Mat4& world, Vec4 color) {
     const float* w = glm::value_ptr(world);
     out.insert(out.end(), w, w + 16);
     Mat3 n = NormalMatrix(world);
     for (int c = 0; c < 3; ++c) out.insert(out.end(), {n[c].x, n[c].y, n[c].z, 0.f});
+    out.insert(out.end(), {color.r, color.g, color.b, color.a});
 }
+
+const PropertyId kColorId = PropertyIdOf("_Color");
 
 Box WorldBounds(const DrawCall& d) { return d.worldBounds ? *d.worldBounds : d.mesh->Bounds().Transformed(d.world); }
 
@@ -49,6 +53,7 @@ struct Renderer::State {
     ShadowMap shadowMap;
     BatchPass batchPass;
     Batch2D frameCopy;
+    KeptFramePass keptPass;
 
     std::shared_ptr<Shader> lit, unlit;
     std::shared_ptr<Texture> white;
@@ -141,6 +146,15 @@ struct Renderer::State {
         return globals.Find(id);
     }
 
+    DrawItem Item(const DrawCall& d, Shader::Program& program, float distance = 0.f) const {
+        const PropertyBlock* block = d.properties;
+        const PropertyValue* color = Lookup(kColorId, *d.material, block);
+        if (block && block->Size() == 1 && block->Find(kColorId)) block = nullptr;
+        return {&d,       &program,
+                block,    color ? color->vector : Vec4(0.f),
+                distance, d.material->state.blend != BlendMode::Opaque};
+    }
+
     void ApplyProperties(Shader::Program& p, const Material& material, const PropertyBlock* block) {
         if (appliedMaterial == &material && appliedBlock == block &&
             appliedMaterialVersion == material.Values().Version() &&
@@ -200,11 +214,11 @@ struct Renderer::State {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         constexpr GLsizei stride = gl_layout::kInstanceFloats * sizeof(float);
         std::size_t base = instanceIndex * stride;
-        for (int c = 0; c < 7; ++c) {
-            // Four world matrix columns, then three normal matrix columns.
+        for (int c = 0; c < 8; ++c) {
+            // Four world matrix columns, three normal matrix columns, then the colour.
             auto slot = static_cast<GLuint>(gl_layout::kInstanceWorld + c);
             glEnableVertexAttribArray(slot);
-            glVertexAttribPointer(slot, c < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, stride,
+            glVertexAttribPointer(slot, c < 4 || c == 7 ? 4 : 3, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(base + static_cast<std::size_t>(c) * 16));
             glVertexAttribDivisor(slot, 1);
         }
@@ -226,7 +240,7 @@ struct Renderer::State {
     void DrawItems() {
         if (items.empty()) return;
         instanceData.clear();
-        for (const DrawItem& item : items) AppendInstance(instanceData, item.draw->world);
+        for (const DrawItem& item : items) AppendInstance(instanceData, item.draw->world, item.color);
         UploadInstances();
         for (std::size_t i = 0; i < items.size();) {
             std::size_t j = i + 1;
@@ -234,7 +248,7 @@ struct Renderer::State {
             const DrawItem& item = items[i];
             const Material& m = *item.draw->material;
             UseProgram(*item.program);
-            ApplyProperties(*item.program, m, item.draw->properties);
+            ApplyProperties(*item.program, m, item.block);
             gl.SetBlend(shadowPass ? BlendMode::Opaque : m.state.blend);
             gl.SetCull(m.state.cull);
             gl.SetDepth(shadowPass || m.state.depthTest, shadowPass || m.state.depthWrite);
@@ -256,7 +270,7 @@ struct Renderer::State {
         items.clear();
         for (std::size_t i = 0; i < casters.size(); ++i)
             if (lightView.Intersects(casterBounds[i]))
-                items.push_back({casters[i], &casters[i]->material->GetShader()->ShadowCaster()});
+                items.push_back(Item(*casters[i], casters[i]->material->GetShader()->ShadowCaster()));
         SortDraws(items);
 
         // Never leave the map bound for sampling while drawing into it.
@@ -348,8 +362,7 @@ void Renderer::Render(const Camera& camera) {
             s.stats.culled++;
             continue;
         }
-        visible.push_back({&d, &d.material->GetShader()->Main(), glm::dot(bounds.center - eye, forward),
-                           d.material->state.blend != BlendMode::Opaque});
+        visible.push_back(s.Item(d, d.material->GetShader()->Main(), glm::dot(bounds.center - eye, forward)));
         if (d.receiveShadows && d.material->GetShader()->Model() == ShaderModel::Lit) {
             if (receivers)
                 receivers->Encapsulate(bounds);
@@ -409,6 +422,40 @@ void Renderer::DrawFrameCopy(const RenderTexture& copy) {
     Camera camera = UiCamera(size);
     camera.clear = ClearFlags::None;
     Render2D(s.frameCopy, camera);
+}
+
+bool Renderer::KeepFrame(std::shared_ptr<KeptFrame>& into) {
+    State& s = *state_;
+    const IVec2 size = s.frame.Size();
+    if (s.frame.Samples() <= 1 || size.x < 1 || size.y < 1) {
+        into.reset();
+        return false;
+    }
+    if (!into || into->Size() != size || into->ColorFormat() != s.frame.ColorFormat())
+        into = KeptFrame::Create(size, s.frame.ColorFormat());
+    const bool kept = into && s.frame.KeepInto(into->Framebuffer());
+    s.Forget();  // the copy bound framebuffers behind the state cache's back
+    if (!kept) into.reset();
+    return kept;
+}
+
+void Renderer::DrawKeptFrame(const KeptFrame& kept, const Camera& camera) {
+    State& s = *state_;
+    if (camera.target || kept.Size() != s.frame.Size()) return;
+    Camera bind = camera;
+    bind.clear = ClearFlags::None;
+    const Vec2 size = TargetSize(camera);
+    s.BeginTarget(bind, size);
+    const Rect r = ViewportRect(camera, size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.x + 0.5f), static_cast<GLint>(r.y + 0.5f), static_cast<GLsizei>(r.width + 0.5f),
+              static_cast<GLsizei>(r.height + 0.5f));
+    s.keptPass.Draw(kept, s.gl);
+    glDisable(GL_SCISSOR_TEST);
+    s.program = s.keptPass.Program();
+    s.appliedMaterial = nullptr;
+    s.stats.drawCalls++;
+    s.stats.passes++;
 }
 
 void Renderer::EndFrame() {

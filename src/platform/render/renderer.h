@@ -26,6 +26,7 @@ class Mesh;
 class Texture;
 class RenderTexture;
 class Batch2D;
+class KeptFrame;
 
 struct DrawCall {
     Mesh* mesh = nullptr;
@@ -85,6 +86,13 @@ public:
     void CopyFrame(std::shared_ptr<RenderTexture>& into);
     /// Covers the window's frame with the copy, unblended and unscaled.
     void DrawFrameCopy(const RenderTexture& copy);
+    /// The window's frame as drawn so far, colour and depth, into `into` (made, or remade at a new size, here), for
+    /// DrawKeptFrame in later frames. False, with `into` cleared, where the frame cannot be kept with its depth (a
+    /// frame drawn without multisampling).
+    bool KeepFrame(std::shared_ptr<KeptFrame>& into);
+    /// Puts a kept frame back inside the camera's viewport in place of its clear: its colours, and its depth, so
+    /// that the draws after it stand in front of or behind what it shows. Only for cameras drawing into the window.
+    void DrawKeptFrame(const KeptFrame& kept, const Camera& camera);
     /// Resolves the multisampled frame into the window. Read pixels or present after this.
     void EndFrame();
     /// Waits for the GPU, for timing.

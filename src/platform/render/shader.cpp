@@ -91,6 +91,7 @@ layout(location = 9) in vec4 kel_aWorld3;
 layout(location = 10) in vec3 kel_aNormal0;
 layout(location = 11) in vec3 kel_aNormal1;
 layout(location = 12) in vec3 kel_aNormal2;
+layout(location = 13) in vec4 kel_aDrawColor;
 
 uniform mat4 kel_viewProjection;
 uniform int kel_skinned;
@@ -102,6 +103,7 @@ out vec3 kel_vNormal;
 out vec2 kel_vUv;
 out vec4 kel_vColor;
 out vec4 kel_vCustom;
+out vec4 kel_vDrawColor;
 
 struct ObjectVertex { vec3 position; vec3 normal; vec2 uv; vec4 color; vec4 custom; };
 )";
@@ -123,6 +125,7 @@ void main() {
     kel_vUv = v.uv;
     kel_vColor = v.color;
     kel_vCustom = v.custom;
+    kel_vDrawColor = kel_aDrawColor;
     gl_Position = kel_viewProjection * worldPosition;
 }
 )";
@@ -134,10 +137,12 @@ in vec3 kel_vNormal;
 in vec2 kel_vUv;
 in vec4 kel_vColor;
 in vec4 kel_vCustom;
+// The draw's colour comes per instance, so that draws differing only in colour share one call.
+in vec4 kel_vDrawColor;
+#define _Color kel_vDrawColor
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
-uniform vec4 _Color;
 uniform float _Highlight;
 uniform float _Cutoff;
 uniform vec3 kel_cameraPosition;

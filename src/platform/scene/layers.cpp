@@ -12,6 +12,7 @@ std::array<std::string, kCount>& Names() {
         n[0] = "Default";
         n[2] = "IgnoreRaycast";
         n[5] = "UI";
+        n[8] = "Moving";  // what walks and drives over a camera's kept picture of the rest
         return n;
     }();
     return names;
@@ -38,6 +39,7 @@ void Reset() {
     Names()[0] = "Default";
     Names()[2] = "IgnoreRaycast";
     Names()[5] = "UI";
+    Names()[8] = "Moving";
 }
 
 }  // namespace hearth::layers

@@ -12,6 +12,7 @@
 #include "world/idle/idle_customer.h"
 #include "world/idle/idle_kitchen.h"
 #include "world/idle/idle_progress.h"
+#include "world/idle/moving_layer.h"
 #include "world/idle/room.h"
 #include "world/idle/room_shower.h"
 #include "world/money/widget_wallet.h"
@@ -177,6 +178,7 @@ void IdleModel::CutomerModel::LaunchView(IdleModel& model) {
     hearth::Handle<hearth::Object> made = found->Instantiate(model.OwnerHandle());
     if (!made) return;
     made->SetName(name);
+    PutOnMovingLayer(*made, model.groundShadow);
     Customer* view = made->Get<Customer>();
     if (!view) {
         hearth::log::Error("The customer template '{}' has no Idle.Customer", name);
@@ -225,6 +227,7 @@ void IdleModel::Describe(hearth::Fields& f) {
     f("paths", paths);
     f("slots", slots);
     f("upgradeEffect", upgradeEffect);
+    f("groundShadow", groundShadow);
     f("customerSlotsView", customerSlotsView);
     f("lastTimeSave", lastTimeSave);
     f("isLaunch", isLaunch);

@@ -135,6 +135,7 @@ public:
     std::vector<PathModel> paths;
     std::vector<SlotModel> slots;
     std::shared_ptr<hearth::Template> upgradeEffect;
+    std::shared_ptr<hearth::Template> groundShadow;  ///< Laid under each guest (see PutOnMovingLayer).
     std::vector<hearth::Handle<CustomerSlot>> customerSlotsView;
     float lastTimeSave = 0.f;
     bool isLaunch = false;

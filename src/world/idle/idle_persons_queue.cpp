@@ -1,4 +1,5 @@
 #include "world/idle/idle_persons_queue.h"
+#include "world/idle/moving_layer.h"
 
 #include "core/items/item.h"
 #include "core/level/level_data.h"
@@ -12,6 +13,7 @@ HEARTH_COMPONENT(IdlePersonsQueue);
 
 void IdlePersonsQueue::Describe(hearth::Fields& f) {
     f("_personsSpawnPositions", _personsSpawnPositions);
+    f("groundShadow", groundShadow);
     f("personsInQueue", personsInQueue);
 }
 
@@ -37,6 +39,7 @@ void IdlePersonsQueue::AddPersonToQueueFromLevel(int levelNumber, hearth::Object
     const Inventory::Character& character = *level->Character();
     hearth::Handle<hearth::Object> made = character.character->Instantiate(anchor.Self());
     if (!made) return;
+    Idle::PutOnMovingLayer(*made, groundShadow);
     made->SetPose(anchor.Position(), anchor.Rotation());
     if (hearth::Handle<hearth::Object> source = character.character->Source()) made->SetName(source->Name());
     Person* person = made->Get<Person>();

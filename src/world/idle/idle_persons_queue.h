@@ -3,10 +3,12 @@
 
 #include "world/customers/person.h"
 
+#include "platform/content/content.h"
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
 
+#include <memory>
 #include <vector>
 
 class IdlePersonsQueue : public hearth::Component {
@@ -19,5 +21,6 @@ public:
     void AddPersonToQueueFromLevel(int levelNumber, hearth::Object& anchor);
 
     std::vector<hearth::Handle<hearth::Object>> _personsSpawnPositions;
+    std::shared_ptr<hearth::Template> groundShadow;  ///< Laid under each person (see Idle::PutOnMovingLayer).
     std::vector<hearth::Handle<Person>> personsInQueue;
 };

@@ -1,4 +1,5 @@
 #include "world/idle/room_cars.h"
+#include "world/idle/moving_layer.h"
 
 #include "core/saves/player_data.h"
 
@@ -10,6 +11,7 @@ HEARTH_COMPONENT(RoomCars);
 
 void RoomCars::Describe(hearth::Fields& f) {
     f("cars", cars);
+    f("groundShadow", groundShadow);
     f("minTimeRest", minTimeRest);
     f("maxTimeRest", maxTimeRest);
     f("followerSpeed", followerSpeed);
@@ -40,6 +42,7 @@ hearth::Routine RoomCars::Drive(hearth::Handle<DistancePath> path) {
         hearth::Handle<hearth::Object> car =
             model ? model->Instantiate(OwnerHandle()) : hearth::Handle<hearth::Object>();
         if (car) {
+            Idle::PutOnMovingLayer(*car, groundShadow);
             driving_.push_back(car);
             float distance = 0.f;
             const float length = path->Length();

@@ -20,6 +20,7 @@ public:
     void OnDisable() override;
 
     std::vector<std::shared_ptr<hearth::Template>> cars;
+    std::shared_ptr<hearth::Template> groundShadow;  ///< Laid under each car (see Idle::PutOnMovingLayer).
     float minTimeRest = 2.f;
     float maxTimeRest = 6.f;
     float followerSpeed = 8.f;

@@ -65,7 +65,7 @@ TEST_F(Frame, RenderTextureShowsUprightOnAQuad) {
     EXPECT_LT(bottom.r, 0.1f);
 }
 
-TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
+TEST_F(Frame, RepeatedPiecesShareOneInstancedCallWhateverTheirColourAndUnseenOnesAreCulled) {
     auto material = Lit(Color(1, 1, 1, 1));
     auto piece = Mesh::Create(SphereData(0.2f, 8, 4));
     for (int i = 0; i < 20; ++i)
@@ -79,17 +79,32 @@ TEST_F(Frame, RepeatedPiecesShareOneInstancedCallAndUnseenOnesAreCulled) {
                 .material = material.get(),
                 .world = Compose({0, 2, 0}, kIdentity, Vec3(1)),
                 .properties = &tinted});
+    // A block with more than the colour keeps its draw apart.
+    PropertyBlock raised;
+    raised.SetColor("_Color", Color(0, 0, 1, 1));
+    raised.SetFloat("_Highlight", 1.f);
+    R().Submit({.mesh = piece.get(),
+                .material = material.get(),
+                .world = Compose({2, 2, 0}, kIdentity, Vec3(1)),
+                .properties = &raised});
     R().Render(camera);
     Image image = Finish();
     const FrameStats& stats = R().Stats();
     EXPECT_EQ(stats.culled, 1);
     EXPECT_EQ(stats.drawCalls, 2);
-    EXPECT_EQ(stats.instanced, 19);
-    EXPECT_EQ(stats.triangles, 21 * 8 * 4 * 2);
-    // Every instance lands where its own matrix puts it.
+    EXPECT_EQ(stats.instanced, 20);
+    EXPECT_EQ(stats.triangles, 22 * 8 * 4 * 2);
+    // Every instance lands where its own matrix puts it, in its own colour.
     EXPECT_GT(Luma(Probe(image, camera, {2, 1.5f, 0})), 0.3f);
     EXPECT_GT(Luma(Probe(image, camera, {-2, -1.5f, 0})), 0.3f);
     EXPECT_LT(Luma(Probe(image, camera, {-1.5f, -1.f, 0})), 0.05f);
+    const Color white = Probe(image, camera, {0, 0.5f, 0}), red = Probe(image, camera, {0, 2, 0});
+    EXPECT_GT(white.g, 0.3f);
+    EXPECT_GT(red.r, 0.3f);
+    EXPECT_LT(red.g, 0.1f);
+    const Color blue = Probe(image, camera, {2, 2, 0});
+    EXPECT_GT(blue.b, 0.3f);
+    EXPECT_LT(blue.r, 0.1f);
 }
 
 TEST_F(Frame, ViewportRectangleBoundsClearAndDrawing) {
