@@ -71,12 +71,22 @@ void MeshRenderer::OnCopied(const Component& original) {
 
 PropertyBlock& MeshRenderer::SubmeshProperties(std::size_t submesh) {
     if (submeshProperties_.size() <= submesh) submeshProperties_.resize(submesh + 1);
-    if (!submeshProperties_[submesh]) submeshProperties_[submesh] = properties_;
-    return *submeshProperties_[submesh];
+    if (!submeshProperties_[submesh]) submeshProperties_[submesh].emplace();
+    return submeshProperties_[submesh]->own;
 }
 
 const PropertyBlock& MeshRenderer::PropertiesFor(std::size_t submesh) const {
-    return HasSubmeshProperties(submesh) ? *submeshProperties_[submesh] : properties_;
+    if (!HasSubmeshProperties(submesh)) return properties_;
+    const SubmeshValues& values = *submeshProperties_[submesh];
+    if (!values.made || values.sharedVersion != properties_.Version() || values.ownVersion != values.own.Version()) {
+        values.merged.Clear();
+        values.merged.Merge(properties_);
+        values.merged.Merge(values.own);
+        values.sharedVersion = properties_.Version();
+        values.ownVersion = values.own.Version();
+        values.made = true;
+    }
+    return values.merged;
 }
 
 void MeshRenderer::OnEnable() { World::Current().Service<GraphicsSystem>().Add(*this); }

@@ -60,10 +60,10 @@ public:
     const PropertyBlock& Properties() const { return properties_; }
     /// Sets "_Color" in the property block.
     void SetColor(Color color) { properties_.SetColor("_Color", color); }
-    /// A submesh's own values, drawn for that submesh in place of the shared block, so that each material slot can
-    /// take its own colour. Made on first use as a copy of the shared block.
+    /// A submesh's own values, drawn for that submesh over the shared block, so that each material slot can take its
+    /// own colour; the shared values it does not set still reach it, also when they change later. Empty at first.
     PropertyBlock& SubmeshProperties(std::size_t submesh);
-    /// What a draw of the submesh reads: its own block when it has one, else the shared one.
+    /// What a draw of the submesh reads: the shared values with the submesh's own over them.
     const PropertyBlock& PropertiesFor(std::size_t submesh) const;
     bool HasSubmeshProperties(std::size_t submesh) const {
         return submesh < submeshProperties_.size() && submeshProperties_[submesh].has_value();
@@ -76,7 +76,14 @@ public:
 
 private:
     PropertyBlock properties_;
-    std::vector<std::optional<PropertyBlock>> submeshProperties_;
+    struct SubmeshValues {
+        PropertyBlock own;
+        // The shared values with `own` over them, made again when either changed.
+        mutable PropertyBlock merged;
+        mutable std::uint32_t sharedVersion = 0, ownVersion = 0;
+        mutable bool made = false;
+    };
+    std::vector<std::optional<SubmeshValues>> submeshProperties_;
     std::vector<std::shared_ptr<Material>> overrides_;
     std::optional<Color> color_;
 };

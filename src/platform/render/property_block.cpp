@@ -37,8 +37,20 @@ const std::string& PropertyName(PropertyId id) {
     return id >= 0 && id < static_cast<PropertyId>(r.names.size()) ? r.names[id] : unknown;
 }
 
+namespace {
+// One count for all blocks: a block assigned from another takes its version, so equal versions mean equal values.
+std::uint32_t NextVersion() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+void PropertyBlock::Merge(const PropertyBlock& over) {
+    for (const auto& [id, value] : over.entries_) Slot(id) = value;
+}
+
 PropertyValue& PropertyBlock::Slot(PropertyId id) {
-    ++version_;
+    version_ = NextVersion();
     // Blocks are small (a handful of values), so a sorted vector beats a map.
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const auto& entry, PropertyId key) { return entry.first < key; });
@@ -87,13 +99,13 @@ void PropertyBlock::Remove(PropertyId id) {
                                [](const auto& entry, PropertyId key) { return entry.first < key; });
     if (it != entries_.end() && it->first == id) {
         entries_.erase(it);
-        ++version_;
+        version_ = NextVersion();
     }
 }
 
 void PropertyBlock::Clear() {
     entries_.clear();
-    ++version_;
+    version_ = NextVersion();
 }
 
 }  // namespace hearth

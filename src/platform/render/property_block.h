@@ -45,9 +45,12 @@ public:
     Vec4 GetVector(PropertyId id, Vec4 fallback = Vec4(0.f)) const;
     void Remove(PropertyId id);
     void Clear();
+    /// Takes every value of `over`, in place of its own of the same names.
+    void Merge(const PropertyBlock& over);
     bool Empty() const { return entries_.empty(); }
     std::size_t Size() const { return entries_.size(); }
-    /// Grows on every change, so that the renderer can tell a block was edited.
+    /// Changes on every change, so that the renderer can tell a block was edited; blocks with equal versions hold
+    /// equal values (a copy keeps its original's).
     std::uint32_t Version() const { return version_; }
 
 private:

@@ -1,5 +1,6 @@
 // A renderer's submeshes drawn with their own shader values: a slot given its own colour shows it, the others keep
-// the shared one, and a copy of the object draws the same.
+// the shared one, values a slot does not set come from the shared block as it is now, and a copy of the object draws
+// the same.
 
 #include "platform/render/gl_fixture.h"
 
@@ -75,6 +76,27 @@ TEST_F(MeshRendererTest, ASubmeshWithItsOwnValuesDrawsThemAndTheOthersKeepTheSha
         EXPECT_GT(right.g, 0.9f) << "its own colour";
         EXPECT_LT(right.b, 0.1f);
     }
+}
+
+TEST_F(MeshRendererTest, ASubmeshsOwnValuesLieOverTheSharedOnesAndLaterSharedChangesStillReachIt) {
+    Handle<Object> pair = Pair({0, 0, 0});
+    MeshRenderer& renderer = *pair->Get<MeshRenderer>();
+    renderer.SetColor({0, 0, 1, 1});
+    // The right submesh sets something else of its own: the shared colour still reaches it, also when it changes.
+    renderer.SubmeshProperties(1).SetFloat("_Highlight", 0.5f);
+    renderer.SetColor({1, 0, 0, 1});
+    Image frame = Frame();
+    const Camera camera = view->View();
+    EXPECT_GT(Probe(frame, camera, {0.6f, 0, 0}).r, 0.9f) << "the shared colour set after the submesh's own value";
+    EXPECT_GT(Probe(frame, camera, {-0.6f, 0, 0}).r, 0.9f);
+
+    // Its own colour wins over the shared one, whatever changes later.
+    renderer.SubmeshProperties(1).SetColor("_Color", Color(0, 1, 0, 1));
+    renderer.SetColor({0, 0, 1, 1});
+    frame = Frame();
+    EXPECT_GT(Probe(frame, camera, {0.6f, 0, 0}).g, 0.9f);
+    EXPECT_LT(Probe(frame, camera, {0.6f, 0, 0}).b, 0.1f);
+    EXPECT_GT(Probe(frame, camera, {-0.6f, 0, 0}).b, 0.9f);
 }
 
 }  // namespace
