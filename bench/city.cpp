@@ -1,5 +1,5 @@
 // The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
-// screen, opens the room and presses its city button, and once the labels are up every frame is drawn and timed
+// screen, opens the room (whose screen is timed too, with a guest on every seat) and presses its city button, and once the labels are up every frame is drawn and timed
 // (tick plus drawing through glFinish): five seconds of the city drawn live while the camera glides, then ten of
 // the city at rest. With --shots DIR it also writes pictures of the arrival, of the settled city and of the
 // leaderboard over it, its rows moving and settled;
@@ -13,6 +13,7 @@
 
 #include "world/city/city.h"
 #include "world/city/leader_board_system.h"
+#include "world/idle/idle_model.h"
 #include "world/idle/room_shower.h"
 
 #include "ui/screens/room/screen_room.h"
@@ -102,6 +103,27 @@ int main(int argc, char** argv) {
             !RoomShower::Instance().IsBusy())
             break;
     }
+    // The room screen itself, as a returning player finds it: a guest comes in for every seat (as level ends send
+    // them), walks to its chair and sits; after eight seconds the screen is timed for five, guests, queue, cars and
+    // all, with its buttons and panels over it.
+    std::vector<double> roomFrames;
+    double roomTriangles = 0, roomDraws = 0;
+    {
+        Idle::IdleModel& model = Idle::IdleModel::Instance();
+        const std::vector<std::shared_ptr<Template>> guests = model.customerTemplates;
+        for (std::size_t i = 0; i < model.slots.size() && !guests.empty(); ++i)
+            model.AddCustomer(std::filesystem::path(guests[i % guests.size()]->AssetPath()).stem().string());
+        for (int tick = 0; tick < 8 * 60; ++tick) engine.Tick(true, false);
+        shot("room");
+        for (int tick = 0; tick < 5 * 60; ++tick) {
+            auto begin = Clock::now();
+            engine.Tick(true, false);
+            engine.GetRenderer().Finish();
+            roomFrames.push_back(Ms(Clock::now() - begin));
+            roomTriangles += engine.GetRenderer().Stats().triangles;
+            roomDraws += engine.GetRenderer().Stats().drawCalls;
+        }
+    }
     ScreenRoom* room = UIScreens::Instance().GetElement<ScreenRoom>();
     CustomButton* button = room ? room->CityButton() : nullptr;
     if (UIScreens::Instance().CurrentScreen() != TypeScreen::ROOM_SCREEN || !button ||
@@ -161,6 +183,11 @@ int main(int argc, char** argv) {
         std::fclose(file);
     }
     std::printf("city at %dx%d after %d upgrades, load %.1f\n", width, height, upgrades, load);
+    const auto roomWithin = std::count_if(roomFrames.begin(), roomFrames.end(), [](double t) { return t <= 16.7; });
+    std::printf("room screen     frame p50 %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f "
+                "triangles\n",
+                At(roomFrames, 0.5), At(roomFrames, 0.95), 100.0 * roomWithin / roomFrames.size(),
+                roomDraws / roomFrames.size(), roomTriangles / roomFrames.size());
     std::printf("live frame p50  %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f triangles\n",
                 At(live, 0.5), At(live, 0.95), 100.0 * liveWithin / live.size(), liveDraws / live.size(),
                 liveTriangles / live.size());

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     Room& r = *room->Get<Room>();
     r.Eye()->SetEnabled(true);
     r.Eye()->shadows = shadows;
+    r.Eye()->liveLayers = {"Moving"};  // as the scene's main camera, which shows the room in the game
     std::vector<Handle<Object>> guests;
     if (seated) guests = SeatGuests(content, *room);
     std::printf("%zu guests seated\n", guests.size());

@@ -145,6 +145,17 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
     still.clear();
     moving.clear();
     Signature signature;
+    // Only what can reach the picture counts towards it: draws in view, and casters near enough to shade it.
+    // Something moving far off (a scene beyond the view) must not keep the picture from being kept.
+    const Frustum frustum =
+        keeping ? Frustum::FromMatrix(ViewProjectionMatrix(view, renderer_->TargetSize(view))) : Frustum{};
+    const float shadowReach = renderer_->lighting.shadowDistance;
+    auto reaches = [&](const DrawCall& d) {
+        const Box bounds = d.mesh->Bounds().Transformed(d.world);
+        if (frustum.Intersects(bounds)) return true;
+        return d.castShadows && view.shadows &&
+               glm::distance(bounds.ClosestPoint(view.position), view.position) <= shadowReach;
+    };
 
     for (MeshRenderer* r : renderers_) {
         if ((view.layerMask & (1u << r->Owner().Layer())) == 0) continue;
@@ -170,7 +181,7 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
             draw.properties = block.Empty() ? nullptr : &block;
             if (kept) {
                 still.push_back(draw);
-                AddDraw(signature, draw);
+                if (reaches(draw)) AddDraw(signature, draw);
             } else if (keeping) {
                 moving.push_back(draw);
             } else {
@@ -182,15 +193,22 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
     if (keeping) {
         AddView(signature, view, renderer_->TargetSize(view), renderer_->lighting, renderer_->Globals());
         SceneCamera::Still& kept = camera.still;
+        const bool steady = kept.lastSignature == signature.value;
+        kept.lastSignature = signature.value;
         if (kept.picture && kept.signature == signature.value) {
             renderer_->DrawKeptFrame(*kept.picture, view);
-        } else {
+            view.clear = ClearFlags::None;
+        } else if (steady) {
+            // Unchanged since the last frame: likely to stay so, and worth keeping.
             for (const DrawCall& d : still) renderer_->Submit(d);
             renderer_->Render(view);
             kept.signature = renderer_->KeepFrame(kept.picture) ? signature.value : 0;
+            view.clear = ClearFlags::None;
+        } else {
+            // Changing from frame to frame (a level in play, a glide): drawn whole, as without live layers.
+            for (const DrawCall& d : still) renderer_->Submit(d);
         }
         for (const DrawCall& d : moving) renderer_->Submit(d);
-        view.clear = ClearFlags::None;
     }
     renderer_->Render(view);
     particles_.Draw(world_, *renderer_, view);

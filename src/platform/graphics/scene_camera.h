@@ -34,8 +34,9 @@ public:
     int depth = 0;  ///< Cameras draw in rising depth.
     bool shadows = true;
     /// Layers drawn afresh every frame over a kept picture of the others, which is drawn again only when one of its
-    /// draws, the camera or the light changes: for a scene that mostly stands still. Empty draws everything every
-    /// frame. Only for a camera that draws into the window and clears colour and depth. What the live layers draw
+    /// draws, the camera or the light changes: for a scene that mostly stands still. While the others change from
+    /// frame to frame everything is drawn whole, and a picture is taken once they have held still for a frame. Empty
+    /// draws everything every frame. Only for a camera that draws into the window and clears colour and depth. What the live layers draw
     /// casts no shadow on the kept picture, nor takes one from it. A texture that changes its pixels under a kept
     /// draw (a render texture shown on it) is not noticed: such draws belong on a live layer.
     std::vector<std::string> liveLayers;
@@ -53,7 +54,8 @@ public:
     /// The kept picture of the still layers and what it was drawn from; the graphics system's, not content's.
     struct Still {
         std::shared_ptr<KeptFrame> picture;
-        std::uint64_t signature = 0;
+        std::uint64_t signature = 0;      ///< Of the picture's draws.
+        std::uint64_t lastSignature = 0;  ///< Of the last frame's: a picture is taken once they hold still a frame.
     };
     Still still;
     Vec3 WorldToScreenPoint(Vec3 world) const;
