@@ -193,13 +193,17 @@ void IdleModel::CutomerModel::LaunchView(IdleModel& model) {
             if (s && s->Owner().Name() == seatName) return s;
         return {};
     };
-    if (directionOnPath != 0) {
-        slotView = seat(path);
-        if (slotView && slotView->Path()) view->MoveOnPath(*slotView->Path(), directionOnPath, distanceOnPath);
+    slotView = seat(directionOnPath != 0 ? path : slot);
+    if (!slotView) {
+        // A seat the room no longer has: the guest stays in the record but is not shown standing in the doorway.
+        hearth::World::Current().Destroy(made);
+        customerView = {};
         return;
     }
-    slotView = seat(slot);
-    if (!slotView) return;
+    if (directionOnPath != 0) {
+        if (slotView->Path()) view->MoveOnPath(*slotView->Path(), directionOnPath, distanceOnPath);
+        return;
+    }
     made->SetPosition(slotView->Owner().Position());
     made->SetRotation(slotView->Owner().Rotation());
     view->OnSit();
@@ -437,7 +441,9 @@ void IdleModel::Tick() {
 }
 
 void IdleModel::Launch() {
-    room = Owner().GetInChildren<Room>();
+    // The room on show, never the closed-time reckoning's hidden copy, which may stand beside it for a frame or two.
+    Room* shown = RoomShower::Instance().room();
+    room = shown ? shown : Owner().GetInChildren<Room>();
     UIScreens& screens = UIScreens::Instance();
     screenRoom = screens.GetElement<ScreenRoom>();
     wallet = screens.GetElement<WidgetWallet>();

@@ -34,6 +34,10 @@
 HEARTH_COMPONENT(RoomItem);
 
 namespace {
+bool KnownCurrency(RoomItem::CurrencyType type) {
+    return type == RoomItem::CurrencyType::Soft || type == RoomItem::CurrencyType::Hard ||
+           type == RoomItem::CurrencyType::Reward;
+}
 constexpr int kPointsPerRoomLevel = 120;
 constexpr float kEffectHeight = 5.f;
 
@@ -231,6 +235,12 @@ void RoomItem::Clear() {
 void RoomItem::OnClick() {
     const State* next = NextState();
     if (!next) return;
+    if (!KnownCurrency(next->currencyType)) {
+        // A remote table can name a currency of a later version: never an upgrade for nothing.
+        hearth::log::Error("Room item {}: its next stage's currency {} is unknown", hearth::EnumName(itemType),
+                           static_cast<int>(next->currencyType));
+        return;
+    }
     PlayerData& player = PlayerData::Instance();
     switch (next->currencyType) {
         case CurrencyType::Reward:
@@ -342,7 +352,7 @@ void RoomItem::UpgradeItem() {
 bool RoomItem::IsCanBeUpgraded() const {
     if (room == RoomType::Kitchen && !Database::IsOwned(KITCHEN_ITEM)) return false;
     const State* next = NextState();
-    if (!next || next->currencyType == CurrencyType::Reward) return false;
+    if (!next || next->currencyType == CurrencyType::Reward || !KnownCurrency(next->currencyType)) return false;
     PlayerData& player = PlayerData::Instance();
     int balance = next->currencyType == CurrencyType::Soft ? player.money.Value() : player.crystals.Value();
     return balance >= next->price;

@@ -452,6 +452,24 @@ TEST_F(IdleModelTest, AGuestOfAnUnknownNameKeepsItsRecordWithoutAModel) {
     EXPECT_EQ(reread.Value()[0].slot, "Seat 0");
 }
 
+TEST_F(IdleModelTest, AGuestWhoseSeatTheRoomNoLongerHasIsNotShownButKept) {
+    for (const int direction : {0, 1}) {
+        SCOPED_TRACE(direction == 0 ? "seated" : "walking in");
+        model_->Cutomers().clear();
+        model_->AddCustomer("cat");
+        ASSERT_EQ(model_->Cutomers().size(), 1u);
+        IdleModel::CutomerModel& guest = model_->Cutomers()[0];
+        guest.slot = guest.path = "Seat 9";
+        guest.directionOnPath = direction;
+        model_->Launch();
+        EXPECT_FALSE(model_->Cutomers()[0].customerView);
+        world().Tick();  // destruction lands at the frame's end
+        EXPECT_TRUE(idle_->GetAllInChildren<Idle::Customer>(true).empty()) << "no guest left in the doorway";
+        EXPECT_EQ(model_->Cutomers()[0].name, "cat");
+        model_->Stop();
+    }
+}
+
 TEST_F(IdleModelTest, AnEarningGuestShowsACoinEveryFiveSecondsThatFadesAway) {
     model_->AddCustomer("cat");
     model_->Launch();

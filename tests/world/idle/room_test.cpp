@@ -427,6 +427,24 @@ TEST_F(RoomTest, TooLittleMoneyOrCrystalsBuysNothingAndShowsTheNotice) {
     EXPECT_EQ(Item(room, 3).GetUpgradeButton()->currentButtonState, State::NoCrystals);
 }
 
+TEST_F(RoomTest, AStageOfAnUnknownCurrencyIsNeverBoughtForNothing) {
+    Room& room = OpenRoom();
+    TutorialsDone();
+    PlayerData& player = PlayerData::Instance();
+    player.money = 100000;
+    player.crystals = 100;
+    RoomItem& item = Item(room, 0);
+    const_cast<RoomItem::State*>(item.NextState())->currencyType = static_cast<RoomItem::CurrencyType>(3);
+    const auto before = player.roomItemsStates.Value();
+    EXPECT_FALSE(item.IsCanBeUpgraded());
+    hearth::test::LogRecorder log;
+    Buy(item);
+    EXPECT_EQ(player.roomItemsStates.Value(), before);
+    EXPECT_EQ(player.money.Value(), 100000);
+    EXPECT_EQ(player.crystals.Value(), 100);
+    EXPECT_EQ(log.Count(hearth::log::Level::Error), 1);
+}
+
 TEST_F(RoomTest, ARewardUpgradeIsBoughtOnlyAfterACompletedVideoAndPaysNothing) {
     Room& room = OpenRoom();
     TutorialsDone();

@@ -119,6 +119,12 @@ void ScreenRoom::SpawnMoney(int moneyCount, std::function<void()> action) {
 
 void ScreenRoom::StartSpawnMoneyProcess(int money, hearth::ui::RectTransform& spawnPoint, unsigned coins,
                                         std::function<void()> action) {
+    if (!Owner().ActiveInHierarchy()) {
+        // A switched-off screen starts no routine, so nothing would fly nor run the action: run it now (a video's
+        // reward can come back after the room has gone).
+        if (action) action();
+        return;
+    }
     if (_isSpawnMoneyProcess) {
         // The caller credited the money before asking: its action still runs, after the running flight.
         if (action) flightActions_.push_back(std::move(action));
