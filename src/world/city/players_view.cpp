@@ -163,10 +163,37 @@ hearth::Routine PlayersView::Reordering() {
             0.f, seconds)
             .Delay(transitionDelay);
     }
+    reordering_ = true;
     hearth::log::Info("transition duration - {0}", transitionDuration);
     SnapToLabel(0, transitionDuration, transitionDelay);
     if (moveSound && transitionDuration > 0.f) moveSound->Play();
     co_await hearth::WaitRealtime(transitionDuration + transitionDelay);
+    // The place count ends with the move; one more frame lets it land before the lift ends.
+    co_await hearth::NextFrame();
+    reordering_ = false;
+    EnableYouLabelCanvasOverride(false);
+}
+
+void PlayersView::OnDisable() {
+    if (reordering_) Settle();
+}
+
+void PlayersView::Settle() {
+    reordering_ = false;
+    const std::vector<IdlePlayer> players = LeaderBoardSystem::Instance().GetPlayers();
+    const std::vector<PlayerLabel*> labels = Labels();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        PlayerLabel* label = LabelOf(labels, players[i].id);
+        if (!label) continue;
+        hearth::tween::Kill(hearth::TweenTarget(label));
+        if (hearth::ui::RectTransform* rect = label->Owner().Get<hearth::ui::RectTransform>()) {
+            hearth::tween::Kill(hearth::TweenTarget(rect));
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.f});
+        }
+        label->SetPlaceNumber(static_cast<int>(i) + 1);
+        label->SetLevel(static_cast<int>(players[i].level) + 1);
+        ApplyLook(*label, static_cast<int>(i), players[i]);
+    }
     EnableYouLabelCanvasOverride(false);
 }
 

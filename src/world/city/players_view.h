@@ -30,6 +30,8 @@ public:
     static constexpr float kMaxMoveSeconds = 2.f;
 
     void Describe(hearth::Fields& fields) override;
+    /// A board put away mid-reorder (its routines end with it) settles every row at once where the reorder takes it.
+    void OnDisable() override;
 
     void CreatePlayers();
     void DeletePlayers();
@@ -60,7 +62,10 @@ private:
     static float RowHeight(const PlayerLabel& label);
     static void ApplyLook(PlayerLabel& label, int rank, const IdlePlayer& player);
 
+    void Settle();
+
     bool isPlayerLabelsCreated_ = false;
+    bool reordering_ = false;  ///< Rows are in their new parents and still moving or counting.
     hearth::Handle<hearth::ui::Canvas> youLabelCanvas;
     float contentSizeY = 0.f;
 };

@@ -251,6 +251,23 @@ TEST_F(PlayersViewTest, AfterAClimbTheRowsMoveToTheirNewPlacesInThePlayersTime) 
     EXPECT_FLOAT_EQ(view->transitionDuration, 0.f);
 }
 
+TEST_F(PlayersViewTest, ABoardPutAwayMidReorderSettlesEveryRowAtOnce) {
+    std::vector<IdlePlayer> field;
+    for (int i = 1; i <= 12; ++i) field.push_back({i, "R" + std::to_string(i), 1, 20.f - static_cast<float>(i)});
+    field.push_back({0, "你", 0, 0.f});
+    Store(field);
+    view->CreatePlayers();
+    Stored().back().level = 50.f;
+    view->UpdatePlayersPosition();
+    Run(1.f);  // halfway through the move and the count
+    view->Owner().SetActive(false);
+    EXPECT_EQ(LabelOf(0)->PlaceNumber(), 1);
+    EXPECT_EQ(LabelOf(0)->CurrentState(), PlayerLabel::State::First);
+    EXPECT_EQ(LabelOf(12)->PlaceNumber(), 13);
+    EXPECT_FLOAT_EQ(LabelOf(0)->Owner().Get<hearth::ui::RectTransform>()->AnchoredPosition().y, 0.f);
+    EXPECT_EQ(LabelOf(0)->Owner().Get<hearth::ui::Canvas>()->SortingOrder(), 0) << "no longer lifted";
+}
+
 TEST_F(PlayersViewTest, RowsMovedWhileTheBoardPopsInLandInTheirRows) {
     // The board grows from nothing as it shows, while the rows already change places.
     Store({{1, "Momo", 1, 9.f}, {2, "Kiki", 1, 8.f}, {0, "你", 0, 1.f}});
