@@ -622,6 +622,27 @@ TEST_F(RoomTest, ARoomOpenedWithTheKitchenOwnedShowsItsKitchenButtonsAtOnce) {
     EXPECT_EQ(kitchenScreen->shown, 0) << "an owned kitchen is no news";
 }
 
+TEST_F(RoomTest, TheKitchenPopupsTapVisitsTheSignThenGivesTheDragAndTheKitchenItemsBack) {
+    RoomShower& shower = Shower();
+    TutorialsDone();
+    shower.ShowRoom();
+    Ticks(30);
+    ASSERT_TRUE(shower.room());
+    RoomItem& stove = Item(*shower.room(), 5);
+    ASSERT_TRUE(stove.IsHided);
+    PlayerData::Instance().inventory.Value().push_back({RoomItem::KITCHEN_ITEM, false});  // just unlocked
+
+    RoomCameraMover::IsEnabled = true;
+    kitchenScreen->OnCollectClick();
+    Ticks(60);
+    EXPECT_FALSE(RoomCameraMover::IsEnabled) << "no dragging while the camera visits the sign";
+    EXPECT_TRUE(stove.IsHided);
+    Ticks(5 * 60 + 30);
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
+    EXPECT_FALSE(stove.IsHided);
+    EXPECT_TRUE(stove.GetUpgradeButton()->Owner().ActiveSelf());
+}
+
 TEST_F(RoomTest, APresentIsStillGivenWhenASecondPurchaseCutsItsFillShort) {
     RoomShower& shower = Shower();
     IdleProgress& progress = *shower.Owner().Get<IdleProgress>();
