@@ -1,7 +1,8 @@
 // The room's tutorials over a small room of their own: the spotlight dims and brings back each graphic (every
-// material slot to its own colour, the destroyed passed over), the first-run tutorial goes through its five steps and
-// can be finished after a kill at any step, the upgrade guide comes once, and the crystals tutorial starts only on an
-// item the player can buy with crystals, waits for the room, and points at the counter for 3 s or until a tap.
+// material slot to its own colour, the destroyed passed over, the undimmed colours kept when taken again mid-dim), the
+// first-run tutorial goes through its five steps and can be finished after a kill at any step, the upgrade guide comes
+// once, and the crystals tutorial starts only on an item the player can buy with crystals, waits for the room, points
+// at the counter for 3 s or until a tap, and lays its dark under the room's popups, here and in the game's scene.
 
 #include "ui/screens/dialogs/system_dialogs.h"
 #include "ui/screens/present/screen_idle_present.h"
