@@ -7,6 +7,7 @@
 #include "core/camera/eye.h"
 #include "core/screens/ui_screens.h"
 
+#include "platform/base/statics.h"
 #include "platform/input/input_queue.h"
 #include "platform/math/math.h"
 #include "platform/motion/tween.h"
@@ -18,6 +19,8 @@
 
 HEARTH_COMPONENT(RoomCameraMover);
 HEARTH_COMPONENT(IdleCameraMover);
+// A tutorial cut off while it held the drag leaves no fixed room for the next run.
+HEARTH_STATIC_RESET([] { RoomCameraMover::IsEnabled = true; });
 
 void RoomCameraMover::Describe(hearth::Fields& f) {
     f("cameraPositionTransform", cameraPositionTransform);

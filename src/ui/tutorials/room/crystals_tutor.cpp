@@ -18,8 +18,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
-#include <algorithm>
-
 HEARTH_COMPONENT(CrystalsTutor);
 
 namespace {
@@ -46,18 +44,12 @@ void CrystalsTutor::Awake() {
         widgetCrystalsTutor = hearth::Handle<WidgetCrystalsTutor>(overlay);
 }
 
-int CrystalsTutor::SavedLevel(const RoomItem& item) {
-    for (const PlayerData::RoomItemState& state : PlayerData::Instance().roomItemsStates.Value())
-        if (state.type == item.itemType) return state.level;
-    return item.startItemLevel;
-}
-
 bool CrystalsTutor::CanTeachOn(const RoomItem& item) {
     if (item.IsHided || item.room != RoomItem::RoomType::MainHall || !item.Owner().ActiveInHierarchy()) return false;
-    const int level = std::max(0, SavedLevel(item));
-    if (level + 1 >= static_cast<int>(item.states.size())) return false;  // at its top
-    const RoomItem::State& next = item.states[static_cast<std::size_t>(level) + 1];
-    return next.currencyType == RoomItem::CurrencyType::Hard && next.price <= PlayerData::Instance().crystals.Value();
+    // The item's own reading of its next stage, so that the tutorial offers what its button sells.
+    const RoomItem::State* next = item.NextState();
+    return next && next->currencyType == RoomItem::CurrencyType::Hard &&
+           next->price <= PlayerData::Instance().crystals.Value();
 }
 
 void CrystalsTutor::StartTutorial() {
@@ -139,12 +131,12 @@ hearth::Routine CrystalsTutor::Tutorial() {
         liftedButton_.element = button->OwnerHandle();
         liftedButton_.SetAsFocused(*overlay->FocusPanel());
     }
-    const int level = SavedLevel(*item);
-    while (upgradedRoomItem && SavedLevel(*upgradedRoomItem) == level) {
+    const int level = item->Level();
+    while (upgradedRoomItem && upgradedRoomItem->Level() == level) {
         if (!tappable(upgradedRoomItem.Get())) break;
         co_await hearth::NextFrame();
     }
-    if (!upgradedRoomItem || SavedLevel(*upgradedRoomItem) == level) {
+    if (!upgradedRoomItem || upgradedRoomItem->Level() == level) {
         liftedButton_.Reset();
         if (overlay) overlay->HideFingerTutor();
         co_await Exit();

@@ -30,8 +30,6 @@ public:
     bool IsTutor() const { return isTutor_; }
     /// Whether the item's next level is on sale for crystals the player has, in the main hall, on show.
     static bool CanTeachOn(const RoomItem& item);
-    /// The item's saved level, or its starting level when it has none yet.
-    static int SavedLevel(const RoomItem& item);
 
     hearth::Handle<RoomItem> upgradedRoomItem;
     hearth::Handle<hearth::SceneCamera> tutorCameraPos;

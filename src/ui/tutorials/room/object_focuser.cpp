@@ -9,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 HEARTH_COMPONENT(ObjectFocuser);
 
@@ -34,13 +35,32 @@ void DropUnder(std::vector<hearth::Handle<T>>& list, std::vector<C>& colors, con
     }
 }
 
+/// The colours a set remembers, by graphic, for those still there.
+template <class T, class C>
+std::unordered_map<const T*, C> Remembered(const std::vector<hearth::Handle<T>>& list, const std::vector<C>& colors) {
+    std::unordered_map<const T*, C> by;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (const T* graphic = list[i].Get()) by.emplace(graphic, colors[i]);
+    return by;
+}
+
+/// What a graphic is to go back to: while the room is dimmed, the colour remembered before the dimming; a graphic
+/// new to the set, or any while nothing is dimmed, as it is now.
+template <class T, class C>
+C DefaultOf(const T& graphic, const std::unordered_map<const T*, C>& kept, C now) {
+    auto found = kept.find(&graphic);
+    return found == kept.end() ? now : found->second;
+}
+
 template <class T>
-void Take(std::vector<hearth::Handle<T>>& list, std::vector<hearth::Color>& colors) {
+void Take(std::vector<hearth::Handle<T>>& list, std::vector<hearth::Color>& colors, bool keep) {
+    const std::unordered_map<const T*, hearth::Color> kept =
+        keep ? Remembered(list, colors) : std::unordered_map<const T*, hearth::Color>{};
     list.clear();
     colors.clear();
     for (T* graphic : hearth::World::Current().FindAll<T>()) {
         list.emplace_back(graphic);
-        colors.push_back(graphic->color);
+        colors.push_back(DefaultOf(*graphic, kept, graphic->color));
     }
 }
 
@@ -110,23 +130,35 @@ void ObjectFocuser::WriteColors(hearth::MeshRenderer& renderer, const SlotColors
 }
 
 void ObjectFocuser::SetupObjects() {
+    // Taken while a dimming holds or a fade still runs, the colours now are half dark: those would stay as the
+    // defaults, and the room with them, so the graphics already known keep what they had before.
+    const bool keep = dimmed_;
+    using Kept = std::unordered_map<const hearth::MeshRenderer*, SlotColors>;
+    Kept kept;
+    if (keep) {
+        for (auto& [graphic, colors] : Remembered(_allObjectsMeshs, _allObjectsDefaultColors))
+            kept.emplace(graphic, colors);
+        for (auto& [graphic, colors] : Remembered(_allSkinedMeshs, _allSkinedDefaultColors))
+            kept.emplace(graphic, colors);
+    }
     _allObjectsMeshs.clear();
     _allObjectsDefaultColors.clear();
     _allSkinedMeshs.clear();
     _allSkinedDefaultColors.clear();
     for (hearth::MeshRenderer* renderer : Owner().GetAllInChildren<hearth::MeshRenderer>()) {
+        SlotColors colors = DefaultOf<hearth::MeshRenderer>(*renderer, kept, CurrentColors(*renderer));
         if (auto* skinned = dynamic_cast<hearth::SkinnedMeshRenderer*>(renderer)) {
             _allSkinedMeshs.emplace_back(skinned);
-            _allSkinedDefaultColors.push_back(CurrentColors(*skinned));
+            _allSkinedDefaultColors.push_back(std::move(colors));
         } else {
             _allObjectsMeshs.emplace_back(renderer);
-            _allObjectsDefaultColors.push_back(CurrentColors(*renderer));
+            _allObjectsDefaultColors.push_back(std::move(colors));
         }
     }
-    Take(texts2, _texts2Colors);
-    Take(texts, _textsColors);
-    Take(images, _imagesColors);
-    Take(rImages, _rImagesColors);
+    Take(texts2, _texts2Colors, keep);
+    Take(texts, _textsColors, keep);
+    Take(images, _imagesColors, keep);
+    Take(rImages, _rImagesColors, keep);
 }
 
 void ObjectFocuser::Exclude(const hearth::Object& subtree) {
@@ -230,6 +262,7 @@ void ObjectFocuser::FocusOnItem(hearth::Object* focusObject, hearth::ui::Image* 
     }
 
     // 3. Dim, then bring the focus back: at once, or after the dimming, animated.
+    dimmed_ = true;
     if (immediatly) {
         BlendAll(_hideItemsMultip, 1.f);
         if (OnHideObjects) OnHideObjects();
@@ -265,6 +298,7 @@ void ObjectFocuser::ResetAllObjects(bool immediatly) {
     StopPulse();
     if (immediatly) {
         BlendAll(1.f, 1.f);
+        dimmed_ = false;
         return;
     }
     hearth::Handle<ObjectFocuser> self(this);
@@ -274,6 +308,8 @@ void ObjectFocuser::ResetAllObjects(bool immediatly) {
                                       })
                      .Target(hearth::TweenTarget(this))
                      .OnComplete([self] {
-                         if (self) self->StopPulse();
+                         if (!self) return;
+                         self->StopPulse();
+                         self->dimmed_ = false;
                      });
 }

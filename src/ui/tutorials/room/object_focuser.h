@@ -26,7 +26,8 @@ public:
 
     void Describe(hearth::Fields& fields) override;
 
-    /// Takes the graphics to dim and remembers their colours as they are now.
+    /// Takes the graphics to dim and remembers their colours: as they are now, but while the room is dimmed or a
+    /// fade runs, those already remembered keep their undimmed colours.
     void SetupObjects();
     /// Leaves the graphics under this object out of the dimming (a tutorial's own panels and finger).
     void Exclude(const hearth::Object& subtree);
@@ -85,4 +86,5 @@ private:
 
     hearth::RoutineHandle pulse_;
     hearth::TweenHandle dimming_, showing_, resetting_;
+    bool dimmed_ = false;  ///< From a focus until every colour is back.
 };

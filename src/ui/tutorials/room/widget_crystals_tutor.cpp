@@ -1,7 +1,10 @@
 #include "ui/tutorials/room/widget_crystals_tutor.h"
 
+#include "ui/screens/room/screen_room.h"
+
 #include "core/audio/audio_manager.h"
 #include "core/camera/eye.h"
+#include "core/screens/ui_screens.h"
 
 #include "platform/scene/object.h"
 #include "platform/ui/ui_tweens.h"
@@ -23,6 +26,13 @@ void WidgetCrystalsTutor::Play() const {
 void WidgetCrystalsTutor::Show(bool) {
     hiding_.Kill();
     Owner().SetActive(true);
+    // The room screen goes to the front for its city hint, just under the room's popups: the dark comes over it, and
+    // so still under those popups.
+    if (ScreenRoom* screen = UIScreens::Instance().GetElement<ScreenRoom>()) {
+        hearth::Object& room = screen->Owner();
+        if (room.Parent() == Owner().Parent() && room.SiblingIndex() > Owner().SiblingIndex())
+            Owner().SetSiblingIndex(room.SiblingIndex());
+    }
     for (hearth::ui::CanvasGroup* group : {counterTutor.Get(), fingerTutor.Get()}) {
         if (!group) continue;
         hearth::tween::Kill(hearth::TweenTarget(group));

@@ -1,10 +1,15 @@
 // The room's tutorials over a small room of their own: the spotlight dims and brings back each graphic (every
-// material slot to its own colour, the destroyed passed over), the first-run tutorial goes through its five steps and
-// can be finished after a kill at any step, the upgrade guide comes once, and the crystals tutorial starts only on an
-// item the player can buy with crystals, waits for the room, and points at the counter for 3 s or until a tap.
+// material slot to its own colour, the destroyed passed over, the undimmed colours kept when taken again mid-dim), the
+// first-run tutorial goes through its five steps and can be finished after a kill at any step, the upgrade guide comes
+// once, and the crystals tutorial starts only on an item the player can buy with crystals, waits for the room, points
+// at the counter for 3 s or until a tap, and lays its dark under the room's popups, here and in the game's scene.
 
+#include "ui/screens/dialogs/system_dialogs.h"
+#include "ui/screens/present/screen_idle_present.h"
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/upgrade_button.h"
+#include "ui/screens/room/widget_offline_income.h"
 #include "ui/tutorials/room/crystals_tutor.h"
 #include "ui/tutorials/room/object_focuser.h"
 #include "ui/tutorials/room/widget_crystals_tutor.h"
@@ -18,6 +23,7 @@
 #include "core/screens/ui_screens.h"
 
 #include "support/log_recorder.h"
+#include "support/quiet_quibkit.h"
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
@@ -25,13 +31,17 @@
 #include "platform/input/input_queue.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/quibkit.h"
 #include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -243,6 +253,36 @@ TEST_F(RoomTutorialsTest, AGraphicDestroyedAfterSetupIsDroppedTheSkinnedOneNamed
     ExpectColor(photo->color, kBlue, "raw image");
 }
 
+TEST_F(RoomTutorialsTest, ColoursTakenAgainWhileTheRoomIsDimOrFadingKeepTheUndimmedOnes) {
+    enum class Moment { MidDimming, Dimmed, MidRestoring };
+    const std::pair<Moment, const char*> moments[] = {
+        {Moment::MidDimming, "mid dimming"}, {Moment::Dimmed, "dimmed"}, {Moment::MidRestoring, "mid restoring"}};
+    for (auto [moment, what] : moments) {
+        SCOPED_TRACE(what);
+        focuser->SetupObjects();
+        focuser->FocusOnItem(moneyPanel.Get(), nullptr, moment != Moment::MidDimming, {}, false);
+        if (moment == Moment::MidRestoring) focuser->ResetAllObjects(false);
+        Ticks(moment == Moment::MidDimming ? 30 : 10);
+        // A graphic that came while the room was dim keeps its own colour.
+        hearth::ui::Image& newcomer = UiChild(canvas, "Newcomer")->Add<hearth::ui::Image>();
+        newcomer.color = kGreen;
+        focuser->SetupObjects();  // as the tutorial's widget does on every showing
+        Seconds(3.f);
+        focuser->FocusOnItem(bar.Get(), nullptr, true, {}, false);
+        focuser->ResetAllObjects(true);
+        ObjectFocuser::SlotColors tableNow = ObjectFocuser::CurrentColors(*tableMesh);
+        ExpectColor(tableNow[0], kRed, "mesh slot 0");
+        ExpectColor(tableNow[1], kBlue, "mesh slot 1");
+        ExpectColor(ObjectFocuser::CurrentColors(*cook->Get<hearth::SkinnedMeshRenderer>())[1], kRed, "skinned");
+        ExpectColor(moneyImage->color, kGreen, "the old focus");
+        ExpectColor(moneyLabel->color, kBlue, "label");
+        ExpectColor(photo->color, kBlue, "raw image");
+        ExpectColor(newcomer.color, kGreen, "the newcomer");
+        world.Destroy(newcomer.OwnerHandle());
+        Ticks(1);
+    }
+}
+
 // ---- the first-run tutorial
 
 TEST_F(RoomTutorialsTest, TheFirstRunTutorialWalksItsFiveStepsAndHandsTheRoomBack) {
@@ -444,35 +484,51 @@ public:
     WidgetCrystalsTutor* overlay = nullptr;
 };
 
-TEST_F(CrystalsTutorTest, ItStartsOnlyOnAMainHallItemTheCrystalsCanBuyAndNotOverTheFirstRun) {
-    struct Case {
-        const char* what;
-        std::function<void(CrystalsTutorTest&)> set;
-        bool starts, offered;
-    };
-    const Case cases[] = {
-        {"buyable", [](CrystalsTutorTest&) {}, true, true},
-        {"no crystals", [](CrystalsTutorTest&) { PlayerData::Instance().crystals.SetValue(0); }, false, false},
-        {"first run unfinished",
-         [](CrystalsTutorTest&) { PlayerData::Instance().tutorials.Value().isShowedIdleMoneyFocusExit = false; }, false,
-         true},
-        {"at its top", [](CrystalsTutorTest& t) { t.SetLevel(2); }, false, true},
-        {"saved past its top", [](CrystalsTutorTest& t) { t.SetLevel(7); }, false, true},
-        {"hidden", [](CrystalsTutorTest& t) { t.item->IsHided = true; }, false, true},
-        {"too dear", [](CrystalsTutorTest& t) { t.item->states[1].price = 2; }, false, true},
-        {"sold for money", [](CrystalsTutorTest& t) { t.item->states[1].currencyType = RoomItem::CurrencyType::Soft; },
-         false, true},
-        {"in the kitchen", [](CrystalsTutorTest& t) { t.item->room = RoomItem::RoomType::Kitchen; }, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        c.set(*this);
-        tutor->StartTutorial();
-        EXPECT_EQ(tutor->IsTutor(), c.starts);
-        EXPECT_EQ(PlayerData::Instance().tutorials.Value().isShowedCrystalsIdleRoom, c.offered);
-    }
+/// One start of the tutorial, each over a room and saved data of its own.
+struct StartCase {
+    const char* what;
+    std::function<void(CrystalsTutorTest&)> set;
+    bool starts, offered;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.what; }
+
+class CrystalsTutorStartTest : public CrystalsTutorTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CrystalsTutorStartTest, ItStartsOnlyOnAMainHallItemTheCrystalsCanBuyAndNotOverTheFirstRun) {
+    const StartCase& c = GetParam();
+    c.set(*this);
+    tutor->StartTutorial();
+    EXPECT_EQ(tutor->IsTutor(), c.starts);
+    EXPECT_EQ(PlayerData::Instance().tutorials.Value().isShowedCrystalsIdleRoom, c.offered);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrystalsTutorStartTest,
+    ::testing::Values(
+        StartCase{"buyable", [](CrystalsTutorTest&) {}, true, true},
+        StartCase{"no crystals", [](CrystalsTutorTest&) { PlayerData::Instance().crystals.SetValue(0); }, false, false},
+        StartCase{
+            "first run unfinished",
+            [](CrystalsTutorTest&) { PlayerData::Instance().tutorials.Value().isShowedIdleMoneyFocusExit = false; },
+            false, true},
+        StartCase{"at its top", [](CrystalsTutorTest& t) { t.SetLevel(2); }, false, true},
+        StartCase{"saved past its top", [](CrystalsTutorTest& t) { t.SetLevel(7); }, false, true},
+        // Below the first stage the item sells its first stage, for money here: the tutor reads the same stage.
+        StartCase{"saved below its first stage", [](CrystalsTutorTest& t) { t.SetLevel(-1); }, false, true},
+        StartCase{"hidden", [](CrystalsTutorTest& t) { t.item->IsHided = true; }, false, true},
+        StartCase{"too dear", [](CrystalsTutorTest& t) { t.item->states[1].price = 2; }, false, true},
+        StartCase{"sold for money",
+                  [](CrystalsTutorTest& t) { t.item->states[1].currencyType = RoomItem::CurrencyType::Soft; }, false,
+                  true},
+        StartCase{"in the kitchen", [](CrystalsTutorTest& t) { t.item->room = RoomItem::RoomType::Kitchen; }, false,
+                  true}),
+    [](const ::testing::TestParamInfo<StartCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST_F(CrystalsTutorTest, ItWaitsForTheRoomThenPointsAtTheButtonAndAtTheCounterUntilATap) {
     tutor->StartTutorial();
@@ -499,6 +555,27 @@ TEST_F(CrystalsTutorTest, ItWaitsForTheRoomThenPointsAtTheButtonAndAtTheCounterU
     EXPECT_TRUE(RoomCameraMover::IsEnabled);
     Seconds(1.f);
     EXPECT_FALSE(overlay->Owner().ActiveSelf());
+}
+
+TEST_F(CrystalsTutorTest, TheDarkLiesOverARaisedRoomScreenAndStillUnderTheRoomsPresent) {
+    // The item's button has already called up the screens: they are given a place on the canvas.
+    hearth::Handle<hearth::Object> screens = UIScreens::Instance().OwnerHandle();
+    screens->SetParent(canvas, false);
+    if (!screens->Get<hearth::ui::RectTransform>()) screens->Add<hearth::ui::RectTransform>();
+    // In the game's order: the room screen, the dark, the room's present.
+    ScreenRoom& roomScreen = *content.Instantiate("ui/screens/room/room_screen", screens)->Get<ScreenRoom>();
+    WidgetCrystalsTutor& dark =
+        *content.Instantiate("ui/tutorials/room/crystals_tutor", screens)->Get<WidgetCrystalsTutor>();
+    hearth::Handle<hearth::Object> present = content.Instantiate("ui/screens/present/idle_present_screen", screens);
+    tutor->widgetCrystalsTutor = hearth::Handle<WidgetCrystalsTutor>(&dark);
+    roomScreen.Show(false);
+    roomScreen.StartWorldTutorial();  // the city hint brings the room screen up to just under the present
+    UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, true);
+    tutor->StartTutorial();
+    Seconds(0.3f);
+    ASSERT_TRUE(dark.Owner().ActiveSelf());
+    EXPECT_GT(dark.Owner().SiblingIndex(), roomScreen.Owner().SiblingIndex());
+    EXPECT_LT(dark.Owner().SiblingIndex(), present->SiblingIndex());
 }
 
 TEST_F(CrystalsTutorTest, TheCounterStepEndsByItselfAfterThreeSeconds) {
@@ -554,6 +631,40 @@ TEST_F(CrystalsTutorTest, WithNoButtonToTapItEndsUnfinishedAndIsFinishedOnANextO
     SetLevel(1);
     EXPECT_GE(SecondsUntil([&] { return !tutor->IsTutor(); }, 5.f), 0.f);
     EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus);
+}
+
+// ---- the game's own scene
+
+TEST(RoomTutorialsSceneTest, TheRoomsPopupsStandOverItsTutorialsAndTheDialogsOverThem) {
+    hearth::statics::ResetAll();
+    QuibKit::Install(std::make_unique<hearth::testing::QuietQuibKit>());
+    hearth::World world;
+    hearth::Content content{KEL_CONTENT_DIR, KEL_GENERATED_DIR};
+    hearth::Handle<hearth::Object> scene = content.Instantiate("scenes/Main");
+    ASSERT_TRUE(scene);
+    auto indexOf = [&](hearth::Component* element, const char* what) {
+        EXPECT_NE(element, nullptr) << what;
+        EXPECT_TRUE(element && element->Owner().Parent() == scene->GetInChildren<UIScreens>(true)->OwnerHandle())
+            << what << " stands among the screens";
+        return element ? element->Owner().SiblingIndex() : -1;
+    };
+    const int room = indexOf(scene->GetInChildren<ScreenRoom>(true), "room screen");
+    const int dark = indexOf(scene->GetInChildren<WidgetCrystalsTutor>(true), "crystals dark");
+    const int firstRun = indexOf(scene->GetInChildren<WidgetIdleFocus>(true), "first-run tutorial");
+    const int dialog = indexOf(scene->GetInChildren<ScreenPauseGame>(true), "pause dialog");
+    EXPECT_GT(dark, room);
+    EXPECT_GT(firstRun, room);
+    const std::pair<hearth::Component*, const char*> popups[] = {
+        {scene->GetInChildren<ScreenIdlePresent>(true), "room's present"},
+        {scene->GetInChildren<ScreenKitchenUnlocked>(true), "kitchen popup"},
+        {scene->GetInChildren<WidgetOfflineIncome>(true), "offline income"}};
+    for (auto [popup, what] : popups) {
+        const int index = indexOf(popup, what);
+        EXPECT_GT(index, dark) << what;
+        EXPECT_GT(index, firstRun) << what;
+        EXPECT_LT(index, dialog) << what;
+    }
+    QuibKit::Install(nullptr);
 }
 
 }  // namespace
