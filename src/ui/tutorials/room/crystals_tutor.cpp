@@ -4,6 +4,7 @@
 #include "ui/screens/room/widget_idle_money.h"
 #include "ui/tutorials/room/widget_crystals_tutor.h"
 #include "ui/tutorials/room/widget_idle_focus.h"
+#include "world/idle/room.h"
 #include "world/idle/room_camera_mover.h"
 #include "world/idle/room_item.h"
 #include "world/money/widget_wallet.h"
@@ -146,15 +147,17 @@ hearth::Routine CrystalsTutor::Tutorial() {
     // 3. Bought: the button takes no more taps.
     Flags().isShowedCrystalButtonFocus = true;
     SaveFlags();
-    if (overlay && overlay->FocusPanel())
-        if (auto* group = overlay->FocusPanel()->Get<hearth::ui::CanvasGroup>()) group->interactable = false;
+    if (hearth::Object* button = liftedButton_.element.Get()) {
+        hearth::ui::CanvasGroup* group = button->Get<hearth::ui::CanvasGroup>();
+        if (!group) group = &button->Add<hearth::ui::CanvasGroup>();
+        group->blocksRaycasts = false;
+        buttonGroup_ = hearth::Handle<hearth::ui::CanvasGroup>(group);
+    }
     co_await hearth::WaitRealtime(kAfterPurchase);
 
-    // 4. The button goes home; the counter is pointed out.
-    liftedButton_.Reset();
+    // 4. The button goes home and takes taps again; the counter is pointed out.
+    GiveButtonBack();
     if (overlay) {
-        if (auto* group = overlay->FocusPanel() ? overlay->FocusPanel()->Get<hearth::ui::CanvasGroup>() : nullptr)
-            group->interactable = true;
         overlay->HideFingerTutor();
         overlay->ShowCounterTutor();
     }
@@ -185,22 +188,28 @@ hearth::Routine CrystalsTutor::Tutorial() {
 
 hearth::Routine CrystalsTutor::Exit() {
     isTutor_ = false;
-    RoomCameraMover::IsEnabled = true;
+    // The close view lies outside the drag's border, which would pull the camera to its edge and keep it low: the
+    // room's own view comes back first, then the drag.
+    if (Room* room = Owner().GetInParent<Room>(true))
+        if (hearth::SceneCamera* back = room->Eye()) Eye::Instance().DoCamera(*back, kCameraSeconds, false);
     co_await hearth::WaitRealtime(kBeforeHide);
+    RoomCameraMover::IsEnabled = true;
     running_ = false;
     if (WidgetCrystalsTutor* overlay = widgetCrystalsTutor.Get()) overlay->Hide(false);
     UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, false);
 }
 
-void CrystalsTutor::Release() {
+void CrystalsTutor::GiveButtonBack() {
+    if (buttonGroup_) buttonGroup_->blocksRaycasts = true;
+    buttonGroup_ = {};
     liftedButton_.Reset();
+}
+
+void CrystalsTutor::Release() {
+    GiveButtonBack();
     liftedCounter_.Reset();
     liftedWallet_.Reset();
-    if (WidgetCrystalsTutor* overlay = widgetCrystalsTutor.Get()) {
-        if (auto* group = overlay->FocusPanel() ? overlay->FocusPanel()->Get<hearth::ui::CanvasGroup>() : nullptr)
-            group->interactable = true;
-        overlay->Hide(true);
-    }
+    if (WidgetCrystalsTutor* overlay = widgetCrystalsTutor.Get()) overlay->Hide(true);
     RoomCameraMover::IsEnabled = true;
     isTutor_ = false;
     running_ = false;

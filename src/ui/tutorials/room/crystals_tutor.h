@@ -10,6 +10,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
+#include "platform/ui/canvas.h"
 
 class RoomItem;
 class WidgetCrystalsTutor;
@@ -44,9 +45,12 @@ private:
     hearth::Routine Exit();
     /// The overlay and the camera's drag as they were, the lifted pieces back home.
     void Release();
+    /// The bought button takes taps again and goes home from over the dark.
+    void GiveButtonBack();
 
     bool isTutor_ = false;
     bool running_ = false;  ///< From the start to the overlay's hiding, a little past IsTutor.
     hearth::RoutineHandle waiter, routine_;
     FocusItem liftedButton_, liftedCounter_, liftedWallet_;
+    hearth::Handle<hearth::ui::CanvasGroup> buttonGroup_;  ///< Keeps the bought button from taps for a moment.
 };

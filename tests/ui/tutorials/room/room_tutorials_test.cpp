@@ -14,9 +14,11 @@
 #include "ui/tutorials/room/object_focuser.h"
 #include "ui/tutorials/room/widget_crystals_tutor.h"
 #include "ui/tutorials/room/widget_idle_focus.h"
+#include "world/idle/room.h"
 #include "world/idle/room_camera_mover.h"
 #include "world/idle/room_item.h"
 
+#include "core/camera/eye.h"
 #include "core/input/drager.h"
 #include "core/saves/player_data.h"
 #include "core/screens/custom_button.h"
@@ -28,6 +30,7 @@
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
 #include "platform/graphics/materials.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -470,7 +473,18 @@ protected:
         item->upgradeButtonPosition = Child(tree, "Button place");
         item->upgradeButtonTemplate = content.Load<hearth::Template>("ui/screens/room/upgrade_button");
         item->SetUpgradeButton(false);
+        // The room's own view, and the tutorial's close one.
+        hearth::Handle<hearth::Object> eye = Child(room, "Eye");
+        eye->SetPosition({0, 48, -26});
+        roomView = &eye->Add<hearth::SceneCamera>();
+        roomView->SetEnabled(false);
+        room->Add<Room>().eye = hearth::Handle<hearth::SceneCamera>(roomView);
+        hearth::Handle<hearth::Object> close = Child(room, "Close view");
+        close->SetPosition({-6, 22, 3});
+        auto& closeView = close->Add<hearth::SceneCamera>();
+        closeView.SetEnabled(false);
         tutor = &room->Add<CrystalsTutor>();
+        tutor->tutorCameraPos = hearth::Handle<hearth::SceneCamera>(&closeView);
         tutor->upgradedRoomItem = hearth::Handle<RoomItem>(item);
         overlay = content.Instantiate("ui/tutorials/room/crystals_tutor", canvas)->Get<WidgetCrystalsTutor>();
         tutor->widgetCrystalsTutor = hearth::Handle<WidgetCrystalsTutor>(overlay);
@@ -480,6 +494,7 @@ public:
     void SetLevel(int level) { PlayerData::Instance().roomItemsStates.SetValue({{RoomItemType::Tree, level}}); }
 
     RoomItem* item = nullptr;
+    hearth::SceneCamera* roomView = nullptr;
     CrystalsTutor* tutor = nullptr;
     WidgetCrystalsTutor* overlay = nullptr;
 };
@@ -552,9 +567,12 @@ TEST_F(CrystalsTutorTest, ItWaitsForTheRoomThenPointsAtTheButtonAndAtTheCounterU
     Tap();
     Ticks(2);
     EXPECT_FALSE(tutor->IsTutor());
-    EXPECT_TRUE(RoomCameraMover::IsEnabled);
+    EXPECT_FALSE(RoomCameraMover::IsEnabled) << "the camera goes back to the room's view first";
     Seconds(1.f);
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
     EXPECT_FALSE(overlay->Owner().ActiveSelf());
+    EXPECT_LT(glm::distance(Eye::Instance().Owner().Position(), roomView->Owner().Position()), 0.01f)
+        << "the drag takes over from the room's own view, not the tutorial's close one";
 }
 
 TEST_F(CrystalsTutorTest, TheDarkLiesOverARaisedRoomScreenAndStillUnderTheRoomsPresent) {
@@ -619,8 +637,8 @@ TEST_F(CrystalsTutorTest, WithNoButtonToTapItEndsUnfinishedAndIsFinishedOnANextO
     item->GetUpgradeButton()->SetActive(false);  // a video upgrade with no video to show
     const float ended = SecondsUntil([&] { return !tutor->IsTutor(); }, 2.f);
     EXPECT_GE(ended, 0.f) << "not stuck under the dark";
-    EXPECT_TRUE(RoomCameraMover::IsEnabled);
     Seconds(1.f);
+    EXPECT_TRUE(RoomCameraMover::IsEnabled);
     EXPECT_FALSE(overlay->Owner().ActiveSelf());
     EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) << "offered again";
 
