@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -23,6 +24,28 @@ void Eye::Describe(hearth::Fields& f) {
 
 void Eye::Setup() {
     if (!mainCamera) mainCamera = Owner().Get<hearth::SceneCamera>();
+}
+
+std::optional<Eye::ScreenSpot> Eye::ScreenSpotOf(hearth::Vec3 world) const {
+    const hearth::SceneCamera* camera = mainCamera.Get();
+    if (!camera) return std::nullopt;
+    const hearth::Vec3 screen = camera->WorldToScreenPoint(world);
+    return ScreenSpot{{screen.x, screen.y}, screen.z > 0.f};
+}
+
+std::optional<hearth::Vec2> Eye::PointIn(const hearth::ui::RectTransform& space, hearth::Vec3 world) const {
+    std::optional<ScreenSpot> spot = ScreenSpotOf(world);
+    hearth::Vec2 local;
+    if (!spot || !space.ScreenToLocal(spot->point, local)) return std::nullopt;
+    return local;
+}
+
+bool Eye::PlaceOver(hearth::ui::RectTransform& element, hearth::Vec3 world) const {
+    hearth::Handle<hearth::ui::RectTransform> parent = element.ParentRect();
+    std::optional<hearth::Vec2> local = parent ? PointIn(*parent, world) : std::nullopt;
+    if (!local) return false;
+    element.Owner().SetLocalPosition({local->x, local->y, 0.f});
+    return true;
 }
 
 void Eye::DoCamera(const hearth::SceneCamera& camera, float duration, bool immediately) {
@@ -44,7 +67,7 @@ void Eye::DoCamera(const hearth::SceneCamera& camera, float duration, bool immed
         Owner().Rotate(hearth::EulerAngles(anchor.Rotation()), duration);
         if (main) {
             hearth::Handle<hearth::SceneCamera> lens = main;
-            auto tweenLens = [&](float hearth::SceneCamera::* field, float to) {
+            auto tweenLens = [&](float hearth::SceneCamera::*field, float to) {
                 hearth::tween::To<float>(
                     lens, [lens, field] { return lens ? (*lens).*field : 0.f; },
                     [lens, field](const float& value) {

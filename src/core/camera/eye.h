@@ -10,6 +10,11 @@
 #include "platform/scene/handle.h"
 
 #include <memory>
+#include <optional>
+
+namespace hearth::ui {
+class RectTransform;
+}
 
 class Eye : public Singleton<Eye> {
 public:
@@ -23,6 +28,20 @@ public:
     /// A still picture through the snapshot camera, as wide as the rectangle (in pixels) and as tall as the camera's
     /// shape makes it; none (logged) when nothing can draw.
     std::shared_ptr<hearth::Texture> TakeSnapshot(const hearth::Rect& windowRect);
+
+    /// A world point as the main camera shows it.
+    struct ScreenSpot {
+        hearth::Vec2 point;    ///< Screen units.
+        bool inFront = false;  ///< Behind the lens the point lands mirrored through the middle.
+    };
+    /// None without a main camera.
+    std::optional<ScreenSpot> ScreenSpotOf(hearth::Vec3 world) const;
+    /// The point in `space`'s own coordinates, where a child of `space` stands over it; none also when `space` is
+    /// flattened to nothing.
+    std::optional<hearth::Vec2> PointIn(const hearth::ui::RectTransform& space, hearth::Vec3 world) const;
+    /// Stands `element` over the point through its local position in its parent (z 0), which the layout takes for
+    /// its own; false when it could not.
+    bool PlaceOver(hearth::ui::RectTransform& element, hearth::Vec3 world) const;
 
     hearth::SceneCamera* MainCamera() const { return mainCamera.Get(); }
     hearth::Object* RoadmapPosition() const { return roadmapPosition.Get(); }

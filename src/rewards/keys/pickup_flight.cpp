@@ -4,7 +4,6 @@
 #include "core/screens/ui_screens.h"
 
 #include "platform/content/content.h"
-#include "platform/graphics/scene_camera.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -25,10 +24,8 @@ void Fly(const std::shared_ptr<hearth::Template>& picture, hearth::Vec3 world, s
     hearth::Vec2 local{0.f, 0.f};
     hearth::ui::RectTransform* rect = hearth::ui::RectOf(flying);
     hearth::Handle<hearth::ui::RectTransform> parent = rect ? rect->ParentRect() : nullptr;
-    if (hearth::SceneCamera* camera = Eye::Instance().MainCamera(); camera && parent) {
-        hearth::Vec3 screen = camera->WorldToScreenPoint(world);
-        parent->ScreenToLocal({screen.x, screen.y}, local);
-    }
+    if (parent)
+        if (std::optional<hearth::Vec2> point = Eye::Instance().PointIn(*parent, world)) local = *point;
     flying.SetLocalPosition({local.x, local.y, 0.f});
     if (hearth::ui::CanvasGroup* group = flying.Get<hearth::ui::CanvasGroup>())
         hearth::ui::FadeAlpha(*group, 0.f, 0.4f).Delay(1.f);

@@ -21,7 +21,6 @@
 #include "platform/content/content.h"
 #include "platform/math/math.h"
 #include "platform/motion/tween.h"
-#include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -211,16 +210,12 @@ hearth::Routine LootBoxInfo::SpawnParticles(Run run, hearth::Handle<hearth::Obje
     co_await hearth::Wait(delay);
     const std::shared_ptr<hearth::Template>& particle = run == Run::Money ? _moneyParticle : _crystalParticle;
     for (unsigned i = 0; i < count && particle && target; ++i) {
-        hearth::Handle<hearth::Object> made = particle->Instantiate(OwnerHandle());
-        if (!made) break;
-        hearth::Vec3 from = _moneyImageTransform ? _moneyImageTransform->Owner().Position() : Position();
-        made->SetPosition(from - hearth::Vec3(0.f, 0.f, 50.f));
-        made->SetRotation(hearth::kIdentity);
-        if (hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-            _particleDurationMove = effect->Settings().duration;
-        if (MoneyParticlePart* part = made->Get<MoneyParticlePart>())
-            part->MoveToPosition(target->Position(), std::max(0.05f, _particleDurationMove - _delayParticleMove),
-                                 std::max(0.f, _delayParticleMove - 0.01f * static_cast<float>(i)), [] {});
+        const hearth::Vec3 from = _moneyImageTransform ? _moneyImageTransform->Owner().Position() : Position();
+        if (!MoneyParticlePart::Launch(*particle, OwnerHandle(), from - hearth::Vec3(0.f, 0.f, 50.f),
+                                       target->Position(), _particleDurationMove, _delayParticleMove,
+                                       std::max(0.f, _delayParticleMove - 0.01f * static_cast<float>(i)), {},
+                                       "The loot box"))
+            break;
         co_await hearth::Wait(0.025f);
     }
     co_await hearth::Wait(0.35f);

@@ -49,16 +49,16 @@ void WidgetRoadmap::Show(bool) {
 
 void WidgetRoadmap::CallculatePosition() {
     Eye& eye = Eye::Instance();
-    hearth::SceneCamera* camera = eye.MainCamera();
     hearth::Object* point = eye.RoadmapPosition();
-    if (!camera || !point || !mapRT) return;
-    const hearth::Vec3 screen = camera->WorldToScreenPoint(point->Position());
+    if (!point || !mapRT) return;
+    const std::optional<Eye::ScreenSpot> screen = eye.ScreenSpotOf(point->Position());
+    if (!screen) return;
     // The road is anchored at its holder's lower left, so its anchored position is the point measured from there;
     // a holder switched on just now has no layout yet and stands at the screen's origin.
     hearth::Vec2 origin(0.f);
     if (hearth::ui::RectTransform* holder = mapRT->ParentRect().Get(); holder && holder->IsLaidOut())
         origin = holder->ScreenCorners()[0];
-    mapRT->SetAnchoredPosition(hearth::Vec2(screen.x, screen.y) - origin);
+    mapRT->SetAnchoredPosition(screen->point - origin);
 }
 
 std::vector<WidgetRoadmap::Sheet> WidgetRoadmap::PlanSheets(const Location& location, int current) {

@@ -3,6 +3,8 @@
 #include "rewards/presents/chest_render.h"
 #include "rewards/tea_bank/tea_bank.h"
 
+#include "world/money/money_particle_part.h"
+
 #include "services/ads/ad.h"
 
 #include "core/audio/audio_manager.h"
@@ -16,18 +18,12 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_tweens.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
 HEARTH_COMPONENT(ScreenTeabankPopup);
 
 namespace {
-hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect) {
-    std::array<hearth::Vec3, 4> corners = rect.WorldCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-}
-
 hearth::Object* Model(const hearth::Handle<hearth::Object>& instance) {
     if (!instance || instance->Children().empty()) return nullptr;
     return instance->Children().front().Get();
@@ -113,7 +109,7 @@ void ScreenTeabankPopup::CreateBank() {
         model->RotateLocal({0.f, 360.f, 0.f}, 15.f, true).Ease(hearth::Easing::Linear).Relative().Loops(-1);
     }
     if (TeaBank* jar = BankInstance()) {
-        if (moneySpawnPos) jar->screenMoneyPos = CenterOf(*moneySpawnPos);
+        if (moneySpawnPos) jar->screenMoneyPos = MoneyParticlePart::CenterOf(*moneySpawnPos);
     } else {
         hearth::log::Error("The tip-jar popup's model carries no TeaBank");
     }
@@ -145,7 +141,7 @@ void ScreenTeabankPopup::OnResultAdsMediator(AdsMediator::ResultMediator result)
 hearth::Routine ScreenTeabankPopup::CollectMoney() {
     if (TeaBank* jar = BankInstance()) {
         // The coins leave from the popup's money point, wherever the layout has put it by now.
-        if (moneySpawnPos) jar->screenMoneyPos = CenterOf(*moneySpawnPos);
+        if (moneySpawnPos) jar->screenMoneyPos = MoneyParticlePart::CenterOf(*moneySpawnPos);
         const int held = PlayerData::Instance().teaBankMoney.Value();
         jar->ClearBank(kPopupBoost);
         CountLabelDown(held);

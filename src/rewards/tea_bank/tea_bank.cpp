@@ -1,5 +1,6 @@
 #include "rewards/tea_bank/tea_bank.h"
 
+#include "world/money/money_particle_part.h"
 #include "world/money/widget_money_collector.h"
 #include "world/money/widget_wallet.h"
 
@@ -22,7 +23,6 @@
 #include "platform/ui/rect_transform.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -40,11 +40,6 @@ constexpr float kWalletUpdateDelay = 0.6f;
 int Times(int boost, int money) {
     const std::int64_t product = static_cast<std::int64_t>(boost) * money;
     return static_cast<int>(std::clamp<std::int64_t>(product, INT_MIN, INT_MAX));
-}
-
-hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect) {
-    std::array<hearth::Vec3, 4> corners = rect.WorldCorners();
-    return (corners[0] + corners[2]) * 0.5f;
 }
 }  // namespace
 
@@ -133,7 +128,7 @@ void TeaBank::ClearBank(int moneyBoost) {
     WidgetWallet* wallet = screens.GetElement<WidgetWallet>();
     hearth::ui::RectTransform* target = wallet ? wallet->MoneyImageTransform() : nullptr;
     if (collector) {
-        collector->CollectMoney(screenMoneyPos, target ? CenterOf(*target) : screenMoneyPos, paid,
+        collector->CollectMoney(screenMoneyPos, target ? MoneyParticlePart::CenterOf(*target) : screenMoneyPos, paid,
                                 Times(moneyBoost, kCoinsPerBoost), kWalletUpdateDelay);
     } else {
         hearth::log::Error("No money collector on screen: the tip jar pays without coins");
@@ -189,16 +184,15 @@ void TeaBank::StopFullBankAnimation(bool immediatlely) {
 
 hearth::Vec3 TeaBank::CallculatePosition() const {
     const hearth::Object& point = moneyPosition ? *moneyPosition : Owner();
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
     WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>();
     hearth::ui::RectTransform* plane = wallet ? wallet->Owner().Get<hearth::ui::RectTransform>() : nullptr;
     hearth::ui::Canvas* canvas = UIScreens::Instance().canvas.Get();
-    if (!camera || !canvas) return point.Position();
-    const hearth::Vec3 screen = camera->WorldToScreenPoint(point.Position());
+    std::optional<Eye::ScreenSpot> screen = Eye::Instance().ScreenSpotOf(point.Position());
+    if (!screen || !canvas) return point.Position();
     // The canvas maps its world to screen units; its inverse lays the screen point back on the wallet's plane.
-    const float depth = plane ? CenterOf(*plane).z : 0.f;
+    const float depth = plane ? MoneyParticlePart::CenterOf(*plane).z : 0.f;
     const hearth::Mat4 toWorld = glm::inverse(canvas->WorldToScreen());
-    const hearth::Vec4 onPlane = toWorld * hearth::Vec4(screen.x, screen.y, 0.f, 1.f);
+    const hearth::Vec4 onPlane = toWorld * hearth::Vec4(screen->point, 0.f, 1.f);
     return {onPlane.x / onPlane.w, onPlane.y / onPlane.w, depth};
 }
 

@@ -279,14 +279,7 @@ void ScreenStartGame::Update() {
     hearth::ui::RectTransform* follower = startButtonsParent.Get();
     if (!follower) return;
     Eye& eye = Eye::Instance();
-    hearth::SceneCamera* camera = eye.MainCamera();
-    hearth::Object* point = eye.StartButtonPosition();
-    hearth::Handle<hearth::ui::RectTransform> parent = follower->ParentRect();
-    if (!camera || !point || !parent) return;
-    hearth::Vec3 screen = camera->WorldToScreenPoint(point->Position());
-    hearth::Vec2 local;
-    if (!parent->ScreenToLocal({screen.x, screen.y}, local)) return;
-    follower->Owner().SetLocalPosition({local.x, local.y, 0.f});
+    if (hearth::Object* point = eye.StartButtonPosition()) eye.PlaceOver(*follower, point->Position());
 }
 
 void ScreenStartGame::StartFocusOnIdleTutorial() {

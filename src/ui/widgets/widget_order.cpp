@@ -104,12 +104,5 @@ void WidgetOrder::FollowHead() {
             if (hearth::Object* anchor = head->OrderBubbleAnchor()) characterHeadBone = anchor;
     hearth::Object* anchor = characterHeadBone.Get();
     hearth::ui::RectTransform* cloud = orderCloud.Get();
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!anchor || !cloud || !camera) return;
-    hearth::Handle<hearth::ui::RectTransform> parent = cloud->ParentRect();
-    if (!parent) return;
-    hearth::Vec3 screen = camera->WorldToScreenPoint(anchor->Position() + bubbleOffset);
-    hearth::Vec2 local;
-    if (!parent->ScreenToLocal({screen.x, screen.y}, local)) return;
-    cloud->Owner().SetLocalPosition({local.x, local.y, 0.f});
+    if (anchor && cloud) Eye::Instance().PlaceOver(*cloud, anchor->Position() + bubbleOffset);
 }

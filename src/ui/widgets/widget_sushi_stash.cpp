@@ -113,13 +113,6 @@ void WidgetSushiStash::ResetStash() {
     activeStashItemsCount = 0;
 }
 
-bool WidgetSushiStash::ScreenPointIn(const hearth::ui::RectTransform& parent, hearth::Vec3 world, hearth::Vec2& local) {
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!camera) return false;
-    hearth::Vec3 screen = camera->WorldToScreenPoint(world);
-    return parent.ScreenToLocal({screen.x, screen.y}, local);
-}
-
 float WidgetSushiStash::DiscardSushiStash(const std::vector<hearth::Handle<hearth::Object>>& stashRolls) {
     if (activeStashItemsCount == 0) return 0.f;
     StopLandings();
@@ -137,10 +130,9 @@ float WidgetSushiStash::DiscardSushiStash(const std::vector<hearth::Handle<heart
         hearth::Vec3 target = home;
         hearth::ui::RectTransform* rect = hearth::ui::RectOf(piece);
         hearth::Handle<hearth::ui::RectTransform> parent = rect ? rect->ParentRect() : nullptr;
-        hearth::Vec2 local;
-        if (i < static_cast<int>(stashRolls.size()) && stashRolls[i] && parent &&
-            ScreenPointIn(*parent, stashRolls[i]->Position(), local))
-            target = {local.x, local.y, 0.f};
+        if (i < static_cast<int>(stashRolls.size()) && stashRolls[i] && parent)
+            if (std::optional<hearth::Vec2> local = Eye::Instance().PointIn(*parent, stashRolls[i]->Position()))
+                target = {local->x, local->y, 0.f};
         hearth::Handle<hearth::ui::Image> handle(slot);
         piece.MoveLocal(target, kFlightSeconds).Ease(hearth::Easing::InOutSine).OnComplete([handle, home] {
             if (!handle) return;

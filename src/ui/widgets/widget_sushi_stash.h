@@ -57,8 +57,6 @@ private:
     void StopLandings();
     /// Empty and white, at its place in the row.
     static void Clear(hearth::ui::Image& slot);
-    /// Where a world point shows, in the slot's parent.
-    static bool ScreenPointIn(const hearth::ui::RectTransform& parent, hearth::Vec3 world, hearth::Vec2& local);
 
     std::vector<hearth::Handle<hearth::ui::Image>> stashItems;
     std::vector<hearth::Vec3> slotPlaces_;  ///< Each slot's local position while it rests.

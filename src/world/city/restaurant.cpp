@@ -7,7 +7,6 @@
 #include "core/camera/eye.h"
 #include "core/screens/ui_screens.h"
 
-#include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
@@ -47,12 +46,11 @@ RestaurantInfo* Restaurant::InitializeRestaurantInfo(const IdlePlayer& player, i
 
 void Restaurant::CallculateRestaurantInfoPosition() {
     RestaurantInfo* info = _restaurantInfo.Get();
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!info || !camera) return;
+    if (!info) return;
     hearth::Object* spot = _infoSpawnPoint ? _infoSpawnPoint.Get() : &Owner();
     hearth::ui::RectTransform* rect = info->Owner().Get<hearth::ui::RectTransform>();
     if (!rect) return;
     // Through the anchored position, so that the layout keeps it.
-    const hearth::Vec3 screen = camera->WorldToScreenPoint(spot->Position());
-    rect->SetScreenPosition({screen.x, screen.y});
+    if (std::optional<Eye::ScreenSpot> screen = Eye::Instance().ScreenSpotOf(spot->Position()))
+        rect->SetScreenPosition(screen->point);
 }

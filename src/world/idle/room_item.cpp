@@ -168,13 +168,7 @@ void RoomItem::SetButtonPos() {
 void RoomItem::CallculatePosition() {
     hearth::ui::RectTransform* rect = UpgradeButtonRect();
     if (!rect || !upgradeButtonPosition) return;
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    hearth::Handle<hearth::ui::RectTransform> parent = rect->ParentRect();
-    if (!camera || !parent) return;
-    hearth::Vec3 screen = camera->WorldToScreenPoint(upgradeButtonPosition->Position());
-    hearth::Vec2 local;
-    if (!parent->ScreenToLocal({screen.x, screen.y}, local)) return;
-    rect->Owner().SetLocalPosition({local.x, local.y, 0.f});
+    Eye::Instance().PlaceOver(*rect, upgradeButtonPosition->Position());
 }
 
 void RoomItem::UpdateButtonPosition() { CallculatePosition(); }

@@ -30,6 +30,25 @@ hearth::Vec3 MoneyParticlePart::CenterOf(const hearth::ui::RectTransform& rect) 
     return (corners[0] + corners[2]) * 0.5f;
 }
 
+namespace {
+
+// Sends an icon just made, wherever it stands.
+MoneyParticlePart* Send(hearth::Handle<hearth::Object> made, hearth::Vec3 to, float& duration, float moveDelay,
+                        float delay, std::function<void()> onArrived, std::string_view owner) {
+    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
+        duration = effect->Settings().duration;
+    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
+    if (!part) {
+        hearth::log::Error("{}'s coin has no MoneyParticlePart", owner);
+        hearth::World::Current().Destroy(made);
+        return nullptr;
+    }
+    part->MoveToPosition(to, std::max(0.f, duration - moveDelay), delay, std::move(onArrived));
+    return part;
+}
+
+}  // namespace
+
 MoneyParticlePart* MoneyParticlePart::Launch(const hearth::Template& icon, hearth::Handle<hearth::Object> parent,
                                              const hearth::ui::RectTransform* from, hearth::Vec3 to, float& duration,
                                              float moveDelay, float delay, std::function<void()> onArrived,
@@ -44,14 +63,15 @@ MoneyParticlePart* MoneyParticlePart::Launch(const hearth::Template& icon, heart
     } else if (from) {
         made->SetPosition(CenterOf(*from));
     }
-    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-        duration = effect->Settings().duration;
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::log::Error("{}'s coin has no MoneyParticlePart", owner);
-        hearth::World::Current().Destroy(made);
-        return nullptr;
-    }
-    part->MoveToPosition(to, std::max(0.f, duration - moveDelay), delay, std::move(onArrived));
-    return part;
+    return Send(made, to, duration, moveDelay, delay, std::move(onArrived), owner);
+}
+
+MoneyParticlePart* MoneyParticlePart::Launch(const hearth::Template& icon, hearth::Handle<hearth::Object> parent,
+                                             hearth::Vec3 from, hearth::Vec3 to, float& duration, float moveDelay,
+                                             float delay, std::function<void()> onArrived, std::string_view owner) {
+    hearth::Handle<hearth::Object> made = icon.Instantiate(parent);
+    if (!made) return nullptr;
+    made->SetPosition(from);
+    made->SetRotation(hearth::kIdentity);
+    return Send(made, to, duration, moveDelay, delay, std::move(onArrived), owner);
 }

@@ -26,6 +26,10 @@ public:
                                      const hearth::ui::RectTransform* from, hearth::Vec3 to, float& duration,
                                      float moveDelay, float delay, std::function<void()> onArrived,
                                      std::string_view owner);
+    /// The same from a world point, the icon standing upright there.
+    static MoneyParticlePart* Launch(const hearth::Template& icon, hearth::Handle<hearth::Object> parent,
+                                     hearth::Vec3 from, hearth::Vec3 to, float& duration, float moveDelay, float delay,
+                                     std::function<void()> onArrived, std::string_view owner);
     /// The middle of an element, in world space.
     static hearth::Vec3 CenterOf(const hearth::ui::RectTransform& rect);
 

@@ -9,9 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/motion/tween.h"
-#include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
-#include "platform/scene/world.h"
 
 #include <cmath>
 #include <string>
@@ -44,24 +42,14 @@ void WidgetMoneyCollector::LaunchCoin(hearth::Vec3 from, hearth::Vec3 to, float 
         return;
     }
     hearth::Object* holder = Owner().Children().empty() ? &Owner() : Owner().Children().front().Get();
-    hearth::Handle<hearth::Object> made = coin->Instantiate(holder ? holder->Self() : OwnerHandle());
-    if (!made) return;
-    made->SetPosition(from);
-    made->SetRotation(hearth::Quat(1.f, 0.f, 0.f, 0.f));
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::log::Error("The collector's coin has no MoneyParticlePart");
-        hearth::World::Current().Destroy(made);
-        return;
-    }
-    const hearth::ParticleEffect* effect = made->GetInChildren<hearth::ParticleEffect>(true);
-    float duration = effect ? effect->Settings().duration : kMoveDelay;
     std::function<void()> arrived;
     if (punch)
         arrived = [] {
             if (WidgetWallet* wallet = UIScreens::Instance().GetElement<WidgetWallet>()) wallet->MoneyPunch();
         };
-    part->MoveToPosition(to, std::max(0.f, duration - kMoveDelay), delay, std::move(arrived));
+    float duration = kMoveDelay;
+    MoneyParticlePart::Launch(*coin, holder ? holder->Self() : OwnerHandle(), from, to, duration, kMoveDelay, delay,
+                              std::move(arrived), "The collector");
 }
 
 hearth::Routine WidgetMoneyCollector::Flight(hearth::Vec3 from, hearth::Vec3 to, int paidFrom, int paid, int coins,

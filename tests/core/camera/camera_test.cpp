@@ -1,4 +1,4 @@
-// The camera rig's moves and the feedback emojis' cooldowns.
+// The camera rig's moves, where it shows world points, and the feedback emojis' cooldowns.
 
 #include "core/camera/emoji_shower.h"
 #include "core/camera/eye.h"
@@ -8,14 +8,17 @@
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -80,6 +83,47 @@ TEST_F(CameraTest, TheRigJumpsOrGlidesToAnAnchorWithItsLens) {
     eye->DoCamera(anchor, 0.f, true);
     EXPECT_EQ(rig->Position(), hearth::Vec3(3, 1, 0));
     EXPECT_EQ(eye->MainCamera()->nearClip, 0.1f);
+}
+
+TEST_F(CameraTest, AWorldPointLandsOnTheScreenAndOverAnElement) {
+    // The rig stands at the origin looking along +z: 40 degrees tall, through a 1080x1920 screen.
+    const float up = 10.f * std::tan(20.f * 3.14159265f / 180.f), right = up * 1080.f / 1920.f;
+    struct Case {
+        const char* name;
+        hearth::Vec3 world;
+        hearth::Vec2 screen;
+        bool inFront;
+    };
+    for (const Case& c : {Case{"centre", {0.f, 0.f, 10.f}, {540.f, 960.f}, true},
+                          Case{"upper right corner", {right, up, 10.f}, {1080.f, 1920.f}, true},
+                          Case{"behind, mirrored", {right, up, -10.f}, {0.f, 0.f}, false}}) {
+        std::optional<Eye::ScreenSpot> spot = eye->ScreenSpotOf(c.world);
+        ASSERT_TRUE(spot) << c.name;
+        EXPECT_NEAR(spot->point.x, c.screen.x, 0.5f) << c.name;
+        EXPECT_NEAR(spot->point.y, c.screen.y, 0.5f) << c.name;
+        EXPECT_EQ(spot->inFront, c.inFront) << c.name;
+    }
+
+    // An element stands over the point in its parent's terms, whatever the parent's place and scale.
+    hearth::Handle<hearth::Object> holder = world.Create("Holder");
+    holder->Add<hearth::ui::RectTransform>();
+    holder->SetPosition({100.f, 200.f, 0.f});
+    holder->SetLocalScale(2.f);
+    hearth::Handle<hearth::Object> label = world.Create("Label");
+    label->SetParent(holder, false);
+    hearth::ui::RectTransform& rect = label->Add<hearth::ui::RectTransform>();
+    ASSERT_TRUE(eye->PlaceOver(rect, {0.f, 0.f, 10.f}));
+    EXPECT_NEAR(label->LocalPosition().x, 220.f, 0.5f);
+    EXPECT_NEAR(label->LocalPosition().y, 380.f, 0.5f);
+    EXPECT_NEAR(label->Position().x, 540.f, 0.5f);
+
+    // A flattened parent has no point to give; the element stays where it was.
+    holder->SetLocalScale(0.f);
+    EXPECT_FALSE(eye->PlaceOver(rect, {right, up, 10.f}));
+    EXPECT_NEAR(label->LocalPosition().x, 220.f, 0.5f);
+
+    eye->mainCamera = {};
+    EXPECT_FALSE(eye->ScreenSpotOf({0.f, 0.f, 10.f}));
 }
 
 TEST_F(CameraTest, CooldownsKeepFeedbackFromFloodingAndPriorKindsPushThrough) {

@@ -286,11 +286,10 @@ void OrderCompletionVariant::StartSpawnMoneyProcess(hearth::ui::RectTransform* s
                                    true));
     TeaBank* jar = ActiveTeaBank();
     if (!jar || jar->IsFull() || !TeaBank::isBankNeeded) return;
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (teaBankTransform && camera) {
+    if (teaBankTransform) {
         const hearth::Object& point = jar->moneyPosition ? *jar->moneyPosition : jar->Owner();
-        const hearth::Vec3 screen = camera->WorldToScreenPoint(point.Position());
-        teaBankTransform->SetScreenPosition({screen.x, screen.y});
+        if (std::optional<Eye::ScreenSpot> spot = Eye::Instance().ScreenSpotOf(point.Position()))
+            teaBankTransform->SetScreenPosition(spot->point);
     }
     const auto tipCoins = static_cast<unsigned>(std::floor(0.3 * static_cast<double>(count)));
     StartRoutine(

@@ -69,10 +69,10 @@ void Money::Activate(hearth::Handle<hearth::Object> followed) {
 }
 
 void Money::FollowTarget() {
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!camera || !target || !rect) return;
-    const hearth::Vec3 screen = camera->WorldToScreenPoint(target->Position() + hearth::Vec3(0, kHeightOverTarget, 0));
-    rect->SetScreenPosition({screen.x, screen.y});
+    if (!target || !rect) return;
+    if (std::optional<Eye::ScreenSpot> spot =
+            Eye::Instance().ScreenSpotOf(target->Position() + hearth::Vec3(0, kHeightOverTarget, 0)))
+        rect->SetScreenPosition(spot->point);
 }
 
 }  // namespace IdleRoom

@@ -221,10 +221,9 @@ void ScreenRoom::ShowMoney(hearth::Object& point, float count) {
 }
 
 void ScreenRoom::CallculatePosition(hearth::ui::RectTransform& label, hearth::Object& target, float height) {
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (!camera) return;
-    const hearth::Vec3 screen = camera->WorldToScreenPoint(target.Position() + hearth::Vec3(0.f, height, 0.f));
-    label.SetScreenPosition({screen.x, screen.y});
+    if (std::optional<Eye::ScreenSpot> spot =
+            Eye::Instance().ScreenSpotOf(target.Position() + hearth::Vec3(0.f, height, 0.f)))
+        label.SetScreenPosition(spot->point);
 }
 
 void ScreenRoom::StartWorldTutorial() {

@@ -8,10 +8,8 @@
 
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/object.h"
-#include "platform/scene/world.h"
 
 #include <algorithm>
-#include <array>
 
 HEARTH_COMPONENT(WidgetIdleProgress);
 
@@ -96,35 +94,20 @@ hearth::Routine WidgetIdleProgress::SpawnDiamonds(hearth::Handle<hearth::Object>
 
 void WidgetIdleProgress::FlyDiamond(hearth::Handle<hearth::Object> spawnPoint, float delay) {
     if (!diamondTemplate) return;
-    hearth::Handle<hearth::Object> made = diamondTemplate->Instantiate(OwnerHandle());
-    if (!made) return;
-    made->SetAsFirstSibling();
-    if (spawnPoint) {
-        if (hearth::ui::RectTransform* from = spawnPoint->Get<hearth::ui::RectTransform>();
-            from && made->Get<hearth::ui::RectTransform>()) {
-            std::array<hearth::Vec2, 4> corners = from->ScreenCorners();
-            made->Get<hearth::ui::RectTransform>()->SetScreenPosition((corners[0] + corners[2]) * 0.5f);
-        } else {
-            made->SetPosition(spawnPoint->Position());
-        }
-    }
+    const hearth::Vec3 to = _sliderInfo && _sliderInfo->handleRect
+                                ? MoneyParticlePart::CenterOf(*_sliderInfo->handleRect)
+                                : Owner().Position();
     float duration = _particleDurationMove;
-    if (const hearth::ParticleEffect* effect = made->Get<hearth::ParticleEffect>())
-        duration = effect->Settings().duration;
-    MoneyParticlePart* part = made->Get<MoneyParticlePart>();
-    if (!part) {
-        hearth::World::Current().Destroy(made);
-        return;
-    }
-    hearth::Vec3 to = Owner().Position();
-    if (_sliderInfo && _sliderInfo->handleRect) {
-        std::array<hearth::Vec3, 4> corners = _sliderInfo->handleRect->WorldCorners();
-        to = (corners[0] + corners[2]) * 0.5f;
-    }
     hearth::Handle<WidgetIdleProgress> self(this);
-    part->MoveToPosition(to, std::max(0.f, duration - _delayParticleMove), delay, [self] {
-        if (self) self->ProgressBarPunch();
-    });
+    // First among the bar's children, so that it draws beneath them.
+    if (MoneyParticlePart* part = MoneyParticlePart::Launch(
+            *diamondTemplate, OwnerHandle(), spawnPoint ? spawnPoint->Get<hearth::ui::RectTransform>() : nullptr, to,
+            duration, _delayParticleMove, delay,
+            [self] {
+                if (self) self->ProgressBarPunch();
+            },
+            "The progress bar"))
+        part->Owner().SetAsFirstSibling();
 }
 
 void WidgetIdleProgress::ProgressBarPunch() {

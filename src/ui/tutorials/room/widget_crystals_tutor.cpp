@@ -59,16 +59,7 @@ void WidgetCrystalsTutor::Hide(bool) {
 }
 
 void WidgetCrystalsTutor::ShowFingerTutor(hearth::Object& buttonPos) {
-    hearth::ui::RectTransform* finger = fingerRT.Get();
-    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
-    if (finger && camera) {
-        const hearth::Vec3 screen = camera->WorldToScreenPoint(buttonPos.Position());
-        hearth::Vec2 local;
-        hearth::Handle<hearth::ui::RectTransform> parent = finger->ParentRect();
-        // The point lands in the finger's parent, so that setting it as the finger's place puts the finger there.
-        if (parent && parent->ScreenToLocal({screen.x, screen.y}, local))
-            finger->Owner().SetLocalPosition({local.x, local.y, 0.f});
-    }
+    if (hearth::ui::RectTransform* finger = fingerRT.Get()) Eye::Instance().PlaceOver(*finger, buttonPos.Position());
     if (fingerTutor) {
         hearth::tween::Kill(hearth::TweenTarget(fingerTutor.Get()));
         hearth::ui::FadeAlpha(*fingerTutor, 1.f, kFade).RealTime();
