@@ -8,6 +8,7 @@
 #include "world/idle/room_camera_mover.h"
 #include "world/idle/room_item.h"
 
+#include "ui/screens/room/idle_money_label.h"
 #include "ui/screens/room/upgrade_button.h"
 #include "ui/tutorials/room/crystals_tutor.h"
 #include "world/idle/idle_kitchen.h"
@@ -20,6 +21,7 @@
 #include "platform/content/content.h"
 #include "platform/content/json_records.h"
 #include "platform/graphics/scene_camera.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
@@ -214,6 +216,9 @@ TEST_F(RoomTemplateTest, SeatsHaveUniqueNamesUnderTablesAndPathsFromTheEntranceT
         EXPECT_NEAR(start.x, 0.f, 1e-3f);
         EXPECT_NEAR(start.z, -3.f, 1e-3f);
         EXPECT_LT(glm::length(end - seat->Owner().Position()), 1e-3f) << "the path ends at the seat";
+        // A guest sits facing the way its last step went: the last leg runs along the seat's facing.
+        const hearth::Vec3 last = path->DirectionAtDistance(path->Length() - 0.05f);
+        EXPECT_GT(glm::dot(last, seat->Owner().Forward()), 0.99f) << "the guest would sit turned from its table";
         if (table->itemType == Type::OutsideTable) continue;  // The terrace's seats keep outside the hall.
         bool entered = false;
         for (float d = 0.f; d <= path->Length(); d += 0.2f) {
@@ -231,6 +236,25 @@ TEST_F(RoomTemplateTest, SeatsHaveUniqueNamesUnderTablesAndPathsFromTheEntranceT
             for (const hearth::Vec3& t : tables) EXPECT_FALSE(OverTable(p, t, t != table->Owner().Position())) << d;
         }
         EXPECT_TRUE(entered);
+    }
+}
+
+TEST_F(RoomTemplateTest, AnEarningGuestsCoinShowsOnTheScreenOverEverySeat) {
+    const hearth::SceneCamera* eye = room->Get<Room>()->Eye();
+    ASSERT_NE(eye, nullptr);
+    hearth::Handle<hearth::Object> sign = content.Instantiate("ui/screens/room/money_sign");
+    ASSERT_TRUE(sign && sign->Get<IdleRoom::Money>());
+    const float height = sign->Get<IdleRoom::Money>()->heightOverTarget;
+    hearth::Camera view = eye->View();
+    for (Idle::CustomerSlot* seat : room->GetAllInChildren<Idle::CustomerSlot>(true)) {
+        SCOPED_TRACE(seat->Owner().Name());
+        // Through the room's view on the game's portrait window, with room above for the coin's rise.
+        const hearth::Vec3 at = hearth::WorldToViewportPoint(view, {1080.f, 1920.f},
+                                                             seat->Owner().Position() + hearth::Vec3(0, height, 0));
+        // Across, the coin goes where its guest is (the terrace's far seats are seen by dragging the view).
+        EXPECT_GT(at.z, 0.f);
+        EXPECT_GT(at.y, 0.05f);
+        EXPECT_LT(at.y, 0.88f) << "the coin rises out of the top of the screen";
     }
 }
 

@@ -16,7 +16,6 @@ constexpr float kRise = 150.f;
 constexpr float kRiseSeconds = 1.4f;
 constexpr float kFadeDelay = 1.f;
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kHeightOverTarget = 30.f;
 }  // namespace
 
 void Money::Describe(hearth::Fields& f) {
@@ -28,6 +27,7 @@ void Money::Describe(hearth::Fields& f) {
     f("addingTime", addingTime);
     f("activated", activated);
     f("target", target);
+    f("heightOverTarget", heightOverTarget);
 }
 
 void Money::Start() {
@@ -71,7 +71,7 @@ void Money::Activate(hearth::Handle<hearth::Object> followed) {
 void Money::FollowTarget() {
     if (!target || !rect) return;
     if (std::optional<Eye::ScreenSpot> spot =
-            Eye::Instance().ScreenSpotOf(target->Position() + hearth::Vec3(0, kHeightOverTarget, 0)))
+            Eye::Instance().ScreenSpotOf(target->Position() + hearth::Vec3(0, heightOverTarget, 0)))
         rect->SetScreenPosition(spot->point);
 }
 

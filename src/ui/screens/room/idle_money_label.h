@@ -30,6 +30,8 @@ public:
     float addingTime = 1.f;  ///< Not read.
     bool activated = false;
     hearth::Handle<hearth::Object> target;
+    /// How far over its guest the sign stands, in world units: the room's scale says how high a guest's head is.
+    float heightOverTarget = 30.f;
 };
 
 }  // namespace IdleRoom

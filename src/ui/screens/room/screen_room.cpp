@@ -34,7 +34,6 @@ constexpr float kCoinDelayStep = 0.01f;
 constexpr float kAfterLastCoin = 1.f;
 constexpr float kCountSeconds = 0.65f;
 constexpr float kCountDelay = 0.5f;
-constexpr float kGuestSignHeight = 30.f;
 constexpr float kPointSignHeight = 2.f;
 constexpr float kTutorialFade = 0.3f;
 
@@ -205,7 +204,7 @@ void ScreenRoom::ShowMoney(hearth::Object& guest) {
     IdleRoom::Money* sign = made ? made->Get<IdleRoom::Money>() : nullptr;
     if (!sign) return;
     if (hearth::ui::RectTransform* rect = made->Get<hearth::ui::RectTransform>())
-        CallculatePosition(*rect, guest, kGuestSignHeight);
+        CallculatePosition(*rect, guest, sign->heightOverTarget);
     sign->Activate(guest.Self());
     sign->SetMoneyCount(0.f);
 }
