@@ -52,6 +52,7 @@ Answer DecideRoom(Bot& bot) {
     RoomShower* shower = Find<RoomShower>(bot);
     ScreenRoom* screen = Find<ScreenRoom>(bot);
     if (!shower || !screen) return Answer::Pass();
+    bot.MarkDone("tour:room");
     Room* room = shower->room();
     if (!room) return Answer::Wait("the room to be built");
     // A room tutorial leads while it runs (it holds the back button); once it lets go, back out.
@@ -84,7 +85,8 @@ Answer DecideTourRoom(Bot& bot) {
     if (!start || !start->IsShowing() || !UIScreens::Instance().GetElement<ScreenRoom>()) return Answer::Pass();
     auto at = Tappable(bot, start->upgradeRoomButton.Get());
     if (!at) return Answer::Pass();
-    bot.MarkDone("tour:room");
+    // Done once the room is up, not at the tap: a popup that opens over the start screen (the offline income, at
+    // boot) takes a tap made just before it shows.
     return Answer::Do(Move::Tap(*at, "tour: the room"));
 }
 
