@@ -52,7 +52,7 @@ Answer DecideRoom(Bot& bot) {
     RoomShower* shower = Find<RoomShower>(bot);
     ScreenRoom* screen = Find<ScreenRoom>(bot);
     if (!shower || !screen) return Answer::Pass();
-    bot.MarkDone("tour:room");
+    if (!bot.Done("tour:room")) bot.MarkDone("tour:room");
     Room* room = shower->room();
     if (!room) return Answer::Wait("the room to be built");
     // A room tutorial leads while it runs (it holds the back button); once it lets go, back out.
