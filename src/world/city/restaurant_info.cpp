@@ -9,6 +9,7 @@
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,7 +57,41 @@ std::string RestaurantInfo::ShortenToFit(const std::string& name, float width,
 }
 
 namespace {
-/// The label's text, cut to `width` at the label's smallest size.
+bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAscii(unsigned char c) { return c < 0x80; }
+}  // namespace
+
+std::string RestaurantInfo::FitInTwoLines(const std::string& name, float width,
+                                          const std::function<float(std::string_view)>& measure) {
+    if (measure(name) <= width) return name;
+    // Every code point boundary inside the name: where the halves both fit, the most even, a word's start first.
+    std::size_t best = 0;
+    float bestWidest = 0.f;
+    bool bestAtWord = false;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        std::size_t previous = i - 1;
+        while (previous > 0 && (static_cast<unsigned char>(name[previous]) & 0xC0) == 0x80) --previous;
+        const auto p = static_cast<unsigned char>(name[previous]);
+        const bool atWord = (IsLower(p) && IsUpper(c)) || IsAscii(p) != IsAscii(c);
+        const float widest =
+            std::max(measure(std::string_view(name).substr(0, i)), measure(std::string_view(name).substr(i)));
+        if (widest > width) continue;
+        const bool better = best == 0 || (atWord && !bestAtWord) || (atWord == bestAtWord && widest < bestWidest);
+        if (better) {
+            best = i;
+            bestWidest = widest;
+            bestAtWord = atWord;
+        }
+    }
+    if (best == 0) return ShortenToFit(name, width, measure);
+    return name.substr(0, best) + "\n" + name.substr(best);
+}
+
+namespace {
+/// The label's text, broken over two lines or cut, to `width` at the label's smallest size.
 void SetFitted(hearth::ui::Label& label, const std::string& text, float width) {
     hearth::ui::UiSystem* ui = hearth::ui::UiSystem::Current();
     hearth::ui::TextLayoutService* layout = ui ? ui->TextLayout() : nullptr;
@@ -70,7 +105,7 @@ void SetFitted(hearth::ui::Label& label, const std::string& text, float width) {
     box.alignment = label.alignment;
     box.wrap = false;
     label.SetText(
-        RestaurantInfo::ShortenToFit(text, width, [&](std::string_view s) { return layout->Measure(s, box).size.x; }));
+        RestaurantInfo::FitInTwoLines(text, width, [&](std::string_view s) { return layout->Measure(s, box).size.x; }));
 }
 }  // namespace
 

@@ -32,6 +32,11 @@ public:
     /// ellipsis after it. Names never shrink below the game's smallest text, so a long one is cut instead.
     static std::string ShortenToFit(const std::string& name, float width,
                                     const std::function<float(std::string_view)>& measure);
+    /// The name laid out for a box `width` wide and two lines high: whole on one line; else broken in two lines
+    /// that each fit, at a word's start (a capital after a small letter, a change between Latin and Chinese) when
+    /// one serves, the halves as even as can be; else cut on one line as `ShortenToFit` does.
+    static std::string FitInTwoLines(const std::string& name, float width,
+                                     const std::function<float(std::string_view)>& measure);
 
     hearth::Handle<hearth::ui::Label> _nickName;
     hearth::Handle<hearth::ui::Label> _level;
@@ -39,7 +44,8 @@ public:
     hearth::Color _myNicknameColor{1.f, 0.85f, 0.2f, 1.f};
     hearth::Handle<hearth::ui::Image> _rankImage;
     std::vector<std::shared_ptr<hearth::ui::Sprite>> _rankSprites;
-    /// The name box's width: a longer nickname is cut to it. The box is not laid out yet when the label is filled.
+    /// The name box's width: a longer nickname is broken over its two lines, or cut to it. The box is not laid out yet
+    /// when the label is filled.
     float _nameWidth = 0.f;
     hearth::Handle<hearth::ui::Image> _topImage;   ///< Kept by the template; the label does not use it.
     hearth::Handle<hearth::Object> _ratingObject;  ///< Kept by the template; the label does not use it.

@@ -109,6 +109,28 @@ TEST(CityLabels, LongNamesAreCutAtACodePointWithAnEllipsis) {
     EXPECT_EQ(RestaurantInfo::ShortenToFit("Momo", 10.f, measure), "\u2026") << "a box too small for any letter";
 }
 
+TEST(CityLabels, ALongNameBreaksOverTwoLinesAtAWordWhereOneServes) {
+    auto measure = [](std::string_view text) {
+        float width = 0.f;
+        for (unsigned char c : text)
+            if ((c & 0xC0) != 0x80) width += 20.f;
+        return width;
+    };
+    struct Case {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Dumpli", "Dumpli"},                    // one line when it fits
+        {"SleepyMochi", "Sleepy\nMochi"},        // at the capital
+        {"MrNoodle", "Mr\nNoodle"},              // a word's start even when uneven
+        {"Ru年糕饭团子", "Ru\n年糕饭团子"},      // where the script changes
+        {"快乐小笼包子王", "快乐小\n笼包子王"},  // no word to break at: the halves even
+        {"abcdefghijkl", "abcdef\nghijkl"},
+        {"SleepyDumplingKing", "Sleep\u2026"},  // no two lines hold it: cut on one
+    };
+    for (const Case& c : cases) EXPECT_EQ(RestaurantInfo::FitInTwoLines(c.name, 120.f, measure), c.shown) << c.name;
+}
+
 class CityWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {

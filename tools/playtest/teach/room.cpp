@@ -11,7 +11,11 @@
 #include "ui/screens/room/upgrade_button.h"
 #include "ui/screens/screen_start_game.h"
 
+#include "core/camera/eye.h"
 #include "core/saves/player_data.h"
+
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/object.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +31,18 @@ bool ButtonsPlaced(Room& room) {
     for (const hearth::Handle<RoomItem>& item : room.RoomItems())
         if (item && item->GetUpgradeButton() && !item->IsSpawned()) return false;
     return true;
+}
+
+/// Whether the camera rig stood still since the last look: the item buttons follow it, and back from the city it
+/// glides home under the sky wipe with the buttons still off the screen.
+bool CameraStill() {
+    static hearth::Vec3 last{0.f};
+    hearth::SceneCamera* camera = Eye::Instance().MainCamera();
+    if (!camera) return true;
+    const hearth::Vec3 now = camera->Owner().Position();
+    const bool still = glm::distance(now, last) < 0.001f;
+    last = now;
+    return still;
 }
 
 /// The part of a button that takes a tap: its pill; the rest of the rectangle is kept for its open panel.
@@ -52,6 +68,7 @@ Answer DecideRoom(Bot& bot) {
     RoomShower* shower = Find<RoomShower>(bot);
     ScreenRoom* screen = Find<ScreenRoom>(bot);
     if (!shower || !screen) return Answer::Pass();
+    if (!bot.Done("tour:room")) bot.MarkDone("tour:room");
     Room* room = shower->room();
     if (!room) return Answer::Wait("the room to be built");
     // A room tutorial leads while it runs (it holds the back button); once it lets go, back out.
@@ -61,6 +78,10 @@ Answer DecideRoom(Bot& bot) {
     }
     if (!bot.Done("tour:room-buy")) {
         if (!ButtonsPlaced(*room)) return Answer::Wait("the item buttons to be placed");
+        // What is out of reach while the camera moves is not out of reach for good.
+        if (!CameraStill()) return Answer::Wait("the camera to settle");
+        // Back from the city the sky wipe still holds the taps: nothing is reachable yet, which is not "too dear".
+        if (!bot.UiOpen()) return Answer::Wait("the room to take taps");
         if (UpgradeButton* button = Affordable(bot, *room)) {
             if (!button->IsOpened()) {
                 if (auto at = bot.Reachable(Pill(*button))) return Answer::Do(Move::Tap(*at, "room: open a button"));
@@ -84,7 +105,8 @@ Answer DecideTourRoom(Bot& bot) {
     if (!start || !start->IsShowing() || !UIScreens::Instance().GetElement<ScreenRoom>()) return Answer::Pass();
     auto at = Tappable(bot, start->upgradeRoomButton.Get());
     if (!at) return Answer::Pass();
-    bot.MarkDone("tour:room");
+    // Done once the room is up, not at the tap: a popup that opens over the start screen (the offline income, at
+    // boot) takes a tap made just before it shows.
     return Answer::Do(Move::Tap(*at, "tour: the room"));
 }
 
