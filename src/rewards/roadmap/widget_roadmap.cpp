@@ -192,7 +192,9 @@ void WidgetRoadmap::Hide(bool immediately) {
     tweener.Pause();
     flareTweener.Pause();
     StopAllRoutines();
-    if (immediately || !Owner().ActiveInHierarchy()) {
+    // The room's camera is elsewhere: the roadmap, placed over the counter, would fade out over the room's floor.
+    const bool toRoom = UIScreens::Instance().CurrentScreen() == TypeScreen::ROOM_SCREEN;
+    if (immediately || toRoom || !Owner().ActiveInHierarchy()) {
         Owner().SetActive(false);
         return;
     }

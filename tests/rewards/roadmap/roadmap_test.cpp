@@ -19,6 +19,8 @@
 #include "platform/scene/world.h"
 #include "platform/sdk/quibkit.h"
 
+#include "platform/base/enum_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,6 +218,23 @@ TEST_F(RoadmapTest, TheCurrentTicketBeatsAgainAfterTheRoadWasHiddenMidBeat) {
     roadmap->Show(false);
     Ticks(60);  // popped in again
     EXPECT_TRUE(beats(240));
+}
+
+TEST_F(RoadmapTest, LeavingForTheRoomTakesTheRoadAwayAtOnceAndForAnyOtherScreenItFades) {
+    Locations({Make("cccc")});
+    PlayerData::Instance().level = 2;
+    for (const TypeScreen next : {TypeScreen::ROOM_SCREEN, TypeScreen::GAME_HUD}) {
+        SCOPED_TRACE(hearth::EnumName(next));
+        On(TypeScreen::START_GAME);
+        roadmap->Show(false);
+        Ticks(60);
+        UIScreens::Instance().GoToScreen(next, false);
+        roadmap->Hide(false);  // as the start screen's composition leaves
+        // The room's camera is far from the counter the road stands over: no fading ghost over the room's floor.
+        EXPECT_EQ(roadmap->Owner().ActiveSelf(), next != TypeScreen::ROOM_SCREEN);
+        Ticks(40);
+        EXPECT_FALSE(roadmap->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(RoadmapTest, TheFinishedLevelsTicketFillsInOnTheProgressScreen) {
