@@ -1,12 +1,14 @@
-// The idle room, for the tour: once a level the bot opens it from the start screen, opens the button of an item it
-// can pay for, buys it and goes back through the room's back button. While a room tutorial runs it leaves the room to
-// the tutorial's teacher.
+// The idle room, for the tour: once a level the bot opens it from the start screen, buys every item on screen it can
+// pay for, one button at a time, and goes back through the room's back button. While a room tutorial runs it leaves
+// the room to the tutorial's teacher. The kitchen's popup, when its twelfth upgrade opens it, is taken as a player
+// takes it: its button, then the camera's visit to the sign.
 
 #include "look.h"
 
 #include "world/idle/room.h"
 #include "world/idle/room_shower.h"
 
+#include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/upgrade_button.h"
 #include "ui/screens/screen_start_game.h"
@@ -86,12 +88,11 @@ Answer DecideRoom(Bot& bot) {
             if (!button->IsOpened()) {
                 if (auto at = bot.Reachable(Pill(*button))) return Answer::Do(Move::Tap(*at, "room: open a button"));
             } else if (auto at = Tappable(bot, button->OpenedButton())) {
-                bot.MarkDone("tour:room-buy");
                 return Answer::Do(Move::Tap(*at, "room: buy"));
             }
             return Answer::Wait("an item's upgrade button");
         }
-        bot.MarkDone("tour:room-buy");  // nothing to pay for
+        bot.MarkDone("tour:room-buy");  // nothing more to pay for
     }
     if (auto at = Tappable(bot, screen->BackButton())) return Answer::Do(Move::Tap(*at, "room: back"));
     return Answer::Wait("the room's back button");
@@ -122,8 +123,18 @@ Answer DecideRoomButtonFocus(Bot& bot) {
     return Answer::Wait("the lit room button");
 }
 
+/// The kitchen has opened: its popup's button sends the camera to the sign and back.
+Answer DecideKitchenUnlocked(Bot& bot) {
+    ScreenKitchenUnlocked* popup = Find<ScreenKitchenUnlocked>(bot);
+    if (!popup || !popup->IsShowing()) return Answer::Pass();
+    if (auto at = Tappable(bot, popup->collectButton.Get()))
+        return Answer::Do(Move::Tap(*at, "room: the kitchen opened"));
+    return Answer::Wait("the kitchen popup's button");
+}
+
 }  // namespace
 PLAYTEST_TEACHER(room, 46, DecideRoom);
+PLAYTEST_TEACHER(kitchen_unlocked, 21, DecideKitchenUnlocked);
 PLAYTEST_TEACHER(room_button_focus, 57, DecideRoomButtonFocus);
 PLAYTEST_TEACHER(tour_room, 58, DecideTourRoom);
 }  // namespace playtest
