@@ -65,6 +65,17 @@ UpgradeButton* Affordable(Bot& bot, Room& room) {
     return nullptr;
 }
 
+/// Whether any placed item on the player's means has its button showing, reachable or not.
+bool AnyAffordable(Room& room) {
+    for (const hearth::Handle<RoomItem>& item : room.RoomItems())
+        if (item && item->IsSpawned() && item->IsCanBeUpgraded() && item->GetUpgradeButton() &&
+            item->GetUpgradeButton()->Owner().ActiveInHierarchy())
+            return true;
+    return false;
+}
+
+constexpr int kPatienceTicks = 90;
+
 Answer DecideRoom(Bot& bot) {
     if (CurrentScreen(bot) != TypeScreen::ROOM_SCREEN) return Answer::Pass();
     RoomShower* shower = Find<RoomShower>(bot);
@@ -84,7 +95,16 @@ Answer DecideRoom(Bot& bot) {
         if (!CameraStill()) return Answer::Wait("the camera to settle");
         // Back from the city the sky wipe still holds the taps: nothing is reachable yet, which is not "too dear".
         if (!bot.UiOpen()) return Answer::Wait("the room to take taps");
-        if (UpgradeButton* button = Affordable(bot, *room)) {
+        UpgradeButton* button = Affordable(bot, *room);
+        // Something affordable that takes no tap yet (a button closing from the last purchase, a burst over it):
+        // a player waits a moment before deciding there is nothing more to buy.
+        static int waited = 0;
+        if (!button && AnyAffordable(*room) && waited < kPatienceTicks) {
+            ++waited;
+            return Answer::Wait("the room's buttons to take taps again");
+        }
+        waited = 0;
+        if (button) {
             if (!button->IsOpened()) {
                 if (auto at = bot.Reachable(Pill(*button))) return Answer::Do(Move::Tap(*at, "room: open a button"));
             } else if (auto at = Tappable(bot, button->OpenedButton())) {
