@@ -169,6 +169,15 @@ void RoomItem::CallculatePosition() {
     hearth::ui::RectTransform* rect = UpgradeButtonRect();
     if (!rect || !upgradeButtonPosition) return;
     Eye::Instance().PlaceOver(*rect, upgradeButtonPosition->Position());
+    // An open button's panel reaches out right of its pill: near the screen's edge the open button moves in, so that
+    // its buy button can be seen and tapped.
+    hearth::ui::RectTransform* area = rect->ParentRect().Get();
+    if (!upgradeButton->IsOpened() || !area || !rect->IsLaidOut()) return;
+    const hearth::Rect own = rect->LocalRect(), bounds = area->LocalRect();
+    hearth::Vec3 at = rect->Owner().LocalPosition();
+    at.x = std::min(at.x, bounds.x + bounds.width - (own.x + own.width));
+    at.x = std::max(at.x, bounds.x - own.x);
+    rect->Owner().SetLocalPosition(at);
 }
 
 void RoomItem::UpdateButtonPosition() { CallculatePosition(); }
