@@ -5,15 +5,18 @@
 #include "ui/screens/room/screen_kitchen_unlocked.h"
 #include "ui/screens/room/screen_room.h"
 #include "ui/screens/room/screen_sky_transition.h"
+#include "ui/screens/room/upgrade_button.h"
 #include "ui/screens/room/widget_idle_money.h"
 #include "ui/screens/room/widget_idle_progress.h"
 #include "ui/screens/room/widget_offline_income.h"
 #include "ui/tutorials/room/widget_idle_focus.h"
 #include "world/idle/idle_model.h"
 #include "world/idle/idle_progress.h"
+#include "world/idle/room_item.h"
 #include "world/money/money_particle_part.h"
 #include "world/money/widget_wallet.h"
 
+#include "core/camera/eye.h"
 #include "core/saves/player_data.h"
 #include "core/screens/ui_screens.h"
 
@@ -22,6 +25,7 @@
 
 #include "platform/base/statics.h"
 #include "platform/content/content.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -30,8 +34,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -286,6 +291,46 @@ TEST_F(RoomScreenOrderTest, TheKitchenPopupTakesItsTapWhileTheWorldTutorialIsUpO
         room->Hide(true);
         EXPECT_EQ(room->Owner().SiblingIndex(), start) << "a hidden screen gives its place back";
     }
+}
+
+TEST_F(RoomScreenOrderTest, AnOpenUpgradeButtonAtTheScreensEdgeMovesInWhileOpen) {
+    // The rig at the origin looks along +z, 40 degrees tall: an anchor 10 units ahead near the right edge.
+    hearth::Handle<hearth::Object> rig = world.Create("Rig");
+    rig->Add<hearth::SceneCamera>();
+    rig->Add<Eye>();
+    room->Show(true);
+    const float halfWidth = 10.f * std::tan(20.f * 3.14159265f / 180.f) * 1080.f / 1920.f;
+    hearth::Handle<hearth::Object> table = world.Create("Table");
+    hearth::Handle<hearth::Object> anchor = world.Create("Anchor", table);
+    anchor->SetPosition({halfWidth * 0.9f, 0.f, 10.f});
+    RoomItem& item = table->Add<RoomItem>();
+    item.itemType = RoomItemType::Table1;
+    item.states.resize(3);
+    item.states[1].price = 1;
+    item.upgradeButtonPosition = anchor;
+    item.upgradeButtonTemplate = content.Load<hearth::Template>("ui/screens/room/upgrade_button");
+    item.SetUpgradeButton(false);
+    for (int i = 0; i < 20; ++i) world.Tick();
+    UpgradeButton* button = item.GetUpgradeButton();
+    ASSERT_NE(button, nullptr);
+    hearth::ui::RectTransform& rect = *button->Owner().Get<hearth::ui::RectTransform>();
+    auto rightEdge = [&] {
+        const hearth::Rect r = rect.ScreenRect();
+        return r.x + r.width;
+    };
+    const float closedX = button->Owner().Position().x;
+    EXPECT_GT(rightEdge(), 1080.f) << "closed, the button's rectangle reaches past the edge; only its pill shows";
+
+    button->OpenButton(true);
+    item.UpdateButtonPosition();
+    world.Tick();
+    EXPECT_LE(rightEdge(), 1080.5f) << "open, its panel and buy button are on the screen";
+    EXPECT_LT(button->Owner().Position().x, closedX);
+
+    button->CloseButton(true);
+    item.UpdateButtonPosition();
+    world.Tick();
+    EXPECT_NEAR(button->Owner().Position().x, closedX, 0.5f) << "closed again, it stands over its item";
 }
 
 TEST_F(RoomScreensTest, ASkyWipeHiddenWhileRunningStaysOnScreen) {
