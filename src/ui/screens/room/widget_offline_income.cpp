@@ -117,6 +117,19 @@ void WidgetOfflineIncome::Hide(bool immediately) {
         Owner().SetActive(false);
         return;
     }
+    // A hide while the popup still comes in ends its coming in: the dim and the sheet, whose pictures were still
+    // fading in under texts already whole, are whole now and fade out with everything on them.
+    StopRoutine(showing_);
+    for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
+        if (image) {
+            hearth::tween::Kill(hearth::TweenTarget(image));
+            image->color.a = 1.f;
+        }
+    for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
+        if (part) {
+            hearth::tween::Kill(hearth::TweenTarget(&part->Owner()));
+            part->Owner().SetLocalScale(1.f);
+        }
     hearth::Handle<hearth::Object> self = OwnerHandle();
     const std::vector<hearth::ui::CanvasGroup*> groups = FadingGroups();
     if (groups.empty()) {

@@ -424,6 +424,16 @@ TEST_F(RoomScreensTest, TheOfflinePopupsSheetFadesWithTheDimAndIsWholeAgainAtThe
     popup_->Show(false);
     EXPECT_FLOAT_EQ(dim->alpha, 1.f);
     EXPECT_FLOAT_EQ(sheet->alpha, 1.f);
+
+    // Hidden while its sheet still fades in: the sheet's picture is whole at once and leaves with its texts.
+    Ticks(3);
+    EXPECT_LT(popup_->_sheetImage->color.a, 1.f);
+    popup_->Hide(false);
+    Ticks(3);
+    EXPECT_FLOAT_EQ(popup_->_sheetImage->color.a, 1.f) << "no longer fading in under the fading group";
+    EXPECT_FLOAT_EQ(popup_->_backgroundImage->color.a, 1.f);
+    Ticks(30);
+    EXPECT_FALSE(popup_->Owner().ActiveSelf());
 }
 
 TEST_F(RoomScreensTest, TheIncomeIconMovesRightPerDigitAndTheBarRunsFullOnAZero) {
