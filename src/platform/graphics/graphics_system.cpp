@@ -172,6 +172,8 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         draw.sortingOrder = r->sortingOrder;
         if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) draw.bones = skinned->BoneMatrices();
         const bool kept = keeping && (live & (1u << draw.layer)) == 0;
+        // Its submeshes share its bounds: whether it can reach the picture is asked once.
+        const bool counts = kept && reaches(draw);
         for (std::size_t s = 0; s < mesh->SubmeshCount(); ++s) {
             Material* material = r->MaterialFor(s);
             if (!material) continue;
@@ -181,7 +183,7 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
             draw.properties = block.Empty() ? nullptr : &block;
             if (kept) {
                 still.push_back(draw);
-                if (reaches(draw)) AddDraw(signature, draw);
+                if (counts) AddDraw(signature, draw);
             } else if (keeping) {
                 moving.push_back(draw);
             } else {
@@ -195,19 +197,20 @@ void GraphicsSystem::DrawCamera(SceneCamera& camera) {
         SceneCamera::Still& kept = camera.still;
         const bool steady = kept.lastSignature == signature.value;
         kept.lastSignature = signature.value;
-        if (kept.picture && kept.signature == signature.value) {
+        const bool putBack = kept.picture && kept.signature == signature.value;
+        if (putBack) {
             renderer_->DrawKeptFrame(*kept.picture, view);
-            view.clear = ClearFlags::None;
-        } else if (steady) {
-            // Unchanged since the last frame: likely to stay so, and worth keeping.
-            for (const DrawCall& d : still) renderer_->Submit(d);
-            renderer_->Render(view);
-            kept.signature = renderer_->KeepFrame(kept.picture) ? signature.value : 0;
-            view.clear = ClearFlags::None;
         } else {
-            // Changing from frame to frame (a level in play, a glide): drawn whole, as without live layers.
             for (const DrawCall& d : still) renderer_->Submit(d);
+            // Changing from frame to frame (a level in play, a glide), it is drawn whole with the live draws, as
+            // without live layers; unchanged since the last frame, it is likely to stay so, and worth keeping.
+            if (steady) {
+                renderer_->Render(view);
+                kept.signature = renderer_->KeepFrame(kept.picture) ? signature.value : 0;
+            }
         }
+        // Over what is already drawn, the picture put back or the still draws just drawn, no clear.
+        if (putBack || steady) view.clear = ClearFlags::None;
         for (const DrawCall& d : moving) renderer_->Submit(d);
     }
     renderer_->Render(view);

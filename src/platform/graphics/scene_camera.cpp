@@ -36,20 +36,18 @@ void SceneCamera::OnDisable() {
     World::Current().Service<GraphicsSystem>().Remove(*this);
 }
 
-std::uint32_t SceneCamera::LayerMask() const {
-    if (layers.empty()) return layers::kAll & ~heldLayers;
+namespace {
+std::uint32_t MaskOf(const std::vector<std::string>& names) {
     std::uint32_t mask = 0;
-    for (const std::string& name : layers)
-        if (int layer = layers::Find(name); layer >= 0) mask |= layers::Bit(layer);
-    return mask & ~heldLayers;
-}
-
-std::uint32_t SceneCamera::LiveLayerMask() const {
-    std::uint32_t mask = 0;
-    for (const std::string& name : liveLayers)
+    for (const std::string& name : names)
         if (int layer = layers::Find(name); layer >= 0) mask |= layers::Bit(layer);
     return mask;
 }
+}  // namespace
+
+std::uint32_t SceneCamera::LayerMask() const { return (layers.empty() ? layers::kAll : MaskOf(layers)) & ~heldLayers; }
+
+std::uint32_t SceneCamera::LiveLayerMask() const { return MaskOf(liveLayers); }
 
 Camera SceneCamera::View() const {
     Camera c;

@@ -36,9 +36,9 @@ public:
     /// Layers drawn afresh every frame over a kept picture of the others, which is drawn again only when one of its
     /// draws, the camera or the light changes: for a scene that mostly stands still. While the others change from
     /// frame to frame everything is drawn whole, and a picture is taken once they have held still for a frame. Empty
-    /// draws everything every frame. Only for a camera that draws into the window and clears colour and depth. What the live layers draw
-    /// casts no shadow on the kept picture, nor takes one from it. A texture that changes its pixels under a kept
-    /// draw (a render texture shown on it) is not noticed: such draws belong on a live layer.
+    /// draws everything every frame. Only for a camera that draws into the window and clears colour and depth. What
+    /// the live layers draw casts no shadow on the kept picture, nor takes one from it. A texture that changes its
+    /// pixels under a kept draw (a render texture shown on it) is not noticed: such draws belong on a live layer.
     std::vector<std::string> liveLayers;
     /// Draw into a texture instead of the window (reveal screens photograph models this way). Content names it:
     /// the camera draws into the render texture of that name, which UI pictures show by the same name.

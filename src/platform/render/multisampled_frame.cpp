@@ -54,10 +54,10 @@ void MultisampledFrame::Resize(IVec2 size) {
 }
 
 namespace {
-void Blit(GLuint from, GLuint to, IVec2 size) {
+void Blit(GLuint from, GLuint to, IVec2 size, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 }  // namespace
 
@@ -86,10 +86,7 @@ void MultisampledFrame::CopyInto(std::uint32_t framebuffer, IVec2 windowSize) {
 
 bool MultisampledFrame::KeepInto(std::uint32_t framebuffer) {
     if (samples_ <= 1) return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    Blit(framebuffer_, framebuffer, size_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const bool kept = glGetError() == GL_NO_ERROR;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return kept;

@@ -41,6 +41,18 @@ void AppendInstance(std::vector<float>& out, const Mat4& world, Vec4 color) {
 
 const PropertyId kColorId = PropertyIdOf("_Color");
 
+struct Pixels {
+    GLint x, y;
+    GLsizei width, height;
+};
+
+/// The camera's viewport in whole pixels of its target.
+Pixels ViewportPixels(const Camera& camera, Vec2 size) {
+    const Rect r = ViewportRect(camera, size);
+    return {static_cast<GLint>(r.x + 0.5f), static_cast<GLint>(r.y + 0.5f), static_cast<GLsizei>(r.width + 0.5f),
+            static_cast<GLsizei>(r.height + 0.5f)};
+}
+
 Box WorldBounds(const DrawCall& d) { return d.worldBounds ? *d.worldBounds : d.mesh->Bounds().Transformed(d.world); }
 
 }  // namespace
@@ -90,9 +102,7 @@ struct Renderer::State {
     // Binds the camera's target, sets its viewport and clears as it says.
     void BeginTarget(const Camera& camera, Vec2 size) {
         glBindFramebuffer(GL_FRAMEBUFFER, camera.target ? camera.target->Framebuffer() : frame.Framebuffer());
-        Rect r = ViewportRect(camera, size);
-        GLint x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
-        GLsizei w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
+        const auto [x, y, w, h] = ViewportPixels(camera, size);
         glViewport(x, y, w, h);
         auto flags = static_cast<int>(camera.clear);
         if (!flags) return;
@@ -446,10 +456,9 @@ void Renderer::DrawKeptFrame(const KeptFrame& kept, const Camera& camera) {
     bind.clear = ClearFlags::None;
     const Vec2 size = TargetSize(camera);
     s.BeginTarget(bind, size);
-    const Rect r = ViewportRect(camera, size);
+    const auto [x, y, w, h] = ViewportPixels(camera, size);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.x + 0.5f), static_cast<GLint>(r.y + 0.5f), static_cast<GLsizei>(r.width + 0.5f),
-              static_cast<GLsizei>(r.height + 0.5f));
+    glScissor(x, y, w, h);
     s.keptPass.Draw(kept, s.gl);
     glDisable(GL_SCISSOR_TEST);
     s.program = s.keptPass.Program();

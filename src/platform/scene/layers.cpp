@@ -6,15 +6,17 @@
 namespace hearth::layers {
 
 namespace {
+std::array<std::string, kCount> BuiltIn() {
+    std::array<std::string, kCount> n;
+    n[0] = "Default";
+    n[2] = "IgnoreRaycast";
+    n[5] = "UI";
+    n[8] = "Moving";  // what walks and drives over a camera's kept picture of the rest
+    return n;
+}
+
 std::array<std::string, kCount>& Names() {
-    static std::array<std::string, kCount> names = [] {
-        std::array<std::string, kCount> n;
-        n[0] = "Default";
-        n[2] = "IgnoreRaycast";
-        n[5] = "UI";
-        n[8] = "Moving";  // what walks and drives over a camera's kept picture of the rest
-        return n;
-    }();
+    static std::array<std::string, kCount> names = BuiltIn();
     return names;
 }
 }  // namespace
@@ -34,13 +36,7 @@ void SetName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
 }
 
-void Reset() {
-    Names() = {};
-    Names()[0] = "Default";
-    Names()[2] = "IgnoreRaycast";
-    Names()[5] = "UI";
-    Names()[8] = "Moving";
-}
+void Reset() { Names() = BuiltIn(); }
 
 }  // namespace hearth::layers
 
