@@ -1,8 +1,8 @@
 // The city of restaurants as a player meets it on the software renderer at 540x960: the game boots to its start
-// screen, opens the room (whose screen is timed too, with a guest on every seat) and presses its city button, and once the labels are up every frame is drawn and timed
-// (tick plus drawing through glFinish): five seconds of the city drawn live while the camera glides, then ten of
-// the city at rest. With --shots DIR it also writes pictures of the arrival, of the settled city and of the
-// leaderboard over it, its rows moving and settled;
+// screen, opens the room (whose screen is timed too, with a guest on every seat) and presses its city button, and once
+// the labels are up every frame is drawn and timed (tick plus drawing through glFinish): five seconds of the city drawn
+// live while the camera glides, then ten of the city at rest. With --shots DIR it also writes pictures of the arrival,
+// of the settled city and of the leaderboard over it, its rows moving and settled;
 // --upgrades N grows the leaderboard by that many room upgrades first, so that the player has climbed; --level L
 // flies there at that player level (11 runs the city tutorial).
 //
@@ -40,6 +40,32 @@
 
 using namespace hearth;
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// The timed frames of one phase: tick plus drawing through glFinish, and what the renderer drew.
+struct Frames {
+    std::vector<double> ms;
+    double triangles = 0, draws = 0;
+
+    /// One frame, counted when `keep` says so.
+    void Take(Engine& engine, bool keep = true) {
+        const auto begin = Clock::now();
+        engine.Tick(true, false);
+        engine.GetRenderer().Finish();
+        if (!keep) return;
+        ms.push_back(Ms(Clock::now() - begin));
+        triangles += engine.GetRenderer().Stats().triangles;
+        draws += engine.GetRenderer().Stats().drawCalls;
+    }
+    double Within() const {
+        return 100.0 * std::count_if(ms.begin(), ms.end(), [](double t) { return t <= 16.7; }) / ms.size();
+    }
+    double MeanDraws() const { return draws / ms.size(); }
+    double MeanTriangles() const { return triangles / ms.size(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string shots;
@@ -106,8 +132,7 @@ int main(int argc, char** argv) {
     // The room screen itself, as a returning player finds it: a guest comes in for every seat (as level ends send
     // them), walks to its chair and sits; after eight seconds the screen is timed for five, guests, queue, cars and
     // all, with its buttons and panels over it.
-    std::vector<double> roomFrames;
-    double roomTriangles = 0, roomDraws = 0;
+    Frames roomFrames;
     {
         Idle::IdleModel& model = Idle::IdleModel::Instance();
         const std::vector<std::shared_ptr<Template>> guests = model.customerTemplates;
@@ -115,14 +140,7 @@ int main(int argc, char** argv) {
             model.AddCustomer(std::filesystem::path(guests[i % guests.size()]->AssetPath()).stem().string());
         for (int tick = 0; tick < 8 * 60; ++tick) engine.Tick(true, false);
         shot("room");
-        for (int tick = 0; tick < 5 * 60; ++tick) {
-            auto begin = Clock::now();
-            engine.Tick(true, false);
-            engine.GetRenderer().Finish();
-            roomFrames.push_back(Ms(Clock::now() - begin));
-            roomTriangles += engine.GetRenderer().Stats().triangles;
-            roomDraws += engine.GetRenderer().Stats().drawCalls;
-        }
+        for (int tick = 0; tick < 5 * 60; ++tick) roomFrames.Take(engine);
     }
     ScreenRoom* room = UIScreens::Instance().GetElement<ScreenRoom>();
     CustomButton* button = room ? room->CityButton() : nullptr;
@@ -142,60 +160,42 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Live: a glide to the city's own view started over and over keeps the camera moving, so nothing is still.
-    std::vector<double> live;
-    double liveTriangles = 0, liveDraws = 0;
+    Frames live;
     for (int tick = 0; tick < 300; ++tick) {
         if (tick % 20 == 0) Eye::Instance().DoCamera(*city->ActiveCity()->Eye(), 0.5f, false);
-        auto begin = Clock::now();
-        engine.Tick(true, false);
-        engine.GetRenderer().Finish();
-        live.push_back(Ms(Clock::now() - begin));
-        liveTriangles += engine.GetRenderer().Stats().triangles;
-        liveDraws += engine.GetRenderer().Stats().drawCalls;
+        live.Take(engine);
     }
-    std::vector<double> frames;
-    double triangles = 0, draws = 0;
+    Frames rest;
     for (int tick = 0; tick < frameCount; ++tick) {
-        auto begin = Clock::now();
-        engine.Tick(true, false);
-        engine.GetRenderer().Finish();
-        frames.push_back(Ms(Clock::now() - begin));
-        triangles += engine.GetRenderer().Stats().triangles;
-        draws += engine.GetRenderer().Stats().drawCalls;
+        rest.Take(engine);
         if (tick == 30) shot("settled");
     }
     // The leaderboard over the city: its rows move for a few seconds, then two seconds more are timed.
     UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, false);
-    std::vector<double> board;
+    Frames board;
     for (int tick = 0; tick < 300; ++tick) {
-        auto begin = Clock::now();
-        engine.Tick(true, false);
-        engine.GetRenderer().Finish();
-        if (tick >= 180) board.push_back(Ms(Clock::now() - begin));
+        board.Take(engine, tick >= 180);
         if (tick == 75) shot("leaderboard_moving");
     }
     shot("leaderboard");
-    const auto within = std::count_if(frames.begin(), frames.end(), [](double t) { return t <= 16.7; });
-    const auto liveWithin = std::count_if(live.begin(), live.end(), [](double t) { return t <= 16.7; });
     double load = 0;
     if (FILE* file = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(file, "%lf", &load) != 1) load = 0;
         std::fclose(file);
     }
     std::printf("city at %dx%d after %d upgrades, load %.1f\n", width, height, upgrades, load);
-    const auto roomWithin = std::count_if(roomFrames.begin(), roomFrames.end(), [](double t) { return t <= 16.7; });
-    std::printf("room screen     frame p50 %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f "
-                "triangles\n",
-                At(roomFrames, 0.5), At(roomFrames, 0.95), 100.0 * roomWithin / roomFrames.size(),
-                roomDraws / roomFrames.size(), roomTriangles / roomFrames.size());
+    std::printf(
+        "room screen     frame p50 %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f "
+        "triangles\n",
+        At(roomFrames.ms, 0.5), At(roomFrames.ms, 0.95), roomFrames.Within(), roomFrames.MeanDraws(),
+        roomFrames.MeanTriangles());
     std::printf("live frame p50  %.2f ms, p95 %.2f ms, within 16.7 ms %.1f %%, %.0f draw calls, %.0f triangles\n",
-                At(live, 0.5), At(live, 0.95), 100.0 * liveWithin / live.size(), liveDraws / live.size(),
-                liveTriangles / live.size());
-    std::printf("at rest, %zu frames\n", frames.size());
-    std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(frames, 0.5), At(frames, 0.95),
-                At(frames, 0.99), At(frames, 1.0));
-    std::printf("within 16.7 ms  %.1f %%\n", 100.0 * within / frames.size());
-    std::printf("mean frame      %.0f draw calls, %.0f triangles\n", draws / frames.size(), triangles / frames.size());
-    std::printf("leaderboard     frame p50 %.2f ms, p95 %.2f ms\n", At(board, 0.5), At(board, 0.95));
+                At(live.ms, 0.5), At(live.ms, 0.95), live.Within(), live.MeanDraws(), live.MeanTriangles());
+    std::printf("at rest, %zu frames\n", rest.ms.size());
+    std::printf("frame p50       %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n", At(rest.ms, 0.5), At(rest.ms, 0.95),
+                At(rest.ms, 0.99), At(rest.ms, 1.0));
+    std::printf("within 16.7 ms  %.1f %%\n", rest.Within());
+    std::printf("mean frame      %.0f draw calls, %.0f triangles\n", rest.MeanDraws(), rest.MeanTriangles());
+    std::printf("leaderboard     frame p50 %.2f ms, p95 %.2f ms\n", At(board.ms, 0.5), At(board.ms, 0.95));
     return 0;
 }

@@ -101,7 +101,10 @@ public:
     std::uint64_t Tick() const { return tick_; }
     /// Whether the teacher called `key` already acted for the showing that began at tick `since`.
     bool Done(const std::string& key) const;
-    void MarkDone(const std::string& key) { done_.push_back(key); }
+    /// Once per key: marking it again changes nothing.
+    void MarkDone(const std::string& key) {
+        if (!Done(key)) done_.push_back(key);
+    }
     void ForgetDone(const std::string& prefix);
     /// Random numbers of the bot's own, seeded: the game's generator stays the game's.
     std::uint64_t Random();

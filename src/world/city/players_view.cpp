@@ -190,11 +190,15 @@ void PlayersView::Settle() {
             hearth::tween::Kill(hearth::TweenTarget(rect));
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.f});
         }
-        label->SetPlaceNumber(static_cast<int>(i) + 1);
-        label->SetLevel(static_cast<int>(players[i].level) + 1);
-        ApplyLook(*label, static_cast<int>(i), players[i]);
+        ShowAt(*label, static_cast<int>(i), players[i]);
     }
     EnableYouLabelCanvasOverride(false);
+}
+
+void PlayersView::ShowAt(PlayerLabel& label, int rank, const IdlePlayer& player) {
+    label.SetPlaceNumber(rank + 1);
+    label.SetLevel(static_cast<int>(player.level) + 1);
+    ApplyLook(label, rank, player);
 }
 
 hearth::Routine PlayersView::LabelsInfo() {
@@ -219,9 +223,7 @@ hearth::Routine PlayersView::LabelsInfo() {
     for (std::size_t i = 0; i < players.size(); ++i) {
         for (hearth::Handle<PlayerLabel>& handle : labels) {
             if (!handle || handle->PlayerId() != players[i].id) continue;
-            handle->SetPlaceNumber(static_cast<int>(i) + 1);  // the count lands on its place whatever the rounding
-            handle->SetLevel(static_cast<int>(players[i].level) + 1);
-            ApplyLook(*handle, static_cast<int>(i), players[i]);
+            ShowAt(*handle, static_cast<int>(i), players[i]);  // the count lands on its place whatever the rounding
         }
     }
 }

@@ -63,6 +63,8 @@ private:
     static void ApplyLook(PlayerLabel& label, int rank, const IdlePlayer& player);
 
     void Settle();
+    /// The row's place, level and look at its rank.
+    static void ShowAt(PlayerLabel& label, int rank, const IdlePlayer& player);
 
     bool isPlayerLabelsCreated_ = false;
     bool reordering_ = false;  ///< Rows are in their new parents and still moving or counting.

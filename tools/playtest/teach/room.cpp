@@ -53,24 +53,26 @@ hearth::Object* Pill(UpgradeButton& button) {
     return pill ? pill.Get() : &button.Owner();
 }
 
-/// A placed button, on screen and not under another, whose next level the player can pay for now. Items off screen
-/// (the kitchen, until the room is dragged) are passed over, as a player would.
+/// The button of a placed item whose next level the player can pay for now, if it shows.
+UpgradeButton* OnSale(const RoomItem& item) {
+    if (!item.IsSpawned() || !item.IsCanBeUpgraded()) return nullptr;
+    UpgradeButton* button = item.GetUpgradeButton();
+    return button && button->Owner().ActiveInHierarchy() ? button : nullptr;
+}
+
+/// A button on sale, on screen and not under another. Items off screen (the kitchen, until the room is dragged) are
+/// passed over, as a player would.
 UpgradeButton* Affordable(Bot& bot, Room& room) {
-    for (const hearth::Handle<RoomItem>& item : room.RoomItems()) {
-        if (!item || !item->IsSpawned() || !item->IsCanBeUpgraded()) continue;
-        UpgradeButton* button = item->GetUpgradeButton();
-        if (button && button->Owner().ActiveInHierarchy() && (button->IsOpened() || bot.Reachable(Pill(*button))))
-            return button;
-    }
+    for (const hearth::Handle<RoomItem>& item : room.RoomItems())
+        if (UpgradeButton* button = item ? OnSale(*item) : nullptr)
+            if (button->IsOpened() || bot.Reachable(Pill(*button))) return button;
     return nullptr;
 }
 
-/// Whether any placed item on the player's means has its button showing, reachable or not.
+/// Whether any button is on sale, reachable or not.
 bool AnyAffordable(Room& room) {
     for (const hearth::Handle<RoomItem>& item : room.RoomItems())
-        if (item && item->IsSpawned() && item->IsCanBeUpgraded() && item->GetUpgradeButton() &&
-            item->GetUpgradeButton()->Owner().ActiveInHierarchy())
-            return true;
+        if (item && OnSale(*item)) return true;
     return false;
 }
 
@@ -81,7 +83,7 @@ Answer DecideRoom(Bot& bot) {
     RoomShower* shower = Find<RoomShower>(bot);
     ScreenRoom* screen = Find<ScreenRoom>(bot);
     if (!shower || !screen) return Answer::Pass();
-    if (!bot.Done("tour:room")) bot.MarkDone("tour:room");
+    bot.MarkDone("tour:room");
     Room* room = shower->room();
     if (!room) return Answer::Wait("the room to be built");
     // A room tutorial leads while it runs (it holds the back button); once it lets go, back out.

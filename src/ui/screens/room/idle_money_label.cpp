@@ -1,6 +1,6 @@
 #include "ui/screens/room/idle_money_label.h"
 
-#include "core/camera/eye.h"
+#include "ui/screens/room/screen_room.h"
 
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
@@ -69,10 +69,7 @@ void Money::Activate(hearth::Handle<hearth::Object> followed) {
 }
 
 void Money::FollowTarget() {
-    if (!target || !rect) return;
-    if (std::optional<Eye::ScreenSpot> spot =
-            Eye::Instance().ScreenSpotOf(target->Position() + hearth::Vec3(0, heightOverTarget, 0)))
-        rect->SetScreenPosition(spot->point);
+    if (target && rect) ScreenRoom::CallculatePosition(*rect, *target, heightOverTarget);
 }
 
 }  // namespace IdleRoom

@@ -45,7 +45,7 @@ public:
     void StartSpawnMoneyProcess(int money, hearth::ui::RectTransform& spawnPoint, unsigned coins,
                                 std::function<void()> action);
     void UpdateMoneyWidgetField(int money, float duration, float delay);
-    void CallculatePosition(hearth::ui::RectTransform& label, hearth::Object& target, float height);
+    static void CallculatePosition(hearth::ui::RectTransform& label, hearth::Object& target, float height);
     void OnAdsMediatorResult(AdsMediator::ResultMediator result);
 
     CustomButton* BackButton() const { return backButton.Get(); }

@@ -87,12 +87,9 @@ void WidgetOfflineIncome::Show(bool immediately) {
         Owner().SetActive(true);
         return;
     }
-    for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
-        if (image) image->color = hearth::Color(1.f, 1.f, 1.f, 0.f);
+    SetEntrance(0.f);
     // A fade-out of the last hide left the groups clear.
     for (hearth::ui::CanvasGroup* group : FadingGroups()) group->alpha = 1.f;
-    for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
-        if (part) part->Owner().SetLocalScale(0.f);
     Owner().SetActive(true);
     showing_ = StartRoutine(Showing());
 }
@@ -120,16 +117,7 @@ void WidgetOfflineIncome::Hide(bool immediately) {
     // A hide while the popup still comes in ends its coming in: the dim and the sheet, whose pictures were still
     // fading in under texts already whole, are whole now and fade out with everything on them.
     StopRoutine(showing_);
-    for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
-        if (image) {
-            hearth::tween::Kill(hearth::TweenTarget(image));
-            image->color.a = 1.f;
-        }
-    for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
-        if (part) {
-            hearth::tween::Kill(hearth::TweenTarget(&part->Owner()));
-            part->Owner().SetLocalScale(1.f);
-        }
+    SetEntrance(1.f);
     hearth::Handle<hearth::Object> self = OwnerHandle();
     const std::vector<hearth::ui::CanvasGroup*> groups = FadingGroups();
     if (groups.empty()) {
@@ -141,6 +129,19 @@ void WidgetOfflineIncome::Hide(bool immediately) {
     hearth::ui::FadeAlpha(*groups.front(), 0.f, kStepSeconds).OnComplete([self] {
         if (self) self->SetActive(false);
     });
+}
+
+void WidgetOfflineIncome::SetEntrance(float shown) {
+    for (hearth::ui::Image* image : {_backgroundImage.Get(), _sheetImage.Get()})
+        if (image) {
+            hearth::tween::Kill(hearth::TweenTarget(image));
+            image->color = hearth::Color(1.f, 1.f, 1.f, shown);
+        }
+    for (hearth::ui::RectTransform* part : {_titlePart.Get(), _moneyBagPart.Get()})
+        if (part) {
+            hearth::tween::Kill(hearth::TweenTarget(&part->Owner()));
+            part->Owner().SetLocalScale(shown);
+        }
 }
 
 std::vector<hearth::ui::CanvasGroup*> WidgetOfflineIncome::FadingGroups() const {

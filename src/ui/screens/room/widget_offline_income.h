@@ -65,6 +65,9 @@ private:
     hearth::Routine PayoutProcess(hearth::Handle<hearth::ui::RectTransform> start, int coins);
     /// The dim's fading group first, then the sheet's when it has one.
     std::vector<hearth::ui::CanvasGroup*> FadingGroups() const;
+    /// The dim's and sheet's pictures as clear, and the title and bag as small, as `shown` (0 or 1) says, their
+    /// coming-in stopped.
+    void SetEntrance(float shown);
     void FlyCoin(hearth::ui::RectTransform* start, float delay, bool punch);
 
     hearth::RoutineHandle showing_;
