@@ -87,14 +87,16 @@ TEST(CityBuildings, TheBuildingByLevelWithTheEndsHeldAndGapsEmpty) {
         << "a level of 4.7 stands in the building for 5";
 }
 
+/// Twenty units a code point, whatever its script.
+float TwentyUnitsAPoint(std::string_view text) {
+    float width = 0.f;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) width += 20.f;
+    return width;
+}
+
 TEST(CityLabels, LongNamesAreCutAtACodePointWithAnEllipsis) {
     // Twenty units a code point: the box holds six.
-    auto measure = [](std::string_view text) {
-        float width = 0.f;
-        for (unsigned char c : text)
-            if ((c & 0xC0) != 0x80) width += 20.f;
-        return width;
-    };
     struct Case {
         const char* name;
         const char* shown;
@@ -105,17 +107,13 @@ TEST(CityLabels, LongNamesAreCutAtACodePointWithAnEllipsis) {
         {"小笼包大王子殿下", "小笼包大王\u2026"},  // never half a character
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(RestaurantInfo::ShortenToFit(c.name, 120.f, measure), c.shown) << c.name;
-    EXPECT_EQ(RestaurantInfo::ShortenToFit("Momo", 10.f, measure), "\u2026") << "a box too small for any letter";
+    for (const Case& c : cases)
+        EXPECT_EQ(RestaurantInfo::ShortenToFit(c.name, 120.f, TwentyUnitsAPoint), c.shown) << c.name;
+    EXPECT_EQ(RestaurantInfo::ShortenToFit("Momo", 10.f, TwentyUnitsAPoint), "\u2026")
+        << "a box too small for any letter";
 }
 
 TEST(CityLabels, ALongNameBreaksOverTwoLinesAtAWordWhereOneServes) {
-    auto measure = [](std::string_view text) {
-        float width = 0.f;
-        for (unsigned char c : text)
-            if ((c & 0xC0) != 0x80) width += 20.f;
-        return width;
-    };
     struct Case {
         const char* name;
         const char* shown;
@@ -128,7 +126,8 @@ TEST(CityLabels, ALongNameBreaksOverTwoLinesAtAWordWhereOneServes) {
         {"abcdefghijkl", "abcdef\nghijkl"},
         {"SleepyDumplingKing", "Sleep\u2026"},  // no two lines hold it: cut on one
     };
-    for (const Case& c : cases) EXPECT_EQ(RestaurantInfo::FitInTwoLines(c.name, 120.f, measure), c.shown) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(RestaurantInfo::FitInTwoLines(c.name, 120.f, TwentyUnitsAPoint), c.shown) << c.name;
 }
 
 class CityWorldTest : public ::testing::Test {

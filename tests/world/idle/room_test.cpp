@@ -189,6 +189,14 @@ protected:
         idle->SetActive(true);
         return shower;
     }
+    /// The shower with its room opened and on show, the room tutorials done.
+    RoomShower& Opened() {
+        RoomShower& shower = Shower();
+        TutorialsDone();
+        shower.ShowRoom();
+        Ticks(30);
+        return shower;
+    }
     /// A registered room, built with its buttons placed.
     Room& OpenRoom() {
         RoomShower& shower = Shower();
@@ -611,10 +619,7 @@ TEST_F(RoomTest, PresentsComeAtTheFourthNinthAndFourteenthUpgradeAndTheKitchenAt
 
 TEST_F(RoomTest, ARoomOpenedWithTheKitchenOwnedShowsItsKitchenButtonsAtOnce) {
     PlayerData::Instance().inventory.Value().push_back({RoomItem::KITCHEN_ITEM, false});
-    RoomShower& shower = Shower();
-    TutorialsDone();
-    shower.ShowRoom();
-    Ticks(30);
+    RoomShower& shower = Opened();
     ASSERT_TRUE(shower.room());
     RoomItem& stove = Item(*shower.room(), 5);
     EXPECT_FALSE(stove.IsHided);
@@ -623,10 +628,7 @@ TEST_F(RoomTest, ARoomOpenedWithTheKitchenOwnedShowsItsKitchenButtonsAtOnce) {
 }
 
 TEST_F(RoomTest, TheKitchenPopupsTapVisitsTheSignThenGivesTheDragAndTheKitchenItemsBack) {
-    RoomShower& shower = Shower();
-    TutorialsDone();
-    shower.ShowRoom();
-    Ticks(30);
+    RoomShower& shower = Opened();
     ASSERT_TRUE(shower.room());
     RoomItem& stove = Item(*shower.room(), 5);
     ASSERT_TRUE(stove.IsHided);
